@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+
+// Small helpers shared by the benchmarks: best-of-n timing and a plain text table.
+namespace Bench {
+
+/// The best of several runs, in milliseconds; prepare runs before each and is not timed.
+inline double bestMilliseconds(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
+{
+    double best = 1e300;
+    for (int run = 0; run < runs; ++run) {
+        if (prepare)
+            prepare();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+inline void printRow(const QString &what, const QString &figure, const QString &goal, const QString &note = {})
+{
+    QTextStream out(stdout);
+    out << what.leftJustified(52) << ' ' << figure.rightJustified(12) << "  "
+                        << goal.leftJustified(14) << ' ' << note << Qt::endl;
+}
+
+inline void printHeading(const QString &title)
+{
+    QTextStream out(stdout);
+    out << Qt::endl << title << Qt::endl;
+    printRow(QStringLiteral("case"), QStringLiteral("figure"), QStringLiteral("goal"), QStringLiteral("note"));
+}
+
+inline QString milliseconds(double value)
+{
+    return QString::number(value, 'f', value < 10 ? 2 : 0) + QStringLiteral(" ms");
+}
+
+} // namespace Bench

@@ -1,0 +1,78 @@
+// How long the photo list takes to add many paths with the duplicate test, and to show them.
+#include "BenchTable.h"
+#include "PhotoList.h"
+#include "PhotoListView.h"
+
+#include <QApplication>
+
+#include <clocale>
+
+namespace {
+
+QList<QByteArray> paths(const char *folder, int count)
+{
+    QList<QByteArray> result;
+    result.reserve(count);
+    for (int i = 0; i < count; ++i)
+        result.append(QByteArray("/home/someone/Pictures/") + folder + "/IMG_" + QByteArray::number(i) + ".JPG");
+    return result;
+}
+
+double addingTime(int listed, int added)
+{
+    const QList<QByteArray> existing = paths("2010 Trip to the beach", listed);
+    const QList<QByteArray> fresh = paths("2011 Família em Belém", added);
+    std::unique_ptr<PhotoList> list;
+    return Bench::bestMilliseconds(
+        3,
+        [&] {
+            list = std::make_unique<PhotoList>();
+            list->appendAbsent(existing);
+        },
+        [&] { list->appendAbsent(fresh); });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::setlocale(LC_ALL, "");
+    QApplication application(argc, argv);
+    const QString locale = QString::fromLatin1(std::setlocale(LC_COLLATE, nullptr));
+
+    Bench::printHeading(QStringLiteral("Photo list, locale %1").arg(locale));
+    const double hundredThousand = addingTime(100000, 100000);
+    Bench::printRow(QStringLiteral("add 100,000 new paths to a list of 100,000"), Bench::milliseconds(hundredThousand),
+                    QStringLiteral("<= 500 ms"));
+    const double twoHundredThousand = addingTime(200000, 200000);
+    Bench::printRow(QStringLiteral("add 200,000 new paths to a list of 200,000"),
+                    Bench::milliseconds(twoHundredThousand), QStringLiteral("<= 2 x above"),
+                    QStringLiteral("x %1").arg(twoHundredThousand / hundredThousand, 0, 'f', 2));
+
+    const QList<QByteArray> listed = paths("2010 Trip to the beach", 100000);
+    PhotoList repeatList;
+    repeatList.appendAbsent(listed);
+    const double repeats = Bench::bestMilliseconds(3, {}, [&] { repeatList.appendAbsent(listed); });
+    Bench::printRow(QStringLiteral("add 100,000 paths that are all listed already"), Bench::milliseconds(repeats),
+                    QStringLiteral("<= 500 ms"));
+
+    // The list box with 100,000 rows: filling it while shown, and a jump to the end with its repaint.
+    PhotoList shownList;
+    PhotoListView view;
+    view.setModel(&shownList);
+    view.resize(229, 487);
+    view.show();
+    const double filling = Bench::bestMilliseconds(
+        1, {}, [&] { shownList.appendAbsent(paths("2012", 100000)); QApplication::processEvents(); });
+    Bench::printRow(QStringLiteral("add 100,000 rows to the list box on screen"), Bench::milliseconds(filling),
+                    QStringLiteral("<= 500 ms"));
+    int row = 0;
+    const double scrolling = Bench::bestMilliseconds(20, {}, [&] {
+        row = (row + 37919) % 100000;
+        view.showCurrentRow(row);
+        view.viewport()->repaint();
+    });
+    Bench::printRow(QStringLiteral("select a far row of 100,000 and repaint"), Bench::milliseconds(scrolling),
+                    QStringLiteral("<= 16 ms"));
+    return 0;
+}

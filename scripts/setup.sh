@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Shared set-up of ./run.sh and ./test.sh: installs the Debian packages that are missing, then
+# configures (once) and builds the Release tree. Sourced, not run.
+set -euo pipefail
+
+OLVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+OLVO_BUILD="$OLVO_ROOT/build/release"
+
+# What building and running need; the tests add the X server and the input tool for the real-window tests.
+OLVO_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins fonts-dejavu-core)
+OLVO_TEST_PACKAGES=(xvfb xauth xdotool)
+
+olvo_install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+olvo_build() {
+    if [ ! -f "$OLVO_BUILD/CMakeCache.txt" ]; then
+        cmake -S "$OLVO_ROOT" -B "$OLVO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOLVO_WARNINGS_AS_ERRORS=ON
+    fi
+    cmake --build "$OLVO_BUILD"
+}

@@ -1,0 +1,163 @@
+#include "PhotoList.h"
+
+#include <QFile>
+
+PhotoList::PhotoList(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int PhotoList::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant PhotoList::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return QFile::decodeName(m_items.at(index.row()));
+    return {};
+}
+
+void PhotoList::indexUpTo(int rows) const
+{
+    m_hashes.reserve(rows);
+    for (auto row = int(m_hashes.size()); row < rows; ++row) {
+        const quint64 hash = m_matcher.hash(m_items.at(row));
+        m_hashes.append(hash);
+        addToIndex(m_items.at(row), hash);
+    }
+}
+
+void PhotoList::addToIndex(const QByteArray &path, quint64 hash) const
+{
+    HashEntry &entry = m_index[hash];
+    if (entry.count++ == 0)
+        entry.sample = path;
+}
+
+void PhotoList::removeFromIndex(int row)
+{
+    const quint64 hash = m_hashes.takeAt(row);
+    const auto entry = m_index.find(hash);
+    if (--entry->count == 0) {
+        m_index.erase(entry);
+        return;
+    }
+    // The sample may be the path that leaves; another row with the same hash takes its place.
+    if (entry->sample == m_items.at(row)) {
+        for (int other = 0; other < int(m_hashes.size()); ++other) {
+            const int itemRow = other < row ? other : other + 1;
+            if (m_hashes.at(other) == hash) {
+                entry->sample = m_items.at(itemRow);
+                break;
+            }
+        }
+    }
+}
+
+bool PhotoList::indexHolds(const QByteArray &path, quint64 hash) const
+{
+    const auto entry = m_index.constFind(hash);
+    if (entry == m_index.cend())
+        return false;
+    if (m_matcher.equal(entry->sample, path))
+        return true;
+    // Two different texts share this hash: only a scan of the rows with it can tell.
+    for (int row = 0; row < int(m_hashes.size()); ++row) {
+        if (equalsAt(row, path, hash))
+            return true;
+    }
+    return false;
+}
+
+bool PhotoList::equalsAt(int row, const QByteArray &path, quint64 hash) const
+{
+    return m_hashes.at(row) == hash && m_matcher.equal(m_items.at(row), path);
+}
+
+bool PhotoList::contains(const QByteArray &path) const
+{
+    indexUpTo(count());
+    return indexHolds(path, m_matcher.hash(path));
+}
+
+int PhotoList::indexOf(const QByteArray &path) const
+{
+    const quint64 hash = m_matcher.hash(path);
+    for (int row = 0; row < count(); ++row) {
+        indexUpTo(row + 1);
+        if (equalsAt(row, path, hash))
+            return row;
+    }
+    return -1;
+}
+
+void PhotoList::append(const QList<QByteArray> &paths)
+{
+    if (paths.isEmpty())
+        return;
+    beginInsertRows({}, count(), count() + int(paths.size()) - 1);
+    m_items.append(paths);
+    endInsertRows();
+}
+
+void PhotoList::appendAbsent(const QList<QByteArray> &paths)
+{
+    indexUpTo(count());
+    QList<QByteArray> added;
+    for (const QByteArray &path : paths) {
+        const quint64 hash = m_matcher.hash(path);
+        if (indexHolds(path, hash))
+            continue;
+        // Indexed at once, so a path repeated later in the same round is seen as present; the rows are
+        // taken back out below and inserted in one step, so that views hear of them all at once.
+        m_hashes.append(hash);
+        addToIndex(path, hash);
+        added.append(path);
+        m_items.append(path);
+    }
+    m_items.resize(m_items.size() - added.size());
+    append(added);
+}
+
+void PhotoList::removeAt(int row)
+{
+    Q_ASSERT(row >= 0 && row < count());
+    beginRemoveRows({}, row, row);
+    if (row < int(m_hashes.size()))
+        removeFromIndex(row);
+    m_items.removeAt(row);
+    endRemoveRows();
+    if (m_currentRow == row)
+        setCurrentRow(-1);
+    else if (m_currentRow > row)
+        setCurrentRow(m_currentRow - 1);
+}
+
+void PhotoList::replaceAll(const QList<QByteArray> &paths)
+{
+    beginResetModel();
+    m_items = paths;
+    m_hashes.clear();
+    m_index.clear();
+    endResetModel();
+    setCurrentRow(-1);
+}
+
+void PhotoList::clear()
+{
+    replaceAll({});
+}
+
+void PhotoList::setCurrentRow(int row)
+{
+    if (row < 0 || row >= count())
+        row = -1;
+    if (row == m_currentRow)
+        return;
+    m_currentRow = row;
+    emit currentRowChanged(row);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "CaseInsensitiveMatcher.h"
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+
+/// The work queue: photo paths as the file system's bytes, in the order added, never sorted, and the
+/// current row (-1 when none). Lookups ignore letter case under the process locale.
+class PhotoList : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    explicit PhotoList(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    int count() const { return int(m_items.size()); }
+    const QByteArray &at(int row) const { return m_items.at(row); }
+    const QList<QByteArray> &items() const { return m_items; }
+
+    bool contains(const QByteArray &path) const;
+    /// The first row equal to the path with letter case ignored, -1 when none.
+    int indexOf(const QByteArray &path) const;
+
+    void append(const QList<QByteArray> &paths);
+    /// Appends each path that the list, as it stands at that moment, does not hold yet.
+    void appendAbsent(const QList<QByteArray> &paths);
+    void removeAt(int row);
+    void replaceAll(const QList<QByteArray> &paths);
+    void clear();
+
+    int currentRow() const { return m_currentRow; }
+    /// A row outside the list leaves nothing selected.
+    void setCurrentRow(int row);
+
+signals:
+    void currentRowChanged(int row);
+
+private:
+    // The lookup index is built lazily: loading a long list costs nothing until a lookup needs it.
+    struct HashEntry
+    {
+        QByteArray sample; // one path with this hash, to confirm a hit
+        int count = 0;
+    };
+
+    void indexUpTo(int rows) const;
+    void addToIndex(const QByteArray &path, quint64 hash) const;
+    void removeFromIndex(int row);
+    bool indexHolds(const QByteArray &path, quint64 hash) const;
+    bool equalsAt(int row, const QByteArray &path, quint64 hash) const;
+
+    CaseInsensitiveMatcher m_matcher;
+    QList<QByteArray> m_items;
+    int m_currentRow = -1;
+
+    mutable QList<quint64> m_hashes; // hashes of m_items[0 .. m_hashes.size())
+    mutable QHash<quint64, HashEntry> m_index;
+};

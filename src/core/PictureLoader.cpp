@@ -1,0 +1,143 @@
+#include "PictureLoader.h"
+
+#include "Failure.h"
+#include "FileNames.h"
+#include "platform/FileSystem.h"
+
+#include <QByteArrayView>
+#include <QFile>
+#include <QImageReader>
+
+namespace PictureLoader {
+
+namespace {
+
+enum class Signature { None, Bitmap, PixMap, Png, PortableAnyMap, Icon, Cursor, AppleIcon, Tiff, Gif };
+
+struct PictureFormat
+{
+    QByteArrayView extension;
+    const char *qtFormat;
+    Signature signature;
+};
+
+// The only files that can be shown. JPEG has no signature check: its decoder reports every bad file.
+constexpr PictureFormat Formats[] = {
+    { "bmp", "bmp", Signature::Bitmap },       { "xpm", "xpm", Signature::PixMap },
+    { "png", "png", Signature::Png },          { "pbm", "pbm", Signature::PortableAnyMap },
+    { "pgm", "pgm", Signature::PortableAnyMap }, { "ppm", "ppm", Signature::PortableAnyMap },
+    { "ico", "ico", Signature::Icon },         { "icns", "icns", Signature::AppleIcon },
+    { "cur", "cur", Signature::Cursor },       { "jpg", "jpeg", Signature::None },
+    { "jpeg", "jpeg", Signature::None },       { "jpe", "jpeg", Signature::None },
+    { "jfif", "jpeg", Signature::None },       { "tif", "tiff", Signature::Tiff },
+    { "tiff", "tiff", Signature::Tiff },       { "gif", "gif", Signature::Gif },
+};
+
+constexpr qint64 MemoryBudget = qint64(1) << 30;
+
+const PictureFormat *formatForExtension(const QByteArray &extension)
+{
+    const QByteArray lowered = extension.toLower();
+    for (const PictureFormat &format : Formats) {
+        if (format.extension == lowered)
+            return &format;
+    }
+    return nullptr;
+}
+
+bool signatureMatches(Signature signature, QByteArrayView head)
+{
+    switch (signature) {
+    case Signature::None:
+        return true;
+    case Signature::Bitmap:
+        return head.startsWith("BM");
+    case Signature::PixMap:
+        return head.startsWith("/* XPM */");
+    case Signature::Png:
+        return head.startsWith("\x89PNG\r\n\x1a\n");
+    case Signature::PortableAnyMap:
+        return head.size() >= 2 && head[0] == 'P' && head[1] >= '1' && head[1] <= '6';
+    case Signature::Icon:
+        return head.startsWith(QByteArrayView("\0\0\1\0", 4));
+    case Signature::Cursor:
+        return head.startsWith(QByteArrayView("\0\0\2\0", 4));
+    case Signature::AppleIcon:
+        return head.startsWith("icns");
+    case Signature::Tiff:
+        // Classic TIFF (42) and BigTIFF (43), in either byte order.
+        return head.startsWith(QByteArrayView("II*\0", 4)) || head.startsWith(QByteArrayView("MM\0*", 4))
+            || head.startsWith(QByteArrayView("II+\0", 4)) || head.startsWith(QByteArrayView("MM\0+", 4));
+    case Signature::Gif:
+        return head.startsWith("GIF87a") || head.startsWith("GIF89a");
+    }
+    return false;
+}
+
+void limitQtAllocations()
+{
+    // Qt's default limit (128 MB) turns down ordinary camera photos; ours is checked first, with a clearer
+    // message, wherever the decoder can tell the size before decoding.
+    static const bool configured = [] {
+        QImageReader::setAllocationLimit(int(MemoryBudget / (1024 * 1024)) + 64);
+        return true;
+    }();
+    Q_UNUSED(configured);
+}
+
+Failure tooLarge(QSize size)
+{
+    return Failure(QStringLiteral("This picture is %1 x %2 pixels, too large to show.")
+                       .arg(size.width())
+                       .arg(size.height()));
+}
+
+Picture decode(QIODevice &device, const PictureFormat &format)
+{
+    limitQtAllocations();
+    QImageReader reader(&device, format.qtFormat);
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    // Photos from phones record their orientation instead of turning the pixels; show them upright.
+    reader.setAutoTransform(true);
+
+    const QSize stored = reader.size();
+    if (stored.isValid() && qint64(stored.width()) * stored.height() * 4 > MemoryBudget) {
+        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        throw tooLarge(turned ? stored.transposed() : stored);
+    }
+    QImage image;
+    if (!reader.read(&image)) {
+        if (format.signature == Signature::None)
+            throw Failure(QStringLiteral("JPEG error"));
+        throw Failure(reader.errorString());
+    }
+    return { image, image.size() };
+}
+
+} // namespace
+
+Picture load(const QByteArray &path)
+{
+    // The file is opened before its extension is looked at, so a vanished file is reported as such.
+    const FileSystem::ReadOnlyFile file(path);
+    QFile device;
+    if (!file.isOpen() || !device.open(file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        throw Failure(QStringLiteral("Unable to open file \"%1\"").arg(QFile::decodeName(path)));
+
+    const PictureFormat *format = formatForExtension(FileNames::pictureExtensionOf(path));
+    if (!format)
+        throw Failure(QStringLiteral("Unknown picture extension"));
+    if (file.identity().size == 0)
+        return {};
+    if (!signatureMatches(format->signature, device.peek(16)))
+        throw Failure(QStringLiteral("Wrong image format"));
+    return decode(device, *format);
+}
+
+qint64 memoryBudget()
+{
+    return MemoryBudget;
+}
+
+} // namespace PictureLoader

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <QtGlobal>
+
+// The operating system's file calls, on paths given as the file system's bytes. One implementation per
+// platform family; nothing else in the program calls the system's file functions directly.
+namespace FileSystem {
+
+/// What tells one file from another: a file replaced under the same name has another identity.
+struct FileIdentity
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNanoseconds = 0;
+
+    bool operator==(const FileIdentity &) const = default;
+};
+
+/// A file opened for reading, closed when the object goes.
+class ReadOnlyFile
+{
+public:
+    explicit ReadOnlyFile(const QByteArray &path);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile &) = delete;
+    ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
+
+    /// False when the path could not be opened or names something other than a plain file.
+    bool isOpen() const { return m_handle >= 0; }
+    /// A C runtime file descriptor, for QFile::open(int, ...).
+    int handle() const { return m_handle; }
+    const FileIdentity &identity() const { return m_identity; }
+
+private:
+    int m_handle = -1;
+    FileIdentity m_identity;
+};
+
+/// True when an entry of any kind stands at the path, a dangling symbolic link included.
+bool entryExists(const QByteArray &path);
+
+/// The bytes of a path that a Qt dialog gave as text. A name that is not valid UTF-8 reaches Qt as text
+/// with replacement characters; its real bytes are found again among the entries of its folder.
+QByteArray pathFromText(const QString &path);
+
+/// The bytes of the local file a file: URL names (a dropped file, a file the desktop asks us to open).
+QByteArray pathFromFileUrl(const QUrl &url);
+
+} // namespace FileSystem

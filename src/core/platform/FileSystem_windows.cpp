@@ -1,0 +1,64 @@
+// Windows keeps file names as UTF-16; the program's path bytes are their UTF-8 form (QFile::encodeName).
+#include "FileSystem.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+
+namespace FileSystem {
+
+namespace {
+
+std::wstring widePath(const QByteArray &path)
+{
+    return QString::fromUtf8(path).toStdWString();
+}
+
+} // namespace
+
+ReadOnlyFile::ReadOnlyFile(const QByteArray &path)
+{
+    if (path.contains('\0'))
+        return;
+    const int handle = ::_wopen(widePath(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (handle < 0)
+        return;
+    struct _stat64 info {};
+    BY_HANDLE_FILE_INFORMATION identity {};
+    if (::_fstat64(handle, &info) != 0 || !(info.st_mode & _S_IFREG)
+        || !::GetFileInformationByHandle(reinterpret_cast<HANDLE>(::_get_osfhandle(handle)), &identity)) {
+        ::_close(handle);
+        return;
+    }
+    m_handle = handle;
+    const quint64 index = (quint64(identity.nFileIndexHigh) << 32) | identity.nFileIndexLow;
+    const quint64 written = (quint64(identity.ftLastWriteTime.dwHighDateTime) << 32)
+        | identity.ftLastWriteTime.dwLowDateTime;
+    m_identity = { identity.dwVolumeSerialNumber, index, qint64(info.st_size), qint64(written) * 100 };
+}
+
+ReadOnlyFile::~ReadOnlyFile()
+{
+    if (m_handle >= 0)
+        ::_close(m_handle);
+}
+
+bool entryExists(const QByteArray &path)
+{
+    return !path.contains('\0') && ::GetFileAttributesW(widePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+QByteArray pathFromText(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+QByteArray pathFromFileUrl(const QUrl &url)
+{
+    return QFile::encodeName(url.toLocalFile());
+}
+
+} // namespace FileSystem

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class QDialog;
+class QUrl;
+class QWidget;
+
+enum class MessageIcon { None, Error };
+
+/// The file dialogs the program keeps apart: each remembers its own last folder.
+enum class FileDialogKind { AddImages, LoadList, SaveList };
+
+/// Every modal interaction with the user and the desktop. The program gets the real one; tests pass a
+/// fake with scripted answers, so no test waits on a modal box.
+class Desktop
+{
+public:
+    virtual ~Desktop() = default;
+
+    /// A modal box with one OK button; returns when it is closed.
+    virtual void showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon) = 0;
+
+    /// The multi-selection open dialog. The filter is "label|patterns|label|patterns...", patterns
+    /// separated by ";". Returns the chosen paths as the file system's bytes; empty when cancelled.
+    virtual QList<QByteArray> chooseFilesToOpen(QWidget *parent, FileDialogKind kind, const QString &filter) = 0;
+
+    /// Hands the address to the desktop's default application for it; true when the desktop took it.
+    virtual bool openUrl(const QUrl &url) = 0;
+
+    /// Shows the dialog modally and returns when it is closed.
+    virtual void showModal(QDialog &dialog) = 0;
+};

@@ -1,0 +1,29 @@
+#include "OlvoApplication.h"
+
+#include "platform/FileSystem.h"
+
+#include <QFileOpenEvent>
+
+OlvoApplication::OlvoApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool OlvoApplication::notify(QObject *receiver, QEvent *event)
+{
+    // Every handler guards itself; this catches what a handler of Qt's own (a paint, say) lets through.
+    bool handled = false;
+    runGuarded(m_reportFailure ? m_reportFailure : [](const QString &) {},
+               [&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+bool OlvoApplication::event(QEvent *event)
+{
+    if (event->type() == QEvent::FileOpen && m_openFiles) {
+        const auto *request = static_cast<QFileOpenEvent *>(event);
+        m_openFiles({ FileSystem::pathFromFileUrl(request->url()) });
+        return true;
+    }
+    return QApplication::event(event);
+}

@@ -1,0 +1,46 @@
+#include "PhotoListView.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+PhotoListView::PhotoListView(QWidget *parent)
+    : QListView(parent)
+{
+    // Every row has the same height, so a list of a million photos scrolls without measuring them all.
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Long paths lose their start, not the file name; the whole path is in the row's tool tip.
+    setTextElideMode(Qt::ElideLeft);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void PhotoListView::showCurrentRow(int row)
+{
+    if (!model() || !selectionModel())
+        return;
+    if (row < 0) {
+        selectionModel()->clear();
+        return;
+    }
+    const QModelIndex index = model()->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}
+
+void PhotoListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListView::mouseReleaseEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid())
+        emit rowChosen(index.row());
+}
+
+void PhotoListView::keyPressEvent(QKeyEvent *event)
+{
+    const int before = currentIndex().row();
+    QListView::keyPressEvent(event);
+    const int after = currentIndex().row();
+    if (after >= 0 && after != before)
+        emit rowChosen(after);
+}

@@ -1,0 +1,99 @@
+#include "PlaceholderPicture.h"
+
+#include "ProgramInfo.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace PlaceholderPicture {
+
+const char MakerNotice[] = "Olvo Photo Renamer is made by Tarsin.";
+
+namespace {
+
+constexpr QColor StepGreen(118, 245, 91);
+constexpr QColor StepAmber(255, 204, 0);
+constexpr QColor BadgeBlue(59, 130, 246);
+
+QFont fontOfPixels(int pixels, bool bold)
+{
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// The widest of the lines, at the largest size up to the given one that fits the width: the fonts at
+// hand differ from machine to machine.
+QFont fontFitting(const QStringList &lines, int width, int pixels, bool bold)
+{
+    QFont font = fontOfPixels(pixels, bold);
+    for (; pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        if (std::all_of(lines.begin(), lines.end(),
+                        [&](const QString &line) { return metrics.horizontalAdvance(line) <= width; }))
+            break;
+    }
+    return font;
+}
+
+} // namespace
+
+QImage render()
+{
+    QImage picture(1680, 1260, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    // The heading: badge, application name, icon.
+    const QRect badge(90, 60, 180, 180);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(BadgeBlue);
+    painter.drawEllipse(badge);
+    painter.setPen(Qt::white);
+    painter.setFont(fontOfPixels(58, true));
+    painter.drawText(badge, Qt::AlignCenter, QStringLiteral("olvo"));
+
+    painter.setFont(fontFitting({ InfoPrograma[0] }, 1110, 104, true));
+    painter.drawText(QRect(300, 60, 1110, 180), Qt::AlignLeft | Qt::AlignVCenter, InfoPrograma[0]);
+    painter.drawImage(QRect(1440, 60, 180, 180), QImage(QStringLiteral(":/icons/olvo-512.png")));
+
+    // The four steps, then the two hints.
+    const QStringList steps {
+        QStringLiteral("1: Click List menu > Add images"),
+        QStringLiteral("2: Select first image, type the new name and press RETURN"),
+        QStringLiteral("3: Next image now. Just type and press return..."),
+        QStringLiteral("4: Repeat this until all images are done. So easy!"),
+    };
+    painter.setFont(fontFitting(steps, 1460, 56, true));
+    int top = 360;
+    for (const QString &step : steps) {
+        painter.setPen(step == steps.last() ? StepAmber : StepGreen);
+        painter.drawText(QRect(110, top, 1460, 80), Qt::AlignLeft | Qt::AlignVCenter, step);
+        top += 100;
+    }
+
+    painter.setPen(Qt::white);
+    painter.setFont(fontOfPixels(38, false));
+    top += 60;
+    for (const char *hint : { "You can type the same name for as many images as you want. Numbers will be added to "
+                              "the end of the name.",
+                              "You can set a prefix and a suffix (optional), so you don't have to type everytime "
+                              "the same text." }) {
+        const QRect area(110, top, 1460, 140);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf8(hint));
+        top += 140;
+    }
+
+    painter.setFont(fontOfPixels(26, false));
+    painter.drawText(QRect(0, 1180, 1630, 50), Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(MakerNotice));
+    return picture;
+}
+
+} // namespace PlaceholderPicture

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Picture.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+/// The picture area. It only paints: the picture scaled into its area by the fitting rule, anchored at
+/// the top-left corner, with no frame and no fill.
+class PreviewWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PreviewWidget(QWidget *parent = nullptr);
+
+    const Picture &picture() const { return m_picture; }
+    void showPicture(const Picture &picture);
+    void clearPicture();
+
+    bool stretch() const { return m_stretch; }
+    void setStretch(bool stretch);
+    bool proportional() const { return m_proportional; }
+    void setProportional(bool proportional);
+
+    /// Where the picture is drawn now, in the widget's own coordinates.
+    QSize drawnSize() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void rebuildFittedPixmap(QSize drawn, qreal pixelRatio);
+
+    Picture m_picture;
+    bool m_stretch = true;
+    bool m_proportional = true;
+    // The picture scaled for the current area, rebuilt only when the picture or the drawn size changes.
+    QPixmap m_fitted;
+    QSize m_fittedSize;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Desktop.h"
+
+#include <QMap>
+
+/// The desktop of the machine: Qt's file dialogs and message boxes, and the default browser.
+class SystemDesktop : public Desktop
+{
+public:
+    void showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon) override;
+    QList<QByteArray> chooseFilesToOpen(QWidget *parent, FileDialogKind kind, const QString &filter) override;
+    bool openUrl(const QUrl &url) override;
+    void showModal(QDialog &dialog) override;
+
+private:
+    QMap<FileDialogKind, QString> m_lastFolders;
+};

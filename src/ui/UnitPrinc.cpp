@@ -1,0 +1,305 @@
+#include "UnitPrinc.h"
+
+#include "Desktop.h"
+#include "FileNames.h"
+#include "PhotoList.h"
+#include "PhotoListView.h"
+#include "PictureLoader.h"
+#include "PlaceholderPicture.h"
+#include "PreviewWidget.h"
+#include "ProgramInfo.h"
+#include "platform/FileSystem.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString AddImagesFilter
+    = QStringLiteral("Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*");
+
+constexpr int PanelHeight = 77;
+constexpr int ListWidth = 229;
+constexpr int SplitterWidth = 5;
+
+template<typename Widget>
+Widget *placed(Widget *widget, const char *name, QRect geometry)
+{
+    widget->setObjectName(QLatin1StringView(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QList<QByteArray> localPathsOf(const QMimeData *data)
+{
+    QList<QByteArray> paths;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            paths.append(FileSystem::pathFromFileUrl(url));
+    }
+    return paths;
+}
+
+} // namespace
+
+TfrmOlvoRenomeia::TfrmOlvoRenomeia(Desktop &desktop, QWidget *parent)
+    : QMainWindow(parent)
+    , m_desktop(desktop)
+    , m_reportFailure([this](const QString &message) { ApplicationProperties1Exception(message); })
+    , m_photoList(new PhotoList(this))
+{
+    setObjectName(QStringLiteral("frmOlvoRenomeia"));
+    buildClientArea();
+    buildMenus();
+    connectHandlers();
+    FormCreate();
+}
+
+TfrmOlvoRenomeia::~TfrmOlvoRenomeia() = default;
+
+void TfrmOlvoRenomeia::buildClientArea()
+{
+    auto *client = new QWidget(this);
+    auto *column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    Splitter1 = new QSplitter(Qt::Horizontal, client);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setHandleWidth(SplitterWidth);
+    Splitter1->setChildrenCollapsible(false);
+    img = new PreviewWidget(Splitter1);
+    img->setObjectName(QStringLiteral("img"));
+    img->showPicture({ PlaceholderPicture::render(), { 1680, 1260 } });
+    lista = new PhotoListView(Splitter1);
+    lista->setObjectName(QStringLiteral("lista"));
+    lista->setModel(m_photoList);
+    Splitter1->addWidget(img);
+    Splitter1->addWidget(lista);
+    // Extra room goes to the preview; the list keeps its width until the splitter is dragged.
+    Splitter1->setStretchFactor(0, 1);
+    Splitter1->setStretchFactor(1, 0);
+    Splitter1->setSizes({ DesignedClientSize.width() - ListWidth - SplitterWidth, ListWidth });
+
+    // The bottom row keeps its distance to the panel's left and top edges: fixed places, no layout.
+    Panel1 = new QWidget(client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(PanelHeight);
+    nome = placed(new QLineEdit(Panel1), "nome", { 13, 13, 459, 22 });
+    extensao = placed(new QLineEdit(Panel1), "extensao", { 483, 13, 93, 22 });
+    btVai = placed(new QPushButton(QStringLiteral("Go!"), Panel1), "btVai", { 592, 13, 128, 22 });
+    btPrev = placed(new QPushButton(QStringLiteral("<<"), Panel1), "btPrev", { 736, 13, 59, 22 });
+    btNext = placed(new QPushButton(QStringLiteral(">>"), Panel1), "btNext", { 808, 13, 59, 22 });
+    Label1 = placed(new QLabel(QStringLiteral("Prefix:"), Panel1), "Label1", { 13, 47, 41, 17 });
+    txtPrefixo = placed(new QLineEdit(Panel1), "txtPrefixo", { 65, 45, 288, 22 });
+    Label2 = placed(new QLabel(QStringLiteral("Suffix:"), Panel1), "Label2", { 360, 48, 41, 17 });
+    txtSufixo = placed(new QLineEdit(Panel1), "txtSufixo", { 408, 45, 288, 22 });
+    btVai1 = placed(new QPushButton(QStringLiteral("Add images..."), Panel1), "btVai1", { 712, 43, 155, 22 });
+    // The labels take the width their text needs in the font at hand, from the same left edge.
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
+    Label2->resize(std::max(Label2->width(), Label2->sizeHint().width()), Label2->height());
+
+    column->addWidget(Splitter1, 1);
+    column->addWidget(Panel1);
+    setCentralWidget(client);
+
+    QWidget *previous = nome;
+    const std::initializer_list<QWidget *> tabOrder { extensao, btVai, btPrev, btNext, txtPrefixo, txtSufixo,
+                                                      btVai1, lista };
+    for (QWidget *next : tabOrder) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    nome->setFocus();
+}
+
+void TfrmOlvoRenomeia::buildMenus()
+{
+    const auto action = [this](QMenu *menu, const char *name, const QString &caption) {
+        QAction *entry = menu->addAction(caption);
+        entry->setObjectName(QLatin1StringView(name));
+        // On macOS Qt would move entries it guesses to be "About" or "Settings" to the application menu.
+        entry->setMenuRole(QAction::NoRole);
+        return entry;
+    };
+    const auto checkable = [&](QMenu *menu, const char *name, const QString &caption) {
+        QAction *entry = action(menu, name, caption);
+        entry->setCheckable(true);
+        return entry;
+    };
+    const auto separator = [](QMenu *menu, const char *name) {
+        QAction *entry = menu->addSeparator();
+        entry->setObjectName(QLatin1StringView(name));
+        return entry;
+    };
+    const auto menu = [this](const char *name, const QString &caption) {
+        QMenu *entry = menuBar()->addMenu(caption);
+        entry->setObjectName(QLatin1StringView(name));
+        return entry;
+    };
+
+    menuBar()->setObjectName(QStringLiteral("menux"));
+
+    MenuItem4 = menu("MenuItem4", QStringLiteral("List"));
+    MenuItem13 = action(MenuItem4, "MenuItem13", QStringLiteral("Add images..."));
+    MenuItem14 = action(MenuItem4, "MenuItem14", QStringLiteral("Add folder..."));
+    MenuItem14->setVisible(false);
+    separator(MenuItem4, "MenuItem15");
+    MenuItem17 = action(MenuItem4, "MenuItem17", QStringLiteral("Save list..."));
+    MenuItem16 = action(MenuItem4, "MenuItem16", QStringLiteral("Load list..."));
+
+    MenuItem6 = menu("MenuItem6", QStringLiteral("Settings"));
+    MenuItem8 = action(MenuItem6, "MenuItem8", QStringLiteral("Clear list"));
+    separator(MenuItem6, "MenuItem1");
+    menuManterProporcao = checkable(MenuItem6, "menuManterProporcao", QStringLiteral("Maintain aspect ratio"));
+    menuAjustarImagem
+        = checkable(MenuItem6, "menuAjustarImagem", QStringLiteral("Adjust image (to fit the entire screen)"));
+    menuAjustarImagem->setVisible(false);
+    separator(MenuItem6, "MenuItem19");
+    menuExcluirDaListaAsProntas = checkable(MenuItem6, "menuExcluirDaListaAsProntas",
+                                            QStringLiteral("Delete from the list the ready images"));
+    menuExcluirDaListaAsProntas->setVisible(false);
+    menuTrocarEspacoPorSub
+        = checkable(MenuItem6, "menuTrocarEspacoPorSub", QStringLiteral("Replace space with underscore (_)"));
+
+    MenuItem7 = menu("MenuItem7", QStringLiteral("Help"));
+    menuSobre = action(MenuItem7, "menuSobre", QStringLiteral("About"));
+    MenuItem9 = separator(MenuItem7, "MenuItem9");
+    MenuItem3 = action(MenuItem7, "MenuItem3", QStringLiteral("How to use..."));
+    separator(MenuItem7, "MenuItem5");
+    MenuItem10 = action(MenuItem7, "MenuItem10", QStringLiteral("Tarsin"));
+    MenuItem11 = action(MenuItem7, "MenuItem11", QStringLiteral("Olvo on the web"));
+}
+
+void TfrmOlvoRenomeia::connectHandlers()
+{
+    connect(MenuItem13, &QAction::triggered, this, guarded([this] { MenuItem13Click(); }));
+    connect(btVai1, &QPushButton::clicked, this, guarded([this] { MenuItem13Click(); }));
+    connect(MenuItem8, &QAction::triggered, this, guarded([this] { MenuItem8Click(); }));
+    connect(menuSobre, &QAction::triggered, this, guarded([this] { menuSobreClick(); }));
+    connect(lista, &PhotoListView::rowChosen, this, [this](int row) {
+        runGuarded(m_reportFailure, [&] {
+            m_photoList->setCurrentRow(row);
+            listaClick();
+        });
+    });
+    connect(m_photoList, &PhotoList::currentRowChanged, lista, &PhotoListView::showCurrentRow);
+}
+
+void TfrmOlvoRenomeia::FormCreate()
+{
+    menuSobre->setVisible(false);
+
+    // macOS moves an entry of the about role to the application menu; elsewhere, where there is no
+    // application menu, it stands in the "Help" menu where the hidden "About" is.
+    AppAboutCmd = new QAction(QStringLiteral("About ") + InfoPrograma[0], this);
+    AppAboutCmd->setObjectName(QStringLiteral("AppAboutCmd"));
+    AppAboutCmd->setMenuRole(QAction::AboutRole);
+    connect(AppAboutCmd, &QAction::triggered, this, guarded([this] { menuSobreClick(); }));
+    MenuItem7->insertAction(MenuItem9, AppAboutCmd);
+
+    setWindowTitle(InfoPrograma[0]);
+
+    m_state.LarguraMinima = DesignedClientSize.width();
+    m_state.AlturaMinima = DesignedClientSize.height();
+    const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+    setMinimumSize(m_state.LarguraMinima, m_state.AlturaMinima + menuHeight);
+    resize(m_state.LarguraMinima, m_state.AlturaMinima + menuHeight);
+    if (const QScreen *display = screen())
+        move(display->availableGeometry().center() - rect().center());
+
+    menuManterProporcao->setChecked(m_state.Opcoes.ManterProporcao);
+    menuExcluirDaListaAsProntas->setChecked(m_state.Opcoes.ExcluirDaListaAsProntas);
+    menuTrocarEspacoPorSub->setChecked(m_state.Opcoes.TrocarEspacoPorSub);
+    menuAjustarImagem->setChecked(m_state.Opcoes.AjustarImagem);
+
+    setAcceptDrops(true);
+}
+
+void TfrmOlvoRenomeia::ApplicationProperties1Exception(const QString &message)
+{
+    m_desktop.showMessage(this, message, QStringLiteral("Ops..."), MessageIcon::Error);
+}
+
+void TfrmOlvoRenomeia::MenuItem13Click()
+{
+    const QList<QByteArray> chosen = m_desktop.chooseFilesToOpen(this, FileDialogKind::AddImages, AddImagesFilter);
+    if (chosen.isEmpty())
+        return;
+    m_photoList->appendAbsent(chosen);
+    m_photoList->setCurrentRow(0);
+    listaClick();
+}
+
+void TfrmOlvoRenomeia::FormDropFiles(const QList<QByteArray> &paths)
+{
+    // Every path is appended in order, unchecked; what is selected and shown stays as it was.
+    m_photoList->append(paths);
+}
+
+void TfrmOlvoRenomeia::MenuItem8Click()
+{
+    m_photoList->clear();
+    LimpaTudo();
+}
+
+void TfrmOlvoRenomeia::LimpaTudo()
+{
+    img->clearPicture();
+    nome->clear();
+    extensao->clear();
+    m_state.ArquivoAtual.clear();
+}
+
+void TfrmOlvoRenomeia::listaClick()
+{
+    const int row = m_photoList->currentRow();
+    if (row < 0)
+        return;
+    const QByteArray path = m_photoList->at(row);
+    // The boxes are filled whether or not the picture loads; a failure is passed on afterwards.
+    std::exception_ptr loadFailure;
+    try {
+        img->showPicture(PictureLoader::load(path));
+    } catch (...) {
+        loadFailure = std::current_exception();
+    }
+    m_state.ArquivoAtual = path;
+    nome->setText(QFile::decodeName(FileNames::baseNameOf(path)));
+    extensao->setText(QFile::decodeName(FileNames::extensionOf(path)));
+    if (loadFailure)
+        std::rethrow_exception(loadFailure);
+}
+
+void TfrmOlvoRenomeia::menuSobreClick()
+{
+    // The about box comes with the options and web links; until then the entry shows who we are.
+    m_desktop.showMessage(this, InfoPrograma[0] + u' ' + InfoPrograma[1], windowTitle(), MessageIcon::None);
+}
+
+void TfrmOlvoRenomeia::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!localPathsOf(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfrmOlvoRenomeia::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->acceptProposedAction();
+}
+
+void TfrmOlvoRenomeia::dropEvent(QDropEvent *event)
+{
+    runGuarded(m_reportFailure, [&] { FormDropFiles(localPathsOf(event->mimeData())); });
+    event->acceptProposedAction();
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "FailureGuard.h"
+#include "Options.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+
+class Desktop;
+class PhotoList;
+class PhotoListView;
+class PreviewWidget;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSplitter;
+
+/// The state of the main window's run: what the photo shown is, the smallest size, the settings.
+struct UnitPrincState
+{
+    QByteArray ArquivoAtual; // the path of the photo last shown
+    QByteArray PastaAtual;   // the folder of the photo being renamed, separator included
+    int LarguraMinima = 0;   // the smallest client width allowed
+    int AlturaMinima = 0;    // the smallest client height allowed
+    Options Opcoes;
+};
+
+/// The main window: preview, photo list and the bottom panel with the name boxes.
+class TfrmOlvoRenomeia : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr QSize DesignedClientSize { 884, 564 };
+
+    explicit TfrmOlvoRenomeia(Desktop &desktop, QWidget *parent = nullptr);
+    ~TfrmOlvoRenomeia() override;
+
+    const UnitPrincState &state() const { return m_state; }
+    const PhotoList &photoList() const { return *m_photoList; }
+
+    /// Shows a failure no handler caught, and lets the program go on.
+    void ApplicationProperties1Exception(const QString &message);
+    /// Appends every path handed to the program (dropped on the window, or sent by the desktop).
+    void FormDropFiles(const QList<QByteArray> &paths);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void buildClientArea();
+    void buildMenus();
+    void connectHandlers();
+    void FormCreate();
+
+    void MenuItem13Click();
+    void MenuItem8Click();
+    void LimpaTudo();
+    void listaClick();
+    void menuSobreClick();
+
+    /// Wraps a handler so that a failure it lets through reaches ApplicationProperties1Exception.
+    template<typename Handler>
+    auto guarded(Handler handler)
+    {
+        return [this, handler] { runGuarded(m_reportFailure, [&] { handler(); }); };
+    }
+
+    Desktop &m_desktop;
+    FailureReporter m_reportFailure;
+    UnitPrincState m_state;
+    PhotoList *m_photoList = nullptr;
+
+    QWidget *Panel1 = nullptr;
+    PhotoListView *lista = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    PreviewWidget *img = nullptr;
+    QLineEdit *nome = nullptr;
+    QLineEdit *extensao = nullptr;
+    QPushButton *btVai = nullptr;
+    QPushButton *btPrev = nullptr;
+    QPushButton *btNext = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *txtPrefixo = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *txtSufixo = nullptr;
+    QPushButton *btVai1 = nullptr;
+
+    QMenu *MenuItem4 = nullptr; // "List"
+    QAction *MenuItem13 = nullptr;
+    QAction *MenuItem14 = nullptr;
+    QAction *MenuItem17 = nullptr;
+    QAction *MenuItem16 = nullptr;
+    QMenu *MenuItem6 = nullptr; // "Settings"
+    QAction *MenuItem8 = nullptr;
+    QAction *menuManterProporcao = nullptr;
+    QAction *menuAjustarImagem = nullptr;
+    QAction *menuExcluirDaListaAsProntas = nullptr;
+    QAction *menuTrocarEspacoPorSub = nullptr;
+    QMenu *MenuItem7 = nullptr; // "Help"
+    QAction *menuSobre = nullptr;
+    QAction *MenuItem9 = nullptr;
+    QAction *MenuItem3 = nullptr;
+    QAction *MenuItem10 = nullptr;
+    QAction *MenuItem11 = nullptr;
+    QAction *AppAboutCmd = nullptr;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Desktop.h"
+
+#include <QList>
+#include <QUrl>
+
+#include <functional>
+
+/// A desktop with scripted answers: nothing modal ever waits for a person.
+class FakeDesktop : public Desktop
+{
+public:
+    struct Message
+    {
+        QString text;
+        QString caption;
+        MessageIcon icon;
+    };
+    struct FileRequest
+    {
+        FileDialogKind kind;
+        QString filter;
+    };
+
+    void showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon) override;
+    QList<QByteArray> chooseFilesToOpen(QWidget *parent, FileDialogKind kind, const QString &filter) override;
+    bool openUrl(const QUrl &url) override;
+    void showModal(QDialog &dialog) override;
+
+    /// The answers the file dialogs give, first to last; an empty answer is a cancel.
+    QList<QList<QByteArray>> fileAnswers;
+    QList<FileRequest> fileRequests;
+
+    QList<Message> messages;
+    /// Runs while a message box is "open", before it is closed.
+    std::function<void(const Message &)> whileMessageShown;
+
+    QList<QUrl> openedUrls;
+    bool openUrlSucceeds = true;
+
+    /// Runs while a modal dialog is "open"; the dialog is closed when it returns.
+    std::function<void(QDialog &)> whileDialogShown;
+    int dialogsShown = 0;
+};

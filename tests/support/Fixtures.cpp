@@ -1,0 +1,96 @@
+#include "Fixtures.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QtEndian>
+
+#include <cstdio>
+
+namespace Fixtures {
+
+namespace {
+
+quint32 crc32(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+} // namespace
+
+QByteArray writeFile(const QString &folder, const QByteArray &name, const QByteArray &content)
+{
+    // Through the C library, so that a name that is not valid UTF-8 is written as given.
+    const QByteArray path = QFile::encodeName(folder) + '/' + name;
+    std::FILE *file = std::fopen(path.constData(), "wb");
+    const bool written = file && std::fwrite(content.constData(), 1, size_t(content.size()), file) == size_t(content.size());
+    if (!file || std::fclose(file) != 0 || !written)
+        qFatal("Fixtures: cannot write %s", path.constData());
+    return path;
+}
+
+QByteArray encodedImage(QSize size, const QColor &colour, const char *format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image))
+        qFatal("Fixtures: Qt cannot write %s: %s", format, qPrintable(writer.errorString()));
+    return bytes;
+}
+
+QByteArray writeImage(const QString &folder, const QByteArray &name, QSize size, const QColor &colour,
+                      const char *format)
+{
+    return writeFile(folder, name, encodedImage(size, colour, format));
+}
+
+QByteArray jpegWithOrientation(QSize stored, QImageIOHandler::Transformations orientation)
+{
+    QImage image(stored, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setTransformation(orientation);
+    if (!writer.write(image))
+        qFatal("Fixtures: cannot write an oriented JPEG");
+    return bytes;
+}
+
+QByteArray pngHeaderClaiming(QSize size)
+{
+    QByteArray header = "IHDR" + bigEndian(quint32(size.width())) + bigEndian(quint32(size.height()));
+    header += QByteArray("\x08\x06\x00\x00\x00", 5); // 8 bits, RGBA, deflate, no filter, no interlace
+    // An empty data chunk and the end: a reader learns the size without meeting the end of the file first.
+    const QByteArray data("IDAT");
+    const QByteArray end("IEND");
+    return QByteArray("\x89PNG\r\n\x1a\n") + bigEndian(13) + header + bigEndian(crc32(header)) + bigEndian(0) + data
+        + bigEndian(crc32(data)) + bigEndian(0) + end + bigEndian(crc32(end));
+}
+
+QByteArray tinyGif()
+{
+    return QByteArray::fromHex("474946383961010001008000" "00ff0000000000" "2c00000000010001000002024401003b");
+}
+
+} // namespace Fixtures

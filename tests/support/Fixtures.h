@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QImageIOHandler>
+#include <QSize>
+#include <QString>
+
+// Pictures and files that tests make for themselves, in a folder of their own.
+namespace Fixtures {
+
+/// Writes the bytes to folder/name and returns the path as bytes.
+QByteArray writeFile(const QString &folder, const QByteArray &name, const QByteArray &content);
+
+/// Encodes a picture of one colour with Qt's writer for the format.
+QByteArray encodedImage(QSize size, const QColor &colour, const char *format);
+
+/// Writes a picture of one colour under the name, encoded with Qt's writer for the format.
+QByteArray writeImage(const QString &folder, const QByteArray &name, QSize size, const QColor &colour,
+                      const char *format);
+
+/// A JPEG whose metadata says how to turn the stored pixels to show them upright.
+QByteArray jpegWithOrientation(QSize stored, QImageIOHandler::Transformations orientation);
+
+/// A PNG signature and a header that claims the size, with nothing after it.
+QByteArray pngHeaderClaiming(QSize size);
+
+/// A 1 x 1 red GIF (Qt has no GIF writer).
+QByteArray tinyGif();
+
+} // namespace Fixtures

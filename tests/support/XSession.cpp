@@ -1,0 +1,132 @@
+#include "XSession.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+XSession::XSession()
+{
+    for (const char *name : { "files", "home", "config", "cache", "runtime" })
+        QDir(m_folder.path()).mkdir(QLatin1StringView(name));
+    QFile::setPermissions(m_folder.path() + u"/runtime"_qs, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                              | QFileDevice::ExeOwner);
+}
+
+XSession::~XSession()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.terminate();
+        if (!m_program.waitForFinished(5000))
+            m_program.kill();
+        m_program.waitForFinished(5000);
+    }
+}
+
+QString XSession::xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(u"xdotool"_qs, arguments);
+    if (!process.waitForFinished(20000))
+        qWarning() << "xdotool did not finish:" << arguments;
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+bool XSession::start()
+{
+    const QString program = qEnvironmentVariable("OLVO_PROGRAM");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+    environment.insert(u"HOME"_qs, m_folder.path() + u"/home"_qs);
+    environment.insert(u"XDG_CONFIG_HOME"_qs, m_folder.path() + u"/config"_qs);
+    environment.insert(u"XDG_CACHE_HOME"_qs, m_folder.path() + u"/cache"_qs);
+    environment.insert(u"XDG_RUNTIME_DIR"_qs, m_folder.path() + u"/runtime"_qs);
+    m_program.setProcessEnvironment(environment);
+    m_program.setWorkingDirectory(folder());
+    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_program.start(program, {});
+    if (!m_program.waitForStarted(10000))
+        return false;
+    return waitForWindow(u"Olvo Photo Renamer"_qs);
+}
+
+bool XSession::waitForWindow(const QString &title)
+{
+    QString found;
+    const auto look = [&] {
+        found = xdotool({ u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, u'^' + title + u'$' }).section(u'\n', 0, 0);
+        return !found.isEmpty();
+    };
+    if (!QTest::qWaitFor(look, 15000))
+        return false;
+    if (m_window.isEmpty())
+        m_window = found;
+    QTest::qWait(300); // let it finish its first paint
+    return true;
+}
+
+QRect XSession::clientArea() const
+{
+    QRect area;
+    const QString shell = xdotool({ u"getwindowgeometry"_qs, u"--shell"_qs, m_window });
+    for (const QString &line : shell.split(u'\n')) {
+        const QString name = line.section(u'=', 0, 0);
+        const int value = line.section(u'=', 1).toInt();
+        if (name == u"X")
+            area.moveLeft(value);
+        else if (name == u"Y")
+            area.moveTop(value);
+        else if (name == u"WIDTH")
+            area.setWidth(value);
+        else if (name == u"HEIGHT")
+            area.setHeight(value);
+    }
+    // The menu bar takes the top of the window; the client area is the designed 564 pixels below it.
+    const int menuHeight = area.height() - 564;
+    return area.adjusted(0, menuHeight, 0, 0);
+}
+
+QString XSession::windowTitle() const
+{
+    return xdotool({ u"getwindowname"_qs, m_window });
+}
+
+void XSession::click(QPoint point)
+{
+    xdotool({ u"mousemove"_qs, QString::number(point.x()), QString::number(point.y()), u"click"_qs, u"1"_qs });
+    QTest::qWait(150);
+}
+
+void XSession::type(const QString &text)
+{
+    xdotool({ u"type"_qs, u"--delay"_qs, u"10"_qs, text });
+    QTest::qWait(150);
+}
+
+void XSession::key(const QString &keys)
+{
+    xdotool({ u"key"_qs, keys });
+    QTest::qWait(150);
+}
+
+QImage XSession::screenshot() const
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+QString XSession::textOfBoxAt(QPoint point)
+{
+    QGuiApplication::clipboard()->clear();
+    click(point);
+    key(u"ctrl+a"_qs);
+    key(u"ctrl+c"_qs);
+    QString text;
+    const bool copied = QTest::qWaitFor(
+        [&] {
+            text = QGuiApplication::clipboard()->text();
+            return !text.isEmpty();
+        },
+        3000);
+    return copied ? text : QString();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
+
+/// The built program running on the test's X server, driven from outside with real input events
+/// (xdotool) and looked at through screenshots. Its home and settings folders are in a temporary
+/// folder of the test's own.
+class XSession
+{
+public:
+    XSession();
+    ~XSession();
+
+    /// The folder the program starts in; the test's files go here.
+    QString folder() const { return m_folder.path() + u"/files"_qs; }
+
+    /// Starts the program and waits for its main window; false when it does not appear.
+    bool start();
+    /// The main window's client area (below the menu bar) on the screen.
+    QRect clientArea() const;
+    QString windowTitle() const;
+    /// Waits for a visible window with this title; false when none appears in time.
+    bool waitForWindow(const QString &title);
+
+    void click(QPoint point);
+    void type(const QString &text);
+    void key(const QString &keys);
+    QImage screenshot() const;
+    /// Clicks into the edit box at the point, selects its text and copies it: the box's text.
+    QString textOfBoxAt(QPoint point);
+
+    /// Runs xdotool and returns what it printed, trimmed.
+    static QString xdotool(const QStringList &arguments);
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_program;
+    QString m_window;
+};

@@ -1,0 +1,65 @@
+#include "FileNames.h"
+
+#include <QTest>
+
+class TestFileNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nameBoxes_data();
+    void nameBoxes();
+    void pictureExtension_data();
+    void pictureExtension();
+};
+
+void TestFileNames::nameBoxes_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("baseName");
+    QTest::addColumn<QByteArray>("extension");
+
+    QTest::newRow("plain") << QByteArray("IMG_001.JPG") << QByteArray("IMG_001") << QByteArray(".JPG");
+    QTest::newRow("two dots") << QByteArray("a.b.jpg") << QByteArray("a.b") << QByteArray(".jpg");
+    QTest::newRow("hidden file") << QByteArray(".hidden") << QByteArray() << QByteArray(".hidden");
+    QTest::newRow("no extension") << QByteArray("noext") << QByteArray("noext") << QByteArray();
+    QTest::newRow("full path") << QByteArray("/Fotos/2010/IMG_001.JPG") << QByteArray("IMG_001")
+                               << QByteArray(".JPG");
+    QTest::newRow("dot in folder") << QByteArray("/Fotos.old/noext") << QByteArray("noext") << QByteArray();
+    QTest::newRow("dot alone") << QByteArray("/Fotos/a.") << QByteArray("a") << QByteArray(".");
+    QTest::newRow("backslash in name") << QByteArray("/Fotos/a\\b.jpg") << QByteArray("a\\b") << QByteArray(".jpg");
+    // The base name stops at the dot while the extension search stops at the backslash.
+    QTest::newRow("backslash after dot") << QByteArray("/Fotos/x.y\\z") << QByteArray("x") << QByteArray();
+    QTest::newRow("not UTF-8") << QByteArray("/f/caf\xe9.jpg") << QByteArray("caf\xe9") << QByteArray(".jpg");
+    QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray();
+}
+
+void TestFileNames::nameBoxes()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, baseName);
+    QFETCH(QByteArray, extension);
+    QCOMPARE(FileNames::baseNameOf(path), baseName);
+    QCOMPARE(FileNames::extensionOf(path), extension);
+}
+
+void TestFileNames::pictureExtension_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("extension");
+
+    QTest::newRow("dot in folder") << QByteArray("/Photos/Trip.2010/IMG_0042.JPG") << QByteArray("JPG");
+    QTest::newRow("none") << QByteArray("/Photos/Trip.2010/README") << QByteArray();
+    QTest::newRow("backslash") << QByteArray("C:\\Photos.x\\scan") << QByteArray();
+    QTest::newRow("dot alone") << QByteArray("/a/b.") << QByteArray();
+}
+
+void TestFileNames::pictureExtension()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, extension);
+    QCOMPARE(FileNames::pictureExtensionOf(path), extension);
+}
+
+QTEST_GUILESS_MAIN(TestFileNames)
+#include "tst_filenames.moc"

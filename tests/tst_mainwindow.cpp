@@ -1,0 +1,344 @@
+#include "FailureGuard.h"
+#include "FakeDesktop.h"
+#include "Failure.h"
+#include "Fixtures.h"
+#include "PhotoList.h"
+#include "PhotoListView.h"
+#include "PreviewWidget.h"
+#include "UnitPrinc.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Paths = QList<QByteArray>;
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startsWithItsDesignedLayout();
+    void panelControlsKeepTheirPlaces_data();
+    void panelControlsKeepTheirPlaces();
+    void neverSmallerThanDesigned();
+    void menusAreAsDesigned();
+    void addImagesAppendsNewPathsAndShowsTheFirst();
+    void addingListedPathsStillShowsTheFirstAgain();
+    void cancelledDialogChangesNothing();
+    void photoThatCannotBeShownStillFillsTheBoxes();
+    void clearListBlanksPreviewAndBoxes();
+    void everyDroppedFileIsAppended();
+    void failuresBecomeMessagesAndTheProgramGoesOn();
+
+private:
+    template<typename Widget = QWidget>
+    Widget *child(const char *name) const
+    {
+        auto *widget = m_window->findChild<Widget *>(QLatin1StringView(name));
+        if (!widget)
+            qFatal("no child %s", name);
+        return widget;
+    }
+    QLineEdit *box(const char *name) const { return child<QLineEdit>(name); }
+    QByteArray photo(const QByteArray &name, QColor colour, QSize size = { 80, 60 });
+    void addImages(const Paths &answer);
+    void clickRow(int row);
+    QColor previewColourAt(QPoint point);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<TfrmOlvoRenomeia> m_window;
+};
+
+void TestMainWindow::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_desktop = std::make_unique<FakeDesktop>();
+    m_window = std::make_unique<TfrmOlvoRenomeia>(*m_desktop);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestMainWindow::cleanup()
+{
+    m_window.reset();
+    QVERIFY2(m_desktop->fileAnswers.isEmpty(), "a scripted file dialog answer was not used");
+}
+
+QByteArray TestMainWindow::photo(const QByteArray &name, QColor colour, QSize size)
+{
+    return Fixtures::writeImage(m_folder->path(), name, size, colour, name.endsWith("jpg") ? "jpeg" : "png");
+}
+
+void TestMainWindow::addImages(const Paths &answer)
+{
+    m_desktop->fileAnswers.append(answer);
+    QTest::mouseClick(child<QPushButton>("btVai1"), Qt::LeftButton);
+}
+
+void TestMainWindow::clickRow(int row)
+{
+    auto *list = child<PhotoListView>("lista");
+    const QRect place = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+}
+
+QColor TestMainWindow::previewColourAt(QPoint point)
+{
+    return child<PreviewWidget>("img")->grab().toImage().pixelColor(point);
+}
+
+void TestMainWindow::startsWithItsDesignedLayout()
+{
+    QCOMPARE(m_window->windowTitle(), u"Olvo Photo Renamer"_qs);
+    QCOMPARE(m_window->centralWidget()->size(), QSize(884, 564));
+    QCOMPARE(child("img")->size(), QSize(650, 487));
+    QCOMPARE(child("lista")->width(), 229);
+    QCOMPARE(child("Panel1")->height(), 77);
+    QCOMPARE(m_window->state().LarguraMinima, 884);
+    QCOMPARE(m_window->state().AlturaMinima, 564);
+
+    // The tab order runs through the bottom panel, then the list.
+    QStringList order;
+    QWidget *widget = box("nome");
+    for (int i = 0; i < 9; ++i, widget = widget->nextInFocusChain()) {
+        while (widget->focusPolicy() == Qt::NoFocus)
+            widget = widget->nextInFocusChain();
+        order.append(widget->objectName());
+    }
+    QCOMPARE(order, QStringList({ u"nome"_qs, u"extensao"_qs, u"btVai"_qs, u"btPrev"_qs, u"btNext"_qs,
+                                  u"txtPrefixo"_qs, u"txtSufixo"_qs, u"btVai1"_qs, u"lista"_qs }));
+
+    // Before any photo the quick-start picture fills the preview.
+    QCOMPARE(child<PreviewWidget>("img")->drawnSize(), QSize(650, 487));
+    QCOMPARE(child<PreviewWidget>("img")->picture().size, QSize(1680, 1260));
+}
+
+void TestMainWindow::panelControlsKeepTheirPlaces_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("nome") << QByteArray("nome") << QRect(13, 13, 459, 22) << QString();
+    QTest::newRow("extensao") << QByteArray("extensao") << QRect(483, 13, 93, 22) << QString();
+    QTest::newRow("btVai") << QByteArray("btVai") << QRect(592, 13, 128, 22) << u"Go!"_qs;
+    QTest::newRow("btPrev") << QByteArray("btPrev") << QRect(736, 13, 59, 22) << u"<<"_qs;
+    QTest::newRow("btNext") << QByteArray("btNext") << QRect(808, 13, 59, 22) << u">>"_qs;
+    QTest::newRow("txtPrefixo") << QByteArray("txtPrefixo") << QRect(65, 45, 288, 22) << QString();
+    QTest::newRow("txtSufixo") << QByteArray("txtSufixo") << QRect(408, 45, 288, 22) << QString();
+    QTest::newRow("btVai1") << QByteArray("btVai1") << QRect(712, 43, 155, 22) << u"Add images..."_qs;
+}
+
+void TestMainWindow::panelControlsKeepTheirPlaces()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, caption);
+    QWidget *control = child(name.constData());
+    QCOMPARE(control->geometry(), place);
+    if (auto *button = qobject_cast<QPushButton *>(control))
+        QCOMPARE(button->text(), caption);
+    else
+        QCOMPARE(qobject_cast<QLineEdit *>(control)->text(), caption);
+
+    // Enlarged, the preview takes the extra room and the bottom row stays where it was.
+    m_window->resize(m_window->width() + 200, m_window->height() + 100);
+    QTRY_COMPARE(child("img")->size(), QSize(850, 587));
+    QCOMPARE(child("lista")->width(), 229);
+    QCOMPARE(control->geometry(), place);
+    QCOMPARE(child<QLabel>("Label1")->text(), u"Prefix:"_qs);
+    QCOMPARE(child<QLabel>("Label2")->text(), u"Suffix:"_qs);
+}
+
+void TestMainWindow::neverSmallerThanDesigned()
+{
+    const QSize designed = m_window->size();
+    m_window->resize(500, designed.height() + 50);
+    QTRY_COMPARE(m_window->size(), QSize(designed.width(), designed.height() + 50));
+    m_window->resize(designed.width() + 40, 300);
+    QTRY_COMPARE(m_window->size(), QSize(designed.width() + 40, designed.height()));
+
+    // Dragging the splitter trades the list's width against the preview's.
+    auto *splitter = child<QSplitter>("Splitter1");
+    splitter->setSizes({ 550, 329 });
+    QCOMPARE(child("lista")->width(), 329);
+    QCOMPARE(child("img")->width(), 550 + 40);
+}
+
+void TestMainWindow::menusAreAsDesigned()
+{
+    QStringList titles;
+    for (QAction *entry : m_window->menuBar()->actions())
+        titles.append(entry->text());
+    QCOMPARE(titles, QStringList({ u"List"_qs, u"Settings"_qs, u"Help"_qs }));
+
+    // Each entry as "caption", with "(hidden)" and "[x]" marks; separators as "-".
+    const auto entries = [this](const char *menuName) {
+        QStringList shown;
+        for (QAction *entry : child<QMenu>(menuName)->actions()) {
+            QString text = entry->isSeparator() ? u"-"_qs : entry->text();
+            if (!entry->isVisible())
+                text += u" (hidden)"_qs;
+            if (entry->isChecked())
+                text += u" [x]"_qs;
+            if (!entry->shortcut().isEmpty())
+                text += u" (shortcut)"_qs;
+            shown.append(text);
+        }
+        return shown;
+    };
+    QCOMPARE(entries("MenuItem4"),
+             QStringList({ u"Add images..."_qs, u"Add folder... (hidden)"_qs, u"-"_qs, u"Save list..."_qs,
+                           u"Load list..."_qs }));
+    QCOMPARE(entries("MenuItem6"),
+             QStringList({ u"Clear list"_qs, u"-"_qs, u"Maintain aspect ratio [x]"_qs,
+                           u"Adjust image (to fit the entire screen) (hidden) [x]"_qs, u"-"_qs,
+                           u"Delete from the list the ready images (hidden) [x]"_qs,
+                           u"Replace space with underscore (_) [x]"_qs }));
+    QCOMPARE(entries("MenuItem7"),
+             QStringList({ u"About (hidden)"_qs, u"About Olvo Photo Renamer"_qs, u"-"_qs, u"How to use..."_qs,
+                           u"-"_qs, u"Tarsin"_qs, u"Olvo on the web"_qs }));
+    QCOMPARE(child<QAction>("AppAboutCmd")->menuRole(), QAction::AboutRole);
+}
+
+void TestMainWindow::addImagesAppendsNewPathsAndShowsTheFirst()
+{
+    const QByteArray red = photo("red.jpg", Qt::red);
+    const QByteArray blue = photo("blue.png", Qt::blue, { 60, 80 });
+    const QByteArray green = photo("green.png", Qt::green);
+    addImages({ red, blue });
+    QCOMPARE(m_desktop->fileRequests.last().filter,
+             u"Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*"_qs);
+    QCOMPARE(m_window->photoList().items(), Paths({ red, blue }));
+    QCOMPARE(box("nome")->text(), u"red"_qs);
+    QCOMPARE(box("extensao")->text(), u".jpg"_qs);
+    QCOMPARE(m_window->state().ArquivoAtual, red);
+    QCOMPARE(previewColourAt({ 600, 400 }).red(), 254);
+
+    // A second round appends only what is new, in the dialog's order, and shows the list's first item.
+    clickRow(1);
+    QCOMPARE(box("nome")->text(), u"blue"_qs);
+    // The portrait photo leaves the window background to its right.
+    QCOMPARE(child<PreviewWidget>("img")->drawnSize(), QSize(365, 487));
+    QCOMPARE(previewColourAt({ 100, 100 }), QColor(Qt::blue));
+    QCOMPARE(previewColourAt({ 500, 100 }), m_window->palette().color(QPalette::Window));
+
+    QByteArray blueInCapitals = blue;
+    blueInCapitals.replace("blue.png", "BLUE.PNG");
+    addImages({ blueInCapitals, green, green });
+    QCOMPARE(m_window->photoList().items(), Paths({ red, blue, green }));
+    QCOMPARE(m_window->photoList().currentRow(), 0);
+    QCOMPARE(box("nome")->text(), u"red"_qs);
+    QVERIFY(m_desktop->messages.isEmpty());
+}
+
+void TestMainWindow::addingListedPathsStillShowsTheFirstAgain()
+{
+    const QByteArray red = photo("red.jpg", Qt::red);
+    addImages({ red });
+    box("nome")->setText(u"typed but not applied"_qs);
+    addImages({ red });
+    QCOMPARE(m_window->photoList().count(), 1);
+    QCOMPARE(box("nome")->text(), u"red"_qs);
+}
+
+void TestMainWindow::cancelledDialogChangesNothing()
+{
+    addImages({});
+    QCOMPARE(m_window->photoList().count(), 0);
+    QCOMPARE(child<PreviewWidget>("img")->picture().size, QSize(1680, 1260));
+    QVERIFY(box("nome")->text().isEmpty());
+}
+
+void TestMainWindow::photoThatCannotBeShownStillFillsTheBoxes()
+{
+    const QByteArray red = photo("red.png", Qt::red);
+    const QByteArray gone = QFile::encodeName(m_folder->path()) + "/gone.png";
+    addImages({ red, gone });
+    clickRow(1);
+
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages.first().text, u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(gone)));
+    QCOMPARE(m_desktop->messages.first().caption, u"Ops..."_qs);
+    QCOMPARE(m_desktop->messages.first().icon, MessageIcon::Error);
+    // The previous photo stays on screen while the boxes name the missing one, which is now current.
+    QCOMPARE(previewColourAt({ 300, 200 }), QColor(Qt::red));
+    QCOMPARE(box("nome")->text(), u"gone"_qs);
+    QCOMPARE(box("extensao")->text(), u".png"_qs);
+    QCOMPARE(m_window->state().ArquivoAtual, gone);
+}
+
+void TestMainWindow::clearListBlanksPreviewAndBoxes()
+{
+    addImages({ photo("red.png", Qt::red) });
+    box("txtPrefixo")->setText(u"2010 "_qs);
+    box("txtSufixo")->setText(u" x"_qs);
+    child<QAction>("MenuItem8")->trigger();
+
+    QCOMPARE(m_window->photoList().count(), 0);
+    QVERIFY(child<PreviewWidget>("img")->picture().isEmpty());
+    QCOMPARE(previewColourAt({ 300, 200 }), m_window->palette().color(QPalette::Window));
+    QVERIFY(box("nome")->text().isEmpty());
+    QVERIFY(box("extensao")->text().isEmpty());
+    QVERIFY(m_window->state().ArquivoAtual.isEmpty());
+    QCOMPARE(box("txtPrefixo")->text(), u"2010 "_qs);
+    QCOMPARE(box("txtSufixo")->text(), u" x"_qs);
+
+    // Showing a photo again works; the quick-start picture does not come back.
+    addImages({ photo("blue.png", Qt::blue) });
+    QCOMPARE(previewColourAt({ 300, 200 }), QColor(Qt::blue));
+}
+
+void TestMainWindow::everyDroppedFileIsAppended()
+{
+    const QByteArray red = photo("red.png", Qt::red);
+    addImages({ red });
+    box("nome")->setText(u"typed"_qs);
+
+    // Three files, one already listed, one whose name is not valid UTF-8.
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(u"/photos/one.jpg"_qs), QUrl::fromEncoded("file:///photos/caf%E9.jpg"),
+                   QUrl::fromLocalFile(QFile::decodeName(red)) });
+    QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(m_window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(m_window.get(), &drop);
+
+    QCOMPARE(m_window->photoList().items(), Paths({ red, "/photos/one.jpg", "/photos/caf\xe9.jpg", red }));
+    QCOMPARE(m_window->photoList().currentRow(), 0);
+    QCOMPARE(box("nome")->text(), u"typed"_qs);
+    QCOMPARE(m_window->state().ArquivoAtual, red);
+}
+
+void TestMainWindow::failuresBecomeMessagesAndTheProgramGoesOn()
+{
+    QStringList reported;
+    const FailureReporter report = [&](const QString &message) { reported.append(message); };
+    runGuarded(report, [] { throw Failure(QString()); });
+    runGuarded(report, [] { throw std::runtime_error("plain"); });
+    runGuarded(report, [] { throw std::bad_alloc(); });
+    runGuarded(report, [] { throw 42; });
+    QCOMPARE(reported, QStringList({ QString(), u"plain"_qs, u"Out of memory"_qs, u"Unknown error"_qs }));
+
+    // The window's own handler: the message unchanged, captioned "Ops...", with the error icon.
+    m_window->ApplicationProperties1Exception(QString());
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages.first().text, QString());
+    QCOMPARE(m_desktop->messages.first().caption, u"Ops..."_qs);
+    addImages({ photo("red.png", Qt::red) });
+    QCOMPARE(box("nome")->text(), u"red"_qs);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,140 @@
+#include "PhotoList.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <clocale>
+
+using Paths = QList<QByteArray>;
+
+class TestPhotoList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void duplicateTestFollowsTheLocale_data();
+    void duplicateTestFollowsTheLocale();
+    void addingSkipsListedPathsAndKeepsOrder();
+    void firstMatchIsFoundAndRemovalsKeepTheLookupRight();
+    void lookupWorksAfterALoadedList();
+    void currentRowFollowsTheList();
+};
+
+void TestPhotoList::cleanup()
+{
+    std::setlocale(LC_ALL, "C");
+}
+
+void TestPhotoList::duplicateTestFollowsTheLocale_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QByteArray>("listed");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("found");
+
+    const QByteArray accented("/f/caf\xc3\xa9.jpg"); // é in UTF-8
+    const QByteArray accentedCapital("/F/CAF\xc3\x89.JPG");
+    QTest::newRow("ASCII case, C") << QByteArray("C") << QByteArray("/a/IMG.jpg") << QByteArray("/A/img.JPG") << true;
+    QTest::newRow("accents, C") << QByteArray("C") << accented << accentedCapital << false;
+    QTest::newRow("accents, C.UTF-8") << QByteArray("C.UTF-8") << accented << accentedCapital << true;
+    QTest::newRow("not UTF-8, C.UTF-8") << QByteArray("C.UTF-8") << QByteArray("/f/caf\xe9.jpg")
+                                        << QByteArray("/F/CAF\xe9.JPG") << true;
+    QTest::newRow("other name") << QByteArray("C.UTF-8") << QByteArray("/a/b.jpg") << QByteArray("/a/c.jpg") << false;
+    QTest::newRow("dot segment") << QByteArray("C.UTF-8") << QByteArray("/a/b.jpg") << QByteArray("/a/./b.jpg")
+                                 << false;
+    QTest::newRow("doubled separator") << QByteArray("C") << QByteArray("/a/b.jpg") << QByteArray("/a//b.jpg")
+                                       << false;
+    QTest::newRow("NUL counts as blank") << QByteArray("C") << QByteArray("a b") << QByteArray("a\0b", 3) << true;
+}
+
+void TestPhotoList::duplicateTestFollowsTheLocale()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArray, listed);
+    QFETCH(QByteArray, path);
+    QFETCH(bool, found);
+    if (!std::setlocale(LC_ALL, locale.constData()))
+        QSKIP("this machine lacks the locale");
+
+    PhotoList list;
+    list.append({ QByteArray("/x/first.jpg"), listed });
+    QCOMPARE(list.contains(path), found);
+    QCOMPARE(list.indexOf(path), found ? 1 : -1);
+}
+
+void TestPhotoList::addingSkipsListedPathsAndKeepsOrder()
+{
+    PhotoList list;
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    list.append({ "/p/x.jpg", "/p/y.jpg" });
+    list.setCurrentRow(1);
+
+    // Each path is tested against the list as it stands, so a repeat within one round is skipped too.
+    list.appendAbsent({ "/p/Y.JPG", "/p/z.jpg", "/P/Z.jpg", "/p/w.jpg" });
+    QCOMPARE(list.items(), Paths({ "/p/x.jpg", "/p/y.jpg", "/p/z.jpg", "/p/w.jpg" }));
+    QCOMPARE(list.currentRow(), 1);
+
+    // Appending without the test keeps repeats.
+    list.append({ "/p/x.jpg" });
+    QCOMPARE(list.count(), 5);
+}
+
+void TestPhotoList::firstMatchIsFoundAndRemovalsKeepTheLookupRight()
+{
+    PhotoList list;
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    list.append({ "/p/a.jpg", "/p/b.jpg", "/p/A.JPG", "/p/c.jpg" });
+    QCOMPARE(list.indexOf("/p/A.JPG"), 0);
+
+    list.removeAt(0);
+    QCOMPARE(list.indexOf("/p/a.jpg"), 1);
+    QVERIFY(list.contains("/p/a.jpg"));
+
+    list.removeAt(1);
+    QVERIFY(!list.contains("/p/a.jpg"));
+    QCOMPARE(list.indexOf("/p/a.jpg"), -1);
+    QCOMPARE(list.items(), Paths({ "/p/b.jpg", "/p/c.jpg" }));
+
+    list.appendAbsent({ "/p/a.jpg" });
+    QCOMPARE(list.indexOf("/p/A.jpg"), 2);
+}
+
+void TestPhotoList::lookupWorksAfterALoadedList()
+{
+    PhotoList list;
+    Paths loaded;
+    for (int i = 0; i < 1000; ++i)
+        loaded.append("/photos/img_" + QByteArray::number(i) + ".jpg");
+    list.replaceAll(loaded);
+    // The first lookup builds what the load left out.
+    QCOMPARE(list.indexOf("/PHOTOS/IMG_500.JPG"), 500);
+    QVERIFY(list.contains("/photos/IMG_999.jpg"));
+    list.appendAbsent({ "/photos/img_0.JPG", "/photos/new.jpg" });
+    QCOMPARE(list.count(), 1001);
+    QCOMPARE(list.at(1000), QByteArray("/photos/new.jpg"));
+}
+
+void TestPhotoList::currentRowFollowsTheList()
+{
+    PhotoList list;
+    QSignalSpy changes(&list, &PhotoList::currentRowChanged);
+    list.append({ "/a.jpg", "/b.jpg", "/c.jpg" });
+    QCOMPARE(list.currentRow(), -1);
+
+    list.setCurrentRow(2);
+    list.removeAt(0);
+    QCOMPARE(list.currentRow(), 1); // still on c
+    list.removeAt(1);
+    QCOMPARE(list.currentRow(), -1); // c itself left
+    list.setCurrentRow(5);
+    QCOMPARE(list.currentRow(), -1);
+    list.setCurrentRow(0);
+    list.clear();
+    QCOMPARE(list.currentRow(), -1);
+    QCOMPARE(changes.count(), 5);
+}
+
+QTEST_GUILESS_MAIN(TestPhotoList)
+#include "tst_photolist.moc"

@@ -1,0 +1,190 @@
+#include "Failure.h"
+#include "Fixtures.h"
+#include "PictureLoader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestPictureLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void showsEveryRegisteredFormat_data();
+    void showsEveryRegisteredFormat();
+    void reportsWhatCannotBeShown_data();
+    void reportsWhatCannotBeShown();
+    void reportsFilesThatCannotBeOpened_data();
+    void reportsFilesThatCannotBeOpened();
+    void zeroLengthFileIsAnEmptyPicture_data();
+    void zeroLengthFileIsAnEmptyPicture();
+    void turnsPhotosUpright();
+    void showsLargeCameraPhotos();
+
+private:
+    QString failureOf(const QByteArray &path);
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void TestPictureLoader::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+}
+
+QString TestPictureLoader::failureOf(const QByteArray &path)
+{
+    try {
+        PictureLoader::load(path);
+    } catch (const Failure &failure) {
+        return failure.message();
+    }
+    return {};
+}
+
+void TestPictureLoader::showsEveryRegisteredFormat_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QSize>("size");
+
+    const QSize size(24, 16);
+    const QSize square(32, 32);
+    const QByteArray jpeg = Fixtures::encodedImage(size, Qt::red, "jpeg");
+    const QByteArray tiff = Fixtures::encodedImage(size, Qt::red, "tiff");
+    QByteArray cursor = Fixtures::encodedImage(square, Qt::red, "ico");
+    cursor[2] = 2; // an icon file whose type says cursor
+
+    QTest::newRow("bmp") << QByteArray("a.bmp") << Fixtures::encodedImage(size, Qt::red, "bmp") << size;
+    QTest::newRow("xpm") << QByteArray("a.xpm") << Fixtures::encodedImage(size, Qt::red, "xpm") << size;
+    QTest::newRow("png") << QByteArray("a.png") << Fixtures::encodedImage(size, Qt::red, "png") << size;
+    QTest::newRow("pbm") << QByteArray("a.pbm") << Fixtures::encodedImage(size, Qt::red, "pbm") << size;
+    QTest::newRow("pgm") << QByteArray("a.pgm") << Fixtures::encodedImage(size, Qt::red, "pgm") << size;
+    QTest::newRow("ppm") << QByteArray("a.ppm") << Fixtures::encodedImage(size, Qt::red, "ppm") << size;
+    QTest::newRow("ico") << QByteArray("a.ico") << Fixtures::encodedImage(square, Qt::red, "ico") << square;
+    QTest::newRow("cur") << QByteArray("a.cur") << cursor << square;
+    QTest::newRow("icns") << QByteArray("a.icns") << Fixtures::encodedImage(square, Qt::red, "icns") << square;
+    QTest::newRow("jpg") << QByteArray("a.jpg") << jpeg << size;
+    QTest::newRow("JPG") << QByteArray("IMG_0042.JPG") << jpeg << size;
+    QTest::newRow("Jpeg") << QByteArray("a.Jpeg") << jpeg << size;
+    QTest::newRow("jpe") << QByteArray("a.jpe") << jpeg << size;
+    QTest::newRow("jfif") << QByteArray("a.jfif") << jpeg << size;
+    QTest::newRow("tif") << QByteArray("a.tif") << tiff << size;
+    QTest::newRow("TIFF") << QByteArray("scan.TIFF") << tiff << size;
+    QTest::newRow("gif") << QByteArray("a.gif") << Fixtures::tinyGif() << QSize(1, 1);
+    QTest::newRow("name not UTF-8") << QByteArray("caf\xe9.png") << Fixtures::encodedImage(size, Qt::red, "png")
+                                    << size;
+    QTest::newRow("dot in name") << QByteArray("a.b.png") << Fixtures::encodedImage(size, Qt::red, "png")
+                                        << size;
+}
+
+void TestPictureLoader::showsEveryRegisteredFormat()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QSize, size);
+    const Picture picture = PictureLoader::load(Fixtures::writeFile(m_folder->path(), name, content));
+    QCOMPARE(picture.size, size);
+    QCOMPARE(picture.image.size(), size);
+    const QColor centre = picture.image.pixelColor(size.width() / 2, size.height() / 2);
+    if (!name.endsWith("pbm") && !name.endsWith("pgm")) // one bit or grey: no red to find
+        QVERIFY2(centre.red() > 200 && centre.green() < 60, qPrintable(centre.name()));
+}
+
+void TestPictureLoader::reportsWhatCannotBeShown_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message"); // "*": the decoder's own message, whatever it says
+
+    const QByteArray png = Fixtures::encodedImage({ 8, 8 }, Qt::red, "png");
+    QTest::newRow("text") << QByteArray("notes.txt") << QByteArray("hello") << u"Unknown picture extension"_qs;
+    QTest::newRow("no extension") << QByteArray("picture") << png << u"Unknown picture extension"_qs;
+    QTest::newRow("part of an extension") << QByteArray("a.jp") << png << u"Unknown picture extension"_qs;
+    QTest::newRow("more than an extension") << QByteArray("a.tif2") << png << u"Unknown picture extension"_qs;
+    QTest::newRow("text named png") << QByteArray("text.png") << QByteArray("hello") << u"Wrong image format"_qs;
+    QTest::newRow("bmp without BM") << QByteArray("a.bmp") << QByteArray("XM0000000000") << u"Wrong image format"_qs;
+    QTest::newRow("bad gif") << QByteArray("a.gif") << QByteArray("GIF00a....") << u"Wrong image format"_qs;
+    QTest::newRow("bad tiff") << QByteArray("a.tiff") << QByteArray("IM*\0....", 8) << u"Wrong image format"_qs;
+    QTest::newRow("bad ico") << QByteArray("a.ico") << QByteArray("\0\0\2\0....", 8) << u"Wrong image format"_qs;
+    QTest::newRow("bad ppm") << QByteArray("a.ppm") << QByteArray("P9 1 1") << u"Wrong image format"_qs;
+    QTest::newRow("png named jpg") << QByteArray("a.jpg") << png << u"JPEG error"_qs;
+    QTest::newRow("text named jpeg") << QByteArray("a.jpeg") << QByteArray("hello") << u"JPEG error"_qs;
+    QTest::newRow("truncated png") << QByteArray("cut.png") << png.left(40) << u"*"_qs;
+    QTest::newRow("claims a huge size") << QByteArray("huge.png") << Fixtures::pngHeaderClaiming({ 40000, 40000 })
+                                        << u"This picture is 40000 x 40000 pixels, too large to show."_qs;
+}
+
+void TestPictureLoader::reportsWhatCannotBeShown()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString reported = failureOf(Fixtures::writeFile(m_folder->path(), name, content));
+    if (message == u"*") {
+        QVERIFY(!reported.isEmpty());
+        QVERIFY(reported != u"JPEG error" && reported != u"Wrong image format");
+    } else {
+        QCOMPARE(reported, message);
+    }
+}
+
+void TestPictureLoader::reportsFilesThatCannotBeOpened_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("missing") << QByteArray("gone.png") << false;
+    // The file is opened before its extension is looked at.
+    QTest::newRow("missing, unknown extension") << QByteArray("gone.txt") << false;
+    QTest::newRow("a folder") << QByteArray("folder.jpg") << true;
+}
+
+void TestPictureLoader::reportsFilesThatCannotBeOpened()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, folder);
+    const QByteArray path = QFile::encodeName(m_folder->path()) + '/' + name;
+    if (folder)
+        QVERIFY(QDir().mkdir(QFile::decodeName(path)));
+    QCOMPARE(failureOf(path), u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(path)));
+}
+
+void TestPictureLoader::zeroLengthFileIsAnEmptyPicture_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("jpg") << QByteArray("empty.jpg");
+    QTest::newRow("png") << QByteArray("empty.png");
+    QTest::newRow("bmp") << QByteArray("empty.bmp");
+}
+
+void TestPictureLoader::zeroLengthFileIsAnEmptyPicture()
+{
+    QFETCH(QByteArray, name);
+    const Picture picture = PictureLoader::load(Fixtures::writeFile(m_folder->path(), name, {}));
+    QVERIFY(picture.isEmpty());
+    QVERIFY(picture.image.isNull());
+}
+
+void TestPictureLoader::turnsPhotosUpright()
+{
+    // A phone's portrait photo: pixels stored landscape, with an orientation that turns them.
+    const QByteArray path = Fixtures::writeFile(
+        m_folder->path(), "portrait.jpg", Fixtures::jpegWithOrientation({ 40, 20 }, QImageIOHandler::TransformationRotate90));
+    const Picture picture = PictureLoader::load(path);
+    QCOMPARE(picture.size, QSize(20, 40));
+    QCOMPARE(picture.image.size(), QSize(20, 40));
+}
+
+void TestPictureLoader::showsLargeCameraPhotos()
+{
+    // 54 megapixels: more than Qt lets a picture take by default.
+    const QByteArray path = Fixtures::writeImage(m_folder->path(), "big.jpg", { 9000, 6000 }, Qt::darkCyan, "jpeg");
+    const Picture picture = PictureLoader::load(path);
+    QCOMPARE(picture.size, QSize(9000, 6000));
+}
+
+QTEST_GUILESS_MAIN(TestPictureLoader)
+#include "tst_pictureloader.moc"
