@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -21,12 +20,12 @@ private slots:
     void everyKindOfEntryExists();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<Fixtures::TemporaryFolder> m_folder;
 };
 
 void TestFileSystem::init()
 {
-    m_folder = std::make_unique<QTemporaryDir>();
+    m_folder = std::make_unique<Fixtures::TemporaryFolder>();
 }
 
 void TestFileSystem::recoversNamesThatAreNotUtf8()

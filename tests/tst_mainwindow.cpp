@@ -1,11 +1,9 @@
 #include "FailureGuard.h"
-#include "FakeDesktop.h"
 #include "Failure.h"
-#include "Fixtures.h"
+#include "MainWindowFixture.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
 #include "PreviewWidget.h"
-#include "UnitPrinc.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,7 +12,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTemporaryDir>
 #include <QTest>
 
 using Paths = QList<QByteArray>;
@@ -24,8 +21,8 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { m_fixture = std::make_unique<MainWindowFixture>(); }
+    void cleanup() { m_fixture.reset(); }
     void startsWithItsDesignedLayout();
     void panelControlsKeepTheirPlaces_data();
     void panelControlsKeepTheirPlaces();
@@ -40,76 +37,22 @@ private slots:
     void failuresBecomeMessagesAndTheProgramGoesOn();
 
 private:
-    template<typename Widget = QWidget>
-    Widget *child(const char *name) const
-    {
-        auto *widget = m_window->findChild<Widget *>(QLatin1StringView(name));
-        if (!widget)
-            qFatal("no child %s", name);
-        return widget;
-    }
-    QLineEdit *box(const char *name) const { return child<QLineEdit>(name); }
-    QByteArray photo(const QByteArray &name, QColor colour, QSize size = { 80, 60 });
-    void addImages(const Paths &answer);
-    void clickRow(int row);
-    QColor previewColourAt(QPoint point);
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<FakeDesktop> m_desktop;
-    std::unique_ptr<TfrmOlvoRenomeia> m_window;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
-
-void TestMainWindow::init()
-{
-    m_folder = std::make_unique<QTemporaryDir>();
-    m_desktop = std::make_unique<FakeDesktop>();
-    m_window = std::make_unique<TfrmOlvoRenomeia>(*m_desktop);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-}
-
-void TestMainWindow::cleanup()
-{
-    m_window.reset();
-    QVERIFY2(m_desktop->fileAnswers.isEmpty(), "a scripted file dialog answer was not used");
-}
-
-QByteArray TestMainWindow::photo(const QByteArray &name, QColor colour, QSize size)
-{
-    return Fixtures::writeImage(m_folder->path(), name, size, colour, name.endsWith("jpg") ? "jpeg" : "png");
-}
-
-void TestMainWindow::addImages(const Paths &answer)
-{
-    m_desktop->fileAnswers.append(answer);
-    QTest::mouseClick(child<QPushButton>("btVai1"), Qt::LeftButton);
-}
-
-void TestMainWindow::clickRow(int row)
-{
-    auto *list = child<PhotoListView>("lista");
-    const QRect place = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
-}
-
-QColor TestMainWindow::previewColourAt(QPoint point)
-{
-    return child<PreviewWidget>("img")->grab().toImage().pixelColor(point);
-}
 
 void TestMainWindow::startsWithItsDesignedLayout()
 {
-    QCOMPARE(m_window->windowTitle(), u"Olvo Photo Renamer"_qs);
-    QCOMPARE(m_window->centralWidget()->size(), QSize(884, 564));
-    QCOMPARE(child("img")->size(), QSize(650, 487));
-    QCOMPARE(child("lista")->width(), 229);
-    QCOMPARE(child("Panel1")->height(), 77);
-    QCOMPARE(m_window->state().LarguraMinima, 884);
-    QCOMPARE(m_window->state().AlturaMinima, 564);
+    QCOMPARE(m_fixture->window.windowTitle(), u"Olvo Photo Renamer"_qs);
+    QCOMPARE(m_fixture->window.centralWidget()->size(), QSize(884, 564));
+    QCOMPARE(m_fixture->child("img")->size(), QSize(650, 487));
+    QCOMPARE(m_fixture->child("lista")->width(), 229);
+    QCOMPARE(m_fixture->child("Panel1")->height(), 77);
+    QCOMPARE(m_fixture->window.state().LarguraMinima, 884);
+    QCOMPARE(m_fixture->window.state().AlturaMinima, 564);
 
     // The tab order runs through the bottom panel, then the list.
     QStringList order;
-    QWidget *widget = box("nome");
+    QWidget *widget = m_fixture->box("nome");
     for (int i = 0; i < 9; ++i, widget = widget->nextInFocusChain()) {
         while (widget->focusPolicy() == Qt::NoFocus)
             widget = widget->nextInFocusChain();
@@ -119,8 +62,8 @@ void TestMainWindow::startsWithItsDesignedLayout()
                                   u"txtPrefixo"_qs, u"txtSufixo"_qs, u"btVai1"_qs, u"lista"_qs }));
 
     // Before any photo the quick-start picture fills the preview.
-    QCOMPARE(child<PreviewWidget>("img")->drawnSize(), QSize(650, 487));
-    QCOMPARE(child<PreviewWidget>("img")->picture().size, QSize(1680, 1260));
+    QCOMPARE(m_fixture->child<PreviewWidget>("img")->drawnSize(), QSize(650, 487));
+    QCOMPARE(m_fixture->child<PreviewWidget>("img")->picture().size, QSize(1680, 1260));
 }
 
 void TestMainWindow::panelControlsKeepTheirPlaces_data()
@@ -144,7 +87,7 @@ void TestMainWindow::panelControlsKeepTheirPlaces()
     QFETCH(QByteArray, name);
     QFETCH(QRect, place);
     QFETCH(QString, caption);
-    QWidget *control = child(name.constData());
+    QWidget *control = m_fixture->child(name.constData());
     QCOMPARE(control->geometry(), place);
     if (auto *button = qobject_cast<QPushButton *>(control))
         QCOMPARE(button->text(), caption);
@@ -152,40 +95,40 @@ void TestMainWindow::panelControlsKeepTheirPlaces()
         QCOMPARE(qobject_cast<QLineEdit *>(control)->text(), caption);
 
     // Enlarged, the preview takes the extra room and the bottom row stays where it was.
-    m_window->resize(m_window->width() + 200, m_window->height() + 100);
-    QTRY_COMPARE(child("img")->size(), QSize(850, 587));
-    QCOMPARE(child("lista")->width(), 229);
+    m_fixture->window.resize(m_fixture->window.width() + 200, m_fixture->window.height() + 100);
+    QTRY_COMPARE(m_fixture->child("img")->size(), QSize(850, 587));
+    QCOMPARE(m_fixture->child("lista")->width(), 229);
     QCOMPARE(control->geometry(), place);
-    QCOMPARE(child<QLabel>("Label1")->text(), u"Prefix:"_qs);
-    QCOMPARE(child<QLabel>("Label2")->text(), u"Suffix:"_qs);
+    QCOMPARE(m_fixture->child<QLabel>("Label1")->text(), u"Prefix:"_qs);
+    QCOMPARE(m_fixture->child<QLabel>("Label2")->text(), u"Suffix:"_qs);
 }
 
 void TestMainWindow::neverSmallerThanDesigned()
 {
-    const QSize designed = m_window->size();
-    m_window->resize(500, designed.height() + 50);
-    QTRY_COMPARE(m_window->size(), QSize(designed.width(), designed.height() + 50));
-    m_window->resize(designed.width() + 40, 300);
-    QTRY_COMPARE(m_window->size(), QSize(designed.width() + 40, designed.height()));
+    const QSize designed = m_fixture->window.size();
+    m_fixture->window.resize(500, designed.height() + 50);
+    QTRY_COMPARE(m_fixture->window.size(), QSize(designed.width(), designed.height() + 50));
+    m_fixture->window.resize(designed.width() + 40, 300);
+    QTRY_COMPARE(m_fixture->window.size(), QSize(designed.width() + 40, designed.height()));
 
     // Dragging the splitter trades the list's width against the preview's.
-    auto *splitter = child<QSplitter>("Splitter1");
+    auto *splitter = m_fixture->child<QSplitter>("Splitter1");
     splitter->setSizes({ 550, 329 });
-    QCOMPARE(child("lista")->width(), 329);
-    QCOMPARE(child("img")->width(), 550 + 40);
+    QCOMPARE(m_fixture->child("lista")->width(), 329);
+    QCOMPARE(m_fixture->child("img")->width(), 550 + 40);
 }
 
 void TestMainWindow::menusAreAsDesigned()
 {
     QStringList titles;
-    for (QAction *entry : m_window->menuBar()->actions())
+    for (QAction *entry : m_fixture->window.menuBar()->actions())
         titles.append(entry->text());
     QCOMPARE(titles, QStringList({ u"List"_qs, u"Settings"_qs, u"Help"_qs }));
 
     // Each entry as "caption", with "(hidden)" and "[x]" marks; separators as "-".
     const auto entries = [this](const char *menuName) {
         QStringList shown;
-        for (QAction *entry : child<QMenu>(menuName)->actions()) {
+        for (QAction *entry : m_fixture->child<QMenu>(menuName)->actions()) {
             QString text = entry->isSeparator() ? u"-"_qs : entry->text();
             if (!entry->isVisible())
                 text += u" (hidden)"_qs;
@@ -208,117 +151,117 @@ void TestMainWindow::menusAreAsDesigned()
     QCOMPARE(entries("MenuItem7"),
              QStringList({ u"About (hidden)"_qs, u"About Olvo Photo Renamer"_qs, u"-"_qs, u"How to use..."_qs,
                            u"-"_qs, u"Tarsin"_qs, u"Olvo on the web"_qs }));
-    QCOMPARE(child<QAction>("AppAboutCmd")->menuRole(), QAction::AboutRole);
+    QCOMPARE(m_fixture->child<QAction>("AppAboutCmd")->menuRole(), QAction::AboutRole);
 }
 
 void TestMainWindow::addImagesAppendsNewPathsAndShowsTheFirst()
 {
-    const QByteArray red = photo("red.jpg", Qt::red);
-    const QByteArray blue = photo("blue.png", Qt::blue, { 60, 80 });
-    const QByteArray green = photo("green.png", Qt::green);
-    addImages({ red, blue });
-    QCOMPARE(m_desktop->fileRequests.last().filter,
+    const QByteArray red = m_fixture->photo("red.jpg", Qt::red);
+    const QByteArray blue = m_fixture->photo("blue.png", Qt::blue, { 60, 80 });
+    const QByteArray green = m_fixture->photo("green.png", Qt::green);
+    m_fixture->addImages({ red, blue });
+    QCOMPARE(m_fixture->desktop.fileRequests.last().filter,
              u"Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*"_qs);
-    QCOMPARE(m_window->photoList().items(), Paths({ red, blue }));
-    QCOMPARE(box("nome")->text(), u"red"_qs);
-    QCOMPARE(box("extensao")->text(), u".jpg"_qs);
-    QCOMPARE(m_window->state().ArquivoAtual, red);
-    QCOMPARE(previewColourAt({ 600, 400 }).red(), 254);
+    QCOMPARE(m_fixture->items(), Paths({ red, blue }));
+    QCOMPARE(m_fixture->box("nome")->text(), u"red"_qs);
+    QCOMPARE(m_fixture->box("extensao")->text(), u".jpg"_qs);
+    QCOMPARE(m_fixture->window.state().ArquivoAtual, red);
+    QCOMPARE(m_fixture->previewColourAt({ 600, 400 }).red(), 254);
 
     // A second round appends only what is new, in the dialog's order, and shows the list's first item.
-    clickRow(1);
-    QCOMPARE(box("nome")->text(), u"blue"_qs);
+    m_fixture->clickRow(1);
+    QCOMPARE(m_fixture->box("nome")->text(), u"blue"_qs);
     // The portrait photo leaves the window background to its right.
-    QCOMPARE(child<PreviewWidget>("img")->drawnSize(), QSize(365, 487));
-    QCOMPARE(previewColourAt({ 100, 100 }), QColor(Qt::blue));
-    QCOMPARE(previewColourAt({ 500, 100 }), m_window->palette().color(QPalette::Window));
+    QCOMPARE(m_fixture->child<PreviewWidget>("img")->drawnSize(), QSize(365, 487));
+    QCOMPARE(m_fixture->previewColourAt({ 100, 100 }), QColor(Qt::blue));
+    QCOMPARE(m_fixture->previewColourAt({ 500, 100 }), m_fixture->background());
 
     QByteArray blueInCapitals = blue;
     blueInCapitals.replace("blue.png", "BLUE.PNG");
-    addImages({ blueInCapitals, green, green });
-    QCOMPARE(m_window->photoList().items(), Paths({ red, blue, green }));
-    QCOMPARE(m_window->photoList().currentRow(), 0);
-    QCOMPARE(box("nome")->text(), u"red"_qs);
-    QVERIFY(m_desktop->messages.isEmpty());
+    m_fixture->addImages({ blueInCapitals, green, green });
+    QCOMPARE(m_fixture->items(), Paths({ red, blue, green }));
+    QCOMPARE(m_fixture->currentRow(), 0);
+    QCOMPARE(m_fixture->box("nome")->text(), u"red"_qs);
+    QVERIFY(m_fixture->desktop.messages.isEmpty());
 }
 
 void TestMainWindow::addingListedPathsStillShowsTheFirstAgain()
 {
-    const QByteArray red = photo("red.jpg", Qt::red);
-    addImages({ red });
-    box("nome")->setText(u"typed but not applied"_qs);
-    addImages({ red });
-    QCOMPARE(m_window->photoList().count(), 1);
-    QCOMPARE(box("nome")->text(), u"red"_qs);
+    const QByteArray red = m_fixture->photo("red.jpg", Qt::red);
+    m_fixture->addImages({ red });
+    m_fixture->box("nome")->setText(u"typed but not applied"_qs);
+    m_fixture->addImages({ red });
+    QCOMPARE(m_fixture->window.photoList().count(), 1);
+    QCOMPARE(m_fixture->box("nome")->text(), u"red"_qs);
 }
 
 void TestMainWindow::cancelledDialogChangesNothing()
 {
-    addImages({});
-    QCOMPARE(m_window->photoList().count(), 0);
-    QCOMPARE(child<PreviewWidget>("img")->picture().size, QSize(1680, 1260));
-    QVERIFY(box("nome")->text().isEmpty());
+    m_fixture->addImages({});
+    QCOMPARE(m_fixture->window.photoList().count(), 0);
+    QCOMPARE(m_fixture->child<PreviewWidget>("img")->picture().size, QSize(1680, 1260));
+    QVERIFY(m_fixture->box("nome")->text().isEmpty());
 }
 
 void TestMainWindow::photoThatCannotBeShownStillFillsTheBoxes()
 {
-    const QByteArray red = photo("red.png", Qt::red);
-    const QByteArray gone = QFile::encodeName(m_folder->path()) + "/gone.png";
-    addImages({ red, gone });
-    clickRow(1);
+    const QByteArray red = m_fixture->photo("red.png", Qt::red);
+    const QByteArray gone = m_fixture->folder.bytes() + "/gone.png";
+    m_fixture->addImages({ red, gone });
+    m_fixture->clickRow(1);
 
-    QCOMPARE(m_desktop->messages.size(), 1);
-    QCOMPARE(m_desktop->messages.first().text, u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(gone)));
-    QCOMPARE(m_desktop->messages.first().caption, u"Ops..."_qs);
-    QCOMPARE(m_desktop->messages.first().icon, MessageIcon::Error);
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages.first().text, u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(gone)));
+    QCOMPARE(m_fixture->desktop.messages.first().caption, u"Ops..."_qs);
+    QCOMPARE(m_fixture->desktop.messages.first().icon, MessageIcon::Error);
     // The previous photo stays on screen while the boxes name the missing one, which is now current.
-    QCOMPARE(previewColourAt({ 300, 200 }), QColor(Qt::red));
-    QCOMPARE(box("nome")->text(), u"gone"_qs);
-    QCOMPARE(box("extensao")->text(), u".png"_qs);
-    QCOMPARE(m_window->state().ArquivoAtual, gone);
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::red));
+    QCOMPARE(m_fixture->box("nome")->text(), u"gone"_qs);
+    QCOMPARE(m_fixture->box("extensao")->text(), u".png"_qs);
+    QCOMPARE(m_fixture->window.state().ArquivoAtual, gone);
 }
 
 void TestMainWindow::clearListBlanksPreviewAndBoxes()
 {
-    addImages({ photo("red.png", Qt::red) });
-    box("txtPrefixo")->setText(u"2010 "_qs);
-    box("txtSufixo")->setText(u" x"_qs);
-    child<QAction>("MenuItem8")->trigger();
+    m_fixture->addImages({ m_fixture->photo("red.png", Qt::red) });
+    m_fixture->box("txtPrefixo")->setText(u"2010 "_qs);
+    m_fixture->box("txtSufixo")->setText(u" x"_qs);
+    m_fixture->child<QAction>("MenuItem8")->trigger();
 
-    QCOMPARE(m_window->photoList().count(), 0);
-    QVERIFY(child<PreviewWidget>("img")->picture().isEmpty());
-    QCOMPARE(previewColourAt({ 300, 200 }), m_window->palette().color(QPalette::Window));
-    QVERIFY(box("nome")->text().isEmpty());
-    QVERIFY(box("extensao")->text().isEmpty());
-    QVERIFY(m_window->state().ArquivoAtual.isEmpty());
-    QCOMPARE(box("txtPrefixo")->text(), u"2010 "_qs);
-    QCOMPARE(box("txtSufixo")->text(), u" x"_qs);
+    QCOMPARE(m_fixture->window.photoList().count(), 0);
+    QVERIFY(m_fixture->child<PreviewWidget>("img")->picture().isEmpty());
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), m_fixture->background());
+    QVERIFY(m_fixture->box("nome")->text().isEmpty());
+    QVERIFY(m_fixture->box("extensao")->text().isEmpty());
+    QVERIFY(m_fixture->window.state().ArquivoAtual.isEmpty());
+    QCOMPARE(m_fixture->box("txtPrefixo")->text(), u"2010 "_qs);
+    QCOMPARE(m_fixture->box("txtSufixo")->text(), u" x"_qs);
 
     // Showing a photo again works; the quick-start picture does not come back.
-    addImages({ photo("blue.png", Qt::blue) });
-    QCOMPARE(previewColourAt({ 300, 200 }), QColor(Qt::blue));
+    m_fixture->addImages({ m_fixture->photo("blue.png", Qt::blue) });
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::blue));
 }
 
 void TestMainWindow::everyDroppedFileIsAppended()
 {
-    const QByteArray red = photo("red.png", Qt::red);
-    addImages({ red });
-    box("nome")->setText(u"typed"_qs);
+    const QByteArray red = m_fixture->photo("red.png", Qt::red);
+    m_fixture->addImages({ red });
+    m_fixture->box("nome")->setText(u"typed"_qs);
 
     // Three files, one already listed, one whose name is not valid UTF-8.
     QMimeData data;
     data.setUrls({ QUrl::fromLocalFile(u"/photos/one.jpg"_qs), QUrl::fromEncoded("file:///photos/caf%E9.jpg"),
                    QUrl::fromLocalFile(QFile::decodeName(red)) });
     QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(m_window.get(), &enter);
+    QApplication::sendEvent(&m_fixture->window, &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(m_window.get(), &drop);
+    QApplication::sendEvent(&m_fixture->window, &drop);
 
-    QCOMPARE(m_window->photoList().items(), Paths({ red, "/photos/one.jpg", "/photos/caf\xe9.jpg", red }));
-    QCOMPARE(m_window->photoList().currentRow(), 0);
-    QCOMPARE(box("nome")->text(), u"typed"_qs);
-    QCOMPARE(m_window->state().ArquivoAtual, red);
+    QCOMPARE(m_fixture->items(), Paths({ red, "/photos/one.jpg", "/photos/caf\xe9.jpg", red }));
+    QCOMPARE(m_fixture->currentRow(), 0);
+    QCOMPARE(m_fixture->box("nome")->text(), u"typed"_qs);
+    QCOMPARE(m_fixture->window.state().ArquivoAtual, red);
 }
 
 void TestMainWindow::failuresBecomeMessagesAndTheProgramGoesOn()
@@ -332,12 +275,12 @@ void TestMainWindow::failuresBecomeMessagesAndTheProgramGoesOn()
     QCOMPARE(reported, QStringList({ QString(), u"plain"_qs, u"Out of memory"_qs, u"Unknown error"_qs }));
 
     // The window's own handler: the message unchanged, captioned "Ops...", with the error icon.
-    m_window->ApplicationProperties1Exception(QString());
-    QCOMPARE(m_desktop->messages.size(), 1);
-    QCOMPARE(m_desktop->messages.first().text, QString());
-    QCOMPARE(m_desktop->messages.first().caption, u"Ops..."_qs);
-    addImages({ photo("red.png", Qt::red) });
-    QCOMPARE(box("nome")->text(), u"red"_qs);
+    m_fixture->window.ApplicationProperties1Exception(QString());
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages.first().text, QString());
+    QCOMPARE(m_fixture->desktop.messages.first().caption, u"Ops..."_qs);
+    m_fixture->addImages({ m_fixture->photo("red.png", Qt::red) });
+    QCOMPARE(m_fixture->box("nome")->text(), u"red"_qs);
 }
 
 QTEST_MAIN(TestMainWindow)

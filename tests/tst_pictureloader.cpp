@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestPictureLoader : public QObject
@@ -26,12 +25,12 @@ private slots:
 
 private:
     QString failureOf(const QByteArray &path);
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<Fixtures::TemporaryFolder> m_folder;
 };
 
 void TestPictureLoader::init()
 {
-    m_folder = std::make_unique<QTemporaryDir>();
+    m_folder = std::make_unique<Fixtures::TemporaryFolder>();
     QVERIFY(m_folder->isValid());
 }
 

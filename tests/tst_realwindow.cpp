@@ -10,8 +10,28 @@ class TestRealWindow : public QObject
 
 private slots:
     void addImagesThroughTheFileDialogShowsThePhoto();
+    void typingANameAndReturnRenamesAndShowsTheNext();
 
 private:
+    // Where things are on the screen, from the client area's top-left corner.
+    static QPoint panel(const QRect &client) { return client.topLeft() + QPoint(0, 564 - 77); }
+    static QPoint nameBox(const QRect &client) { return panel(client) + QPoint(13 + 200, 13 + 11); }
+    static QPoint extensionBox(const QRect &client) { return panel(client) + QPoint(483 + 40, 13 + 11); }
+    static QPoint preview(const QRect &client, QPoint point) { return client.topLeft() + point; }
+
+    /// "Add images...", then the names typed into the real dialog: the folder first, then the names.
+    static bool addThroughTheDialog(XSession &session, const QString &names)
+    {
+        session.click(panel(session.clientArea()) + QPoint(712 + 77, 43 + 11));
+        if (!session.waitForWindow(u"Open"_qs))
+            return false;
+        session.type(session.folder() + u'/');
+        session.key(u"Return"_qs);
+        session.type(names);
+        session.key(u"Return"_qs);
+        return true;
+    }
+
     static bool colourIsNear(QColor seen, QColor expected)
     {
         return qAbs(seen.red() - expected.red()) < 16 && qAbs(seen.green() - expected.green()) < 16
@@ -32,28 +52,53 @@ void TestRealWindow::addImagesThroughTheFileDialogShowsThePhoto()
     QCOMPARE(session.windowTitle(), u"Olvo Photo Renamer"_qs);
     const QRect client = session.clientArea();
     QCOMPARE(client.size(), QSize(884, 564));
-    const QPoint panel = client.topLeft() + QPoint(0, 564 - 77);
-
-    // "Add images...", then the paths typed into the dialog: the folder first, then both names.
-    session.click(panel + QPoint(712 + 77, 43 + 11));
-    QVERIFY(session.waitForWindow(u"Open"_qs));
-    session.type(session.folder() + u'/');
-    session.key(u"Return"_qs);
-    session.type(u"\"red.jpg\" \"Blue.PNG\""_qs);
-    session.key(u"Return"_qs);
+    QVERIFY(addThroughTheDialog(session, u"\"red.jpg\" \"Blue.PNG\""_qs));
 
     // The first photo fills the preview, and its name and extension wait in the boxes.
-    QVERIFY(waitForColour(session, client.topLeft() + QPoint(600, 450), Qt::red));
-    QCOMPARE(session.textOfBoxAt(panel + QPoint(13 + 200, 13 + 11)), u"red"_qs);
-    QCOMPARE(session.textOfBoxAt(panel + QPoint(483 + 40, 13 + 11)), u".jpg"_qs);
+    QVERIFY(waitForColour(session, preview(client, { 600, 450 }), Qt::red));
+    QCOMPARE(session.textOfBoxAt(nameBox(client)), u"red"_qs);
+    QCOMPARE(session.textOfBoxAt(extensionBox(client)), u".jpg"_qs);
 
     // Down in the list shows the portrait photo, with the window background to its right.
     session.click(client.topLeft() + QPoint(884 - 229 + 60, 8));
     session.key(u"Down"_qs);
-    QVERIFY(waitForColour(session, client.topLeft() + QPoint(100, 300), Qt::blue));
-    const QColor right = session.screenshot().pixelColor(client.topLeft() + QPoint(500, 300));
+    QVERIFY(waitForColour(session, preview(client, { 100, 300 }), Qt::blue));
+    const QColor right = session.screenshot().pixelColor(preview(client, { 500, 300 }));
     QVERIFY2(!colourIsNear(right, Qt::blue), qPrintable(right.name()));
-    QCOMPARE(session.textOfBoxAt(panel + QPoint(13 + 200, 13 + 11)), u"Blue"_qs);
+    QCOMPARE(session.textOfBoxAt(nameBox(client)), u"Blue"_qs);
+}
+
+void TestRealWindow::typingANameAndReturnRenamesAndShowsTheNext()
+{
+    XSession session;
+    Fixtures::writeImage(session.folder(), "IMG_1.jpg", { 800, 600 }, Qt::red, "jpeg");
+    Fixtures::writeImage(session.folder(), "IMG_2.jpg", { 800, 600 }, Qt::blue, "jpeg");
+    QVERIFY(session.start());
+    const QRect client = session.clientArea();
+    QVERIFY(addThroughTheDialog(session, u"\"IMG_1.jpg\" \"IMG_2.jpg\""_qs));
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
+
+    session.click(nameBox(client));
+    session.key(u"ctrl+a"_qs);
+    session.type(u"beach"_qs);
+    session.key(u"Return"_qs);
+
+    // The photo has its new name, and the next one is on screen with its name in the box.
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::blue));
+    QVERIFY(QFile::exists(session.folder() + u"/beach.jpg"_qs));
+    QVERIFY(!QFile::exists(session.folder() + u"/IMG_1.jpg"_qs));
+    QCOMPARE(session.textOfBoxAt(nameBox(client)), u"IMG_2"_qs);
+
+    // Return on the last photo: renamed with the counter's help, and the list is done.
+    session.key(u"ctrl+a"_qs);
+    session.type(u"beach"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(session.folder() + u"/beach_1.jpg"_qs); }, 5000));
+    // "Done:)" comes up captioned like the main window, and Return closes it.
+    QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2));
+    session.key(u"Return"_qs);
+    QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 1));
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), session.screenshot().pixelColor(panel(client))));
 }
 
 QTEST_MAIN(TestRealWindow)

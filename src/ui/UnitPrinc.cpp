@@ -8,11 +8,13 @@
 #include "PlaceholderPicture.h"
 #include "PreviewWidget.h"
 #include "ProgramInfo.h"
+#include "Renamer.h"
 #include "platform/FileSystem.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString RenameRefusedText = QStringLiteral(
+    "N\u00E3o foi poss\u00EDvel renomear! Verifique se voc\u00EA n\u00E3o digitou um nome de arquivo inv\u00E1lido "
+    "(n\u00E3o pode usar barra nem dois pontos). Em alguns casos pode ser problema com caracteres em Unicode no "
+    "caminho do arquivo.");
 
 const QString AddImagesFilter
     = QStringLiteral("Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*");
@@ -109,6 +116,11 @@ void TfrmOlvoRenomeia::buildClientArea()
     Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
     Label2->resize(std::max(Label2->width(), Label2->sizeHint().width()), Label2->height());
 
+    // The buttons take no focus from a click, so typing in the name box goes on after "<<" or ">>".
+    for (QPushButton *button : { btVai, btPrev, btNext, btVai1 })
+        button->setFocusPolicy(Qt::TabFocus);
+    nome->installEventFilter(this);
+
     column->addWidget(Splitter1, 1);
     column->addWidget(Panel1);
     setCentralWidget(client);
@@ -185,6 +197,9 @@ void TfrmOlvoRenomeia::connectHandlers()
 {
     connect(MenuItem13, &QAction::triggered, this, guarded([this] { MenuItem13Click(); }));
     connect(btVai1, &QPushButton::clicked, this, guarded([this] { MenuItem13Click(); }));
+    connect(btVai, &QPushButton::clicked, this, guarded([this] { btVaiClick(); }));
+    connect(btPrev, &QPushButton::clicked, this, guarded([this] { btPrevClick(); }));
+    connect(btNext, &QPushButton::clicked, this, guarded([this] { btNextClick(); }));
     connect(MenuItem8, &QAction::triggered, this, guarded([this] { MenuItem8Click(); }));
     connect(menuSobre, &QAction::triggered, this, guarded([this] { menuSobreClick(); }));
     connect(lista, &PhotoListView::rowChosen, this, [this](int row) {
@@ -258,6 +273,8 @@ void TfrmOlvoRenomeia::LimpaTudo()
     img->clearPicture();
     nome->clear();
     extensao->clear();
+    m_filledName = {};
+    m_filledExtension = {};
     m_state.ArquivoAtual.clear();
 }
 
@@ -275,8 +292,12 @@ void TfrmOlvoRenomeia::listaClick()
         loadFailure = std::current_exception();
     }
     m_state.ArquivoAtual = path;
-    nome->setText(QFile::decodeName(FileNames::baseNameOf(path)));
-    extensao->setText(QFile::decodeName(FileNames::extensionOf(path)));
+    const QByteArray baseName = FileNames::baseNameOf(path);
+    const QByteArray extension = FileNames::extensionOf(path);
+    m_filledName = { QFile::decodeName(baseName), baseName };
+    m_filledExtension = { QFile::decodeName(extension), extension };
+    nome->setText(m_filledName.text);
+    extensao->setText(m_filledExtension.text);
     if (loadFailure)
         std::rethrow_exception(loadFailure);
 }
@@ -285,6 +306,107 @@ void TfrmOlvoRenomeia::menuSobreClick()
 {
     // The about box comes with the options and web links; until then the entry shows who we are.
     m_desktop.showMessage(this, InfoPrograma[0] + u' ' + InfoPrograma[1], windowTitle(), MessageIcon::None);
+}
+
+void TfrmOlvoRenomeia::VaiPraFoto(int Passo, bool FocarNome)
+{
+    const int count = m_photoList->count();
+    if (count < 1)
+        return;
+    const int current = m_photoList->currentRow();
+    if (current == count - 1 && Passo > 0) {
+        PerguntaSeQuerAbrirPasta();
+        m_photoList->setCurrentRow(0);
+    } else if (current == 0 && Passo < 0) {
+        m_photoList->setCurrentRow(count - 1);
+    } else {
+        m_photoList->setCurrentRow(current + Passo);
+    }
+    listaClick();
+    if (FocarNome) {
+        nome->selectAll();
+        nome->setFocus();
+    }
+}
+
+void TfrmOlvoRenomeia::PerguntaSeQuerAbrirPasta()
+{
+    m_desktop.showMessage(this, QStringLiteral("Done:)"), windowTitle(), MessageIcon::None);
+}
+
+void TfrmOlvoRenomeia::btPrevClick()
+{
+    VaiPraFoto(-1, false);
+}
+
+void TfrmOlvoRenomeia::btNextClick()
+{
+    VaiPraFoto(1, false);
+}
+
+bool TfrmOlvoRenomeia::nomeKeyDown(const QKeyEvent &event)
+{
+    // Return with any modifier, and the keypad's Enter, act as "Go!". The key goes on to the box.
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        btVai->click();
+    return false;
+}
+
+bool TfrmOlvoRenomeia::eventFilter(QObject *watched, QEvent *event)
+{
+    bool handled = false;
+    if (watched == nome && event->type() == QEvent::KeyPress)
+        runGuarded(m_reportFailure, [&] { handled = nomeKeyDown(*static_cast<QKeyEvent *>(event)); });
+    return handled || QMainWindow::eventFilter(watched, event);
+}
+
+QByteArray TfrmOlvoRenomeia::bytesOf(const QLineEdit *box) const
+{
+    const FilledText &filled = box == nome ? m_filledName : box == extensao ? m_filledExtension : FilledText {};
+    if (!filled.bytes.isEmpty() && box->text() == filled.text)
+        return filled.bytes;
+    return QFile::encodeName(box->text());
+}
+
+void TfrmOlvoRenomeia::btVaiClick()
+{
+    if (m_photoList->currentRow() < 0 || nome->text().isEmpty())
+        return;
+    m_state.PastaAtual = FileNames::folderOf(m_state.ArquivoAtual);
+    const NameParts parts { m_state.PastaAtual, bytesOf(txtPrefixo), bytesOf(nome), bytesOf(txtSufixo),
+                            bytesOf(extensao) };
+    const RenameResult result = Renamer::rename(m_state.ArquivoAtual, parts);
+    if (!result.renamed) {
+        m_desktop.showMessage(this, RenameRefusedText, QStringLiteral("Erro"), MessageIcon::Error);
+        return;
+    }
+    if (m_state.Opcoes.ExcluirDaListaAsProntas)
+        showNextAfterRename();
+    else
+        VaiPraFoto(1, true);
+}
+
+void TfrmOlvoRenomeia::showNextAfterRename()
+{
+    // The photo is renamed whatever happens here; what follows only moves on to the next one.
+    try {
+        const int row = m_photoList->indexOf(m_state.ArquivoAtual);
+        if (row < 0)
+            return; // the list no longer holds the photo: nothing to take out
+        m_photoList->removeAt(row);
+        if (m_photoList->count() == 0) {
+            LimpaTudo();
+            PerguntaSeQuerAbrirPasta();
+            return;
+        }
+        // The photo that followed takes its place; after the last one the list starts again at the first.
+        m_photoList->setCurrentRow(row < m_photoList->count() ? row : 0);
+        VaiPraFoto(0, true);
+    } catch (...) {
+        // The next photo could not be shown. Nothing is said, as the rename itself went well, but the
+        // renamed photo must not stay on screen under the next one's name.
+        img->clearPicture();
+    }
 }
 
 void TfrmOlvoRenomeia::dragEnterEvent(QDragEnterEvent *event)

@@ -11,6 +11,7 @@ class PhotoList;
 class PhotoListView;
 class PreviewWidget;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -47,6 +48,7 @@ public:
     void FormDropFiles(const QList<QByteArray> &paths);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -63,6 +65,18 @@ private:
     void listaClick();
     void menuSobreClick();
 
+    void VaiPraFoto(int Passo, bool FocarNome);
+    void PerguntaSeQuerAbrirPasta();
+    void btPrevClick();
+    void btNextClick();
+    bool nomeKeyDown(const QKeyEvent &event);
+    void btVaiClick();
+    void showNextAfterRename();
+
+    /// A box's text as file-name bytes: the bytes it was filled from while the text is unchanged, so a
+    /// name that is not valid UTF-8 survives a rename that keeps it.
+    QByteArray bytesOf(const QLineEdit *box) const;
+
     /// Wraps a handler so that a failure it lets through reaches ApplicationProperties1Exception.
     template<typename Handler>
     auto guarded(Handler handler)
@@ -70,10 +84,18 @@ private:
         return [this, handler] { runGuarded(m_reportFailure, [&] { handler(); }); };
     }
 
+    struct FilledText
+    {
+        QString text;
+        QByteArray bytes;
+    };
+
     Desktop &m_desktop;
     FailureReporter m_reportFailure;
     UnitPrincState m_state;
     PhotoList *m_photoList = nullptr;
+    FilledText m_filledName;
+    FilledText m_filledExtension;
 
     QWidget *Panel1 = nullptr;
     PhotoListView *lista = nullptr;

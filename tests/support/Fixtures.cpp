@@ -9,9 +9,16 @@
 
 #include <cstdio>
 
+#include <ftw.h>
+
 namespace Fixtures {
 
 namespace {
+
+int removeEntry(const char *path, const struct stat *, int, struct FTW *)
+{
+    return ::remove(path);
+}
 
 quint32 crc32(QByteArrayView bytes)
 {
@@ -32,6 +39,22 @@ QByteArray bigEndian(quint32 value)
 }
 
 } // namespace
+
+TemporaryFolder::TemporaryFolder()
+{
+    m_folder.setAutoRemove(false);
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    if (m_folder.isValid())
+        ::nftw(bytes().constData(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+QByteArray TemporaryFolder::bytes() const
+{
+    return QFile::encodeName(m_folder.path());
+}
 
 QByteArray writeFile(const QString &folder, const QByteArray &name, const QByteArray &content)
 {

@@ -6,8 +6,25 @@
 #include <QSize>
 #include <QString>
 
+#include <QTemporaryDir>
+
 // Pictures and files that tests make for themselves, in a folder of their own.
 namespace Fixtures {
+
+/// A temporary folder that is removed with everything in it, names that are not valid UTF-8 included
+/// (QTemporaryDir cannot remove those).
+class TemporaryFolder
+{
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    bool isValid() const { return m_folder.isValid(); }
+    QString path() const { return m_folder.path(); }
+    QByteArray bytes() const;
+
+private:
+    QTemporaryDir m_folder;
+};
 
 /// Writes the bytes to folder/name and returns the path as bytes.
 QByteArray writeFile(const QString &folder, const QByteArray &name, const QByteArray &content);

@@ -66,6 +66,16 @@ bool XSession::waitForWindow(const QString &title)
     return true;
 }
 
+bool XSession::waitForWindowCount(const QString &title, int count)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QString found = xdotool({ u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, u'^' + title + u'$' });
+            return (found.isEmpty() ? 0 : found.count(u'\n') + 1) == count;
+        },
+        15000);
+}
+
 QRect XSession::clientArea() const
 {
     QRect area;

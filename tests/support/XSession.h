@@ -24,6 +24,8 @@ public:
     QString windowTitle() const;
     /// Waits for a visible window with this title; false when none appears in time.
     bool waitForWindow(const QString &title);
+    /// Waits until this many visible windows have the title; false when they do not in time.
+    bool waitForWindowCount(const QString &title, int count);
 
     void click(QPoint point);
     void type(const QString &text);

@@ -43,6 +43,28 @@ private:
 /// True when an entry of any kind stands at the path, a dangling symbolic link included.
 bool entryExists(const QByteArray &path);
 
+/// What a rename did: renamed, refused because the new name is taken, or refused for another reason.
+struct RenameAttempt
+{
+    bool renamed = false;
+    bool nameTaken = false;
+    QString reason; // the system's words when refused
+};
+
+/// Renames an entry without ever replacing one that stands at the new name, and never by copying:
+/// a rename that would cross file systems is refused.
+RenameAttempt renameWithoutReplacing(const QByteArray &from, const QByteArray &to);
+
+#ifndef Q_OS_WIN
+/// The rename by a hard link and an unlink, for file systems that refuse the no-replace rename.
+RenameAttempt renameByLinking(const QByteArray &from, const QByteArray &to);
+#endif
+
+/// A UTF-8 name re-encoded into the encoding the locale's environment names (LC_ALL, LC_MESSAGES, LANG,
+/// the text after the first "."); unchanged when it is plain ASCII, the encoding is UTF-8 or none is named,
+/// or the name cannot be converted.
+QByteArray nameInSystemEncoding(const QByteArray &name);
+
 /// The bytes of a path that a Qt dialog gave as text. A name that is not valid UTF-8 reaches Qt as text
 /// with replacement characters; its real bytes are found again among the entries of its folder.
 QByteArray pathFromText(const QString &path);

@@ -4,10 +4,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <algorithm>
 
 namespace FileSystem {
 
@@ -22,7 +28,99 @@ qint64 modifiedNanoseconds(const struct stat &info)
 #endif
 }
 
+RenameAttempt refusal(int error)
+{
+    return { false, error == EEXIST, QString::fromLocal8Bit(std::strerror(error)) };
+}
+
+bool noReplaceFlagRefused(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
+// Where neither the no-replace rename nor hard links exist (some network and FUSE file systems), the
+// name is checked just before a plain rename: the only way left to rename there at all.
+RenameAttempt renameAfterCheck(const QByteArray &from, const QByteArray &to)
+{
+    if (entryExists(to))
+        return refusal(EEXIST);
+    if (::rename(from.constData(), to.constData()) != 0)
+        return refusal(errno);
+    return { true, false, {} };
+}
+
 } // namespace
+
+RenameAttempt renameByLinking(const QByteArray &from, const QByteArray &to)
+{
+    if (::link(from.constData(), to.constData()) != 0) {
+        const int error = errno;
+        if (error == EPERM || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP || error == EMLINK)
+            return renameAfterCheck(from, to);
+        return refusal(error);
+    }
+    if (::unlink(from.constData()) != 0) {
+        const int error = errno;
+        ::unlink(to.constData()); // the photo keeps its old name, as if nothing had happened
+        return refusal(error);
+    }
+    return { true, false, {} };
+}
+
+RenameAttempt renameWithoutReplacing(const QByteArray &from, const QByteArray &to)
+{
+    if (from.contains('\0') || to.contains('\0'))
+        return refusal(EINVAL);
+#ifdef __APPLE__
+    if (::renamex_np(from.constData(), to.constData(), RENAME_EXCL) == 0)
+        return { true, false, {} };
+#else
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return { true, false, {} };
+#endif
+    const int error = errno;
+    if (noReplaceFlagRefused(error))
+        return renameByLinking(from, to);
+    return refusal(error);
+}
+
+QByteArray nameInSystemEncoding(const QByteArray &name)
+{
+    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; });
+    if (ascii)
+        return name;
+    QByteArray locale;
+    for (const char *variable : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
+        locale = qgetenv(variable);
+        if (!locale.isEmpty())
+            break;
+    }
+    const qsizetype dot = locale.indexOf('.');
+    if (dot < 0)
+        return name;
+    const QByteArray encoding = locale.mid(dot + 1);
+    if (encoding.compare("UTF-8", Qt::CaseInsensitive) == 0 || encoding.compare("UTF8", Qt::CaseInsensitive) == 0)
+        return name;
+
+    // iconv knows the encoding without its modifier ("ISO-8859-15@euro").
+    const qsizetype modifier = encoding.indexOf('@');
+    const QByteArray charset = modifier < 0 ? encoding : encoding.left(modifier);
+    const iconv_t converter = ::iconv_open(charset.constData(), "UTF-8");
+    if (converter == iconv_t(-1))
+        return name;
+    QByteArray converted(name.size() * 4 + 4, Qt::Uninitialized);
+    char *in = const_cast<char *>(name.constData());
+    std::size_t inLeft = std::size_t(name.size());
+    char *out = converted.data();
+    std::size_t outLeft = std::size_t(converted.size());
+    const bool ok = ::iconv(converter, &in, &inLeft, &out, &outLeft) != std::size_t(-1)
+        && ::iconv(converter, nullptr, nullptr, &out, &outLeft) != std::size_t(-1);
+    ::iconv_close(converter);
+    if (!ok)
+        return name;
+    converted.truncate(converted.size() - qsizetype(outLeft));
+    return converted;
+}
 
 ReadOnlyFile::ReadOnlyFile(const QByteArray &path)
 {

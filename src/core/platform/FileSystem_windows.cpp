@@ -51,6 +51,29 @@ bool entryExists(const QByteArray &path)
     return !path.contains('\0') && ::GetFileAttributesW(widePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+RenameAttempt renameWithoutReplacing(const QByteArray &from, const QByteArray &to)
+{
+    // Without MOVEFILE_REPLACE_EXISTING an existing name is refused; without MOVEFILE_COPY_ALLOWED a
+    // move to another volume is refused instead of copied.
+    if (!from.contains('\0') && !to.contains('\0')
+        && ::MoveFileExW(widePath(from).c_str(), widePath(to).c_str(), MOVEFILE_WRITE_THROUGH))
+        return { true, false, {} };
+    const DWORD error = ::GetLastError();
+    const bool taken = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+    wchar_t *text = nullptr;
+    ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    const QString reason = text ? QString::fromWCharArray(text).trimmed() : QString::number(error);
+    ::LocalFree(text);
+    return { false, taken, reason };
+}
+
+QByteArray nameInSystemEncoding(const QByteArray &name)
+{
+    // Windows names are Unicode: nothing to convert.
+    return name;
+}
+
 QByteArray pathFromText(const QString &path)
 {
     return QFile::encodeName(path);

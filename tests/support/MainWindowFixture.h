@@ -1,0 +1,43 @@
+#pragma once
+
+#include "FakeDesktop.h"
+#include "Fixtures.h"
+#include "UnitPrinc.h"
+
+#include <QColor>
+#include <QLineEdit>
+
+/// The main window on the fake desktop, shown, with a temporary folder for its photos.
+class MainWindowFixture
+{
+public:
+    MainWindowFixture();
+    ~MainWindowFixture();
+
+    template<typename Widget = QWidget>
+    Widget *child(const char *name) const
+    {
+        auto *widget = window.findChild<Widget *>(QLatin1StringView(name));
+        if (!widget)
+            qFatal("no child %s", name);
+        return widget;
+    }
+    QLineEdit *box(const char *name) const { return child<QLineEdit>(name); }
+
+    /// Writes a picture of one colour into the folder (JPEG for ".jpg", else PNG).
+    QByteArray photo(const QByteArray &name, const QColor &colour, QSize size = { 80, 60 }) const;
+    /// "Add images..." answered with these paths.
+    void addImages(const QList<QByteArray> &answer);
+    /// Paths handed over as a drop: appended, nothing selected or shown.
+    void drop(const QList<QByteArray> &paths);
+    void clickRow(int row);
+    void click(const char *buttonName);
+    QColor previewColourAt(QPoint point) const;
+    QColor background() const;
+    const QList<QByteArray> &items() const;
+    int currentRow() const;
+
+    Fixtures::TemporaryFolder folder;
+    FakeDesktop desktop;
+    TfrmOlvoRenomeia window { desktop };
+};

@@ -1,0 +1,274 @@
+#include "Fixtures.h"
+#include "Renamer.h"
+#include "platform/FileSystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace {
+
+QByteArray contentOf(const QByteArray &path)
+{
+    std::FILE *file = std::fopen(path.constData(), "rb");
+    if (!file)
+        return "<missing>";
+    QByteArray content(4096, Qt::Uninitialized);
+    content.truncate(qsizetype(std::fread(content.data(), 1, size_t(content.size()), file)));
+    std::fclose(file);
+    return content;
+}
+
+// Sets the locale variables for one test and puts them back afterwards.
+class LocaleEnvironment
+{
+public:
+    explicit LocaleEnvironment(const QByteArray &lcAll)
+    {
+        for (const char *name : { "LC_ALL", "LC_MESSAGES", "LANG" })
+            m_saved.append({ name, qgetenv(name), qEnvironmentVariableIsSet(name) });
+        qputenv("LC_ALL", lcAll);
+    }
+    ~LocaleEnvironment()
+    {
+        for (const auto &[name, value, set] : m_saved) {
+            if (set)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        }
+    }
+
+private:
+    struct Saved
+    {
+        const char *name;
+        QByteArray value;
+        bool set;
+    };
+    QList<Saved> m_saved;
+};
+
+} // namespace
+
+class TestRenamer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void renamesToTheFirstFreeName_data();
+    void renamesToTheFirstFreeName();
+    void refusesWhatTheFileSystemRefuses_data();
+    void refusesWhatTheFileSystemRefuses();
+    void aNameTakenJustBeforeTheRenameIsNeverReplaced();
+    void renamingByLinkingNeverReplacesEither();
+    void refusesToCrossFileSystems();
+    void convertsNamesForTheLocaleEncoding_data();
+    void convertsNamesForTheLocaleEncoding();
+    void theSecondCounterTestUsesTheSystemEncoding();
+
+private:
+    QByteArray folder() const { return QFile::encodeName(m_folder->path()) + '/'; }
+    QByteArray make(const QByteArray &name, const QByteArray &content = "other") const
+    {
+        return Fixtures::writeFile(m_folder->path(), name, content);
+    }
+    std::unique_ptr<Fixtures::TemporaryFolder> m_folder;
+};
+
+void TestRenamer::init()
+{
+    m_folder = std::make_unique<Fixtures::TemporaryFolder>();
+    QVERIFY(m_folder->isValid());
+}
+
+void TestRenamer::renamesToTheFirstFreeName_data()
+{
+    QTest::addColumn<QByteArrayList>("present"); // other entries in the folder; a name ending in "/" is a folder
+    QTest::addColumn<QByteArray>("photo");
+    QTest::addColumn<QByteArrayList>("parts"); // prefix, name, suffix, extension
+    QTest::addColumn<QByteArray>("renamedTo");
+
+    const auto parts = [](const char *prefix, const char *name, const char *suffix, const char *extension) {
+        return QByteArrayList { prefix, name, suffix, extension };
+    };
+    QTest::newRow("unchanged name") << QByteArrayList() << QByteArray("IMG_0042.jpg") << parts("", "IMG_0042", "", ".jpg")
+                                    << QByteArray("IMG_0042_1.jpg");
+    QTest::newRow("new name") << QByteArrayList() << QByteArray("IMG_0042.jpg") << parts("", "beach", "", ".jpg")
+                              << QByteArray("beach.jpg");
+    QTest::newRow("counter after the taken ones") << QByteArrayList { "beach.jpg", "beach_1.jpg" }
+                                                  << QByteArray("IMG_1.jpg") << parts("", "beach", "", ".jpg")
+                                                  << QByteArray("beach_2.jpg");
+    QTest::newRow("a folder takes the name") << QByteArrayList { "beach.jpg/" } << QByteArray("IMG_1.jpg")
+                                             << parts("", "beach", "", ".jpg") << QByteArray("beach_1.jpg");
+    QTest::newRow("prefix and suffix") << QByteArrayList() << QByteArray("IMG_1.jpg") << parts("2010 ", "beach", " x", ".jpg")
+                                       << QByteArray("2010 beach x.jpg");
+    QTest::newRow("counter between suffix and extension")
+        << QByteArrayList { "2010 beach x.jpg" } << QByteArray("IMG_1.jpg") << parts("2010 ", "beach", " x", ".jpg")
+        << QByteArray("2010 beach x_1.jpg");
+    QTest::newRow("extension without its dot") << QByteArrayList() << QByteArray("IMG_1.jpg") << parts("", "beach", "", "jpg")
+                                               << QByteArray("beachjpg");
+    QTest::newRow("no extension") << QByteArrayList() << QByteArray("IMG_1.jpg") << parts("", "beach", "", "")
+                                  << QByteArray("beach");
+    QTest::newRow("backslash in the photo's name") << QByteArrayList() << QByteArray("a\\b.jpg")
+                                                   << parts("", "beach", "", ".jpg") << QByteArray("a\\beach.jpg");
+    QTest::newRow("slash into a subfolder") << QByteArrayList { "sub/" } << QByteArray("IMG_1.jpg")
+                                            << parts("", "sub/beach", "", ".jpg") << QByteArray("sub/beach.jpg");
+    QTest::newRow("other letter case") << QByteArrayList() << QByteArray("IMG.jpg") << parts("", "img", "", ".jpg")
+                                       << QByteArray("img.jpg");
+    QTest::newRow("name not UTF-8") << QByteArrayList() << QByteArray("caf\xe9.jpg") << parts("", "caf\xe9", "", ".jpg")
+                                    << QByteArray("caf\xe9_1.jpg");
+}
+
+void TestRenamer::renamesToTheFirstFreeName()
+{
+    QFETCH(QByteArrayList, present);
+    QFETCH(QByteArray, photo);
+    QFETCH(QByteArrayList, parts);
+    QFETCH(QByteArray, renamedTo);
+
+    for (const QByteArray &name : present) {
+        if (name.endsWith('/'))
+            QCOMPARE(::mkdir((folder() + name).constData(), 0700), 0);
+        else
+            make(name);
+    }
+    // The photo's folder part ends at its last "/" or "\", as the window computes it.
+    const QByteArray photoPath = make(photo, "the photo");
+    const qsizetype separator = std::max(photoPath.lastIndexOf('/'), photoPath.lastIndexOf('\\'));
+    const NameParts nameParts { photoPath.left(separator + 1), parts[0], parts[1], parts[2], parts[3] };
+
+    const RenameResult result = Renamer::rename(photoPath, nameParts);
+    QVERIFY2(result.renamed, qPrintable(result.reason));
+    QCOMPARE(result.newPath, folder() + renamedTo);
+    QCOMPARE(contentOf(result.newPath), QByteArray("the photo"));
+    if (photoPath != result.newPath)
+        QVERIFY(!FileSystem::entryExists(photoPath));
+    for (const QByteArray &name : present) {
+        if (!name.endsWith('/'))
+            QCOMPARE(contentOf(folder() + name), QByteArray("other"));
+    }
+}
+
+void TestRenamer::refusesWhatTheFileSystemRefuses_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("photoExists");
+    QTest::newRow("slash into a missing folder") << QByteArray("nowhere/beach") << true;
+    QTest::newRow("name too long") << QByteArray(300, 'a') << true;
+    QTest::newRow("photo gone") << QByteArray("beach") << false;
+}
+
+void TestRenamer::refusesWhatTheFileSystemRefuses()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, photoExists);
+    const QByteArray photo = photoExists ? make("IMG_1.jpg", "the photo") : folder() + "IMG_1.jpg";
+    const RenameResult result = Renamer::rename(photo, { folder(), {}, name, {}, ".jpg" });
+    QVERIFY(!result.renamed);
+    QVERIFY(!result.reason.isEmpty());
+    if (photoExists)
+        QCOMPARE(contentOf(photo), QByteArray("the photo"));
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), photoExists ? 1 : 0);
+}
+
+void TestRenamer::aNameTakenJustBeforeTheRenameIsNeverReplaced()
+{
+    const QByteArray photo = make("IMG_1.jpg", "the photo");
+    // Someone else writes beach.jpg, then leaves a dangling link at beach_1.jpg, each just after the name
+    // was found free and before the rename.
+    int attempts = 0;
+    const RenameResult result = Renamer::rename(photo, { folder(), {}, "beach", {}, ".jpg" }, [&](const QByteArray &target) {
+        ++attempts;
+        if (target.endsWith("/beach.jpg"))
+            make("beach.jpg", "theirs");
+        else if (target.endsWith("/beach_1.jpg"))
+            QCOMPARE(::symlink("/nowhere", target.constData()), 0);
+    });
+    QVERIFY(result.renamed);
+    QCOMPARE(attempts, 3);
+    QCOMPARE(result.newPath, folder() + "beach_2.jpg");
+    QCOMPARE(contentOf(result.newPath), QByteArray("the photo"));
+    QCOMPARE(contentOf(folder() + "beach.jpg"), QByteArray("theirs"));
+    char link[64] = {};
+    QCOMPARE(::readlink((folder() + "beach_1.jpg").constData(), link, sizeof link - 1), ssize_t(8));
+    QCOMPARE(QByteArray(link), QByteArray("/nowhere"));
+}
+
+void TestRenamer::renamingByLinkingNeverReplacesEither()
+{
+    const QByteArray photo = make("IMG_1.jpg", "the photo");
+    const QByteArray theirs = make("beach.jpg", "theirs");
+    const FileSystem::RenameAttempt refused = FileSystem::renameByLinking(photo, theirs);
+    QVERIFY(!refused.renamed);
+    QVERIFY(refused.nameTaken);
+    QCOMPARE(contentOf(theirs), QByteArray("theirs"));
+    QCOMPARE(contentOf(photo), QByteArray("the photo"));
+
+    const FileSystem::RenameAttempt done = FileSystem::renameByLinking(photo, folder() + "sea.jpg");
+    QVERIFY(done.renamed);
+    QCOMPARE(contentOf(folder() + "sea.jpg"), QByteArray("the photo"));
+    QVERIFY(!FileSystem::entryExists(photo));
+}
+
+void TestRenamer::refusesToCrossFileSystems()
+{
+    // A name with "/" that leads onto another file system: a rename there would have to copy.
+    QTemporaryDir elsewhere(u"/dev/shm/olvo-test-XXXXXX"_qs);
+    struct stat here {}, there {};
+    if (!elsewhere.isValid() || ::stat(m_folder->path().toLocal8Bit().constData(), &here) != 0
+        || ::stat(elsewhere.path().toLocal8Bit().constData(), &there) != 0 || here.st_dev == there.st_dev)
+        QSKIP("no second file system at hand");
+    const QByteArray photo = make("IMG_1.jpg", "the photo");
+    const QByteArray away = QFile::encodeName(elsewhere.path()) + "/beach";
+    const RenameResult result = Renamer::rename(photo, { {}, {}, away, {}, ".jpg" });
+    QVERIFY(!result.renamed);
+    QCOMPARE(contentOf(photo), QByteArray("the photo"));
+    QVERIFY(!FileSystem::entryExists(away + ".jpg"));
+}
+
+void TestRenamer::convertsNamesForTheLocaleEncoding_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("converted");
+    const QByteArray cafe("/f/caf\xc3\xa9.jpg");
+    QTest::newRow("Latin-1") << QByteArray("pt_BR.ISO-8859-1") << cafe << QByteArray("/f/caf\xe9.jpg");
+    QTest::newRow("with a modifier") << QByteArray("de_DE.ISO-8859-15@euro") << cafe << QByteArray("/f/caf\xe9.jpg");
+    QTest::newRow("UTF-8") << QByteArray("pt_BR.UTF-8") << cafe << cafe;
+    QTest::newRow("utf8") << QByteArray("pt_BR.utf8") << cafe << cafe;
+    QTest::newRow("no encoding named") << QByteArray("C") << cafe << cafe;
+    QTest::newRow("ASCII") << QByteArray("pt_BR.ISO-8859-1") << QByteArray("/f/cafe.jpg") << QByteArray("/f/cafe.jpg");
+    QTest::newRow("not representable") << QByteArray("pt_BR.ISO-8859-1") << QByteArray("/f/\xe2\x82\xac.jpg")
+                                       << QByteArray("/f/\xe2\x82\xac.jpg");
+}
+
+void TestRenamer::convertsNamesForTheLocaleEncoding()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, converted);
+    const LocaleEnvironment environment(locale);
+    QCOMPARE(FileSystem::nameInSystemEncoding(name), converted);
+}
+
+void TestRenamer::theSecondCounterTestUsesTheSystemEncoding()
+{
+    // Under a Latin-1 locale, "café.jpg" in Latin-1 bytes takes the UTF-8 candidate "café.jpg" too.
+    const LocaleEnvironment environment("pt_BR.ISO-8859-1");
+    make("caf\xe9.jpg");
+    const QByteArray photo = make("IMG_1.jpg", "the photo");
+    const RenameResult result = Renamer::rename(photo, { folder(), {}, "caf\xc3\xa9", {}, ".jpg" });
+    QVERIFY(result.renamed);
+    QCOMPARE(result.newPath, folder() + "caf\xc3\xa9_1.jpg");
+    QCOMPARE(contentOf(folder() + "caf\xe9.jpg"), QByteArray("other"));
+}
+
+QTEST_GUILESS_MAIN(TestRenamer)
+#include "tst_renamer.moc"

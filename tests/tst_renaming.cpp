@@ -1,0 +1,284 @@
+#include "MainWindowFixture.h"
+#include "FileNames.h"
+#include "PreviewWidget.h"
+#include "platform/FileSystem.h"
+
+#include <QTest>
+
+using Paths = QList<QByteArray>;
+
+namespace {
+
+const QString RefusedText = u"N\u00E3o foi poss\u00EDvel renomear! Verifique se voc\u00EA n\u00E3o digitou um nome de "
+                            "arquivo inv\u00E1lido (n\u00E3o pode usar barra nem dois pontos). Em alguns casos pode "
+                            "ser problema com caracteres em Unicode no caminho do arquivo."_qs;
+
+} // namespace
+
+class TestRenaming : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_fixture.reset(); }
+    void keysThatRename_data();
+    void keysThatRename();
+    void goRenamesAndTheNextPhotoIsReady();
+    void lastPhotoOfSeveralGoesBackToTheFirst();
+    void onlyPhotoEmptiesTheListAndSaysDone();
+    void refusedRenameChangesNothing();
+    void firstOfTwoEqualEntriesLeaves();
+    void nextPhotoThatCannotBeShownIsNotReported();
+    void nameThatIsNotUtf8IsKeptExactly();
+    void nothingHappensWithoutAPhotoOrAName();
+    void buttonsMoveThroughTheList_data();
+    void buttonsMoveThroughTheList();
+
+private:
+    QByteArray folder() const { return m_fixture->folder.bytes() + '/'; }
+    void typeName(const QString &name);
+    std::unique_ptr<MainWindowFixture> m_fixture;
+    Paths m_photos;
+};
+
+void TestRenaming::init()
+{
+    m_fixture = std::make_unique<MainWindowFixture>();
+    m_photos = { m_fixture->photo("a.png", Qt::red), m_fixture->photo("b.png", Qt::blue),
+                 m_fixture->photo("c.png", Qt::green) };
+}
+
+void TestRenaming::typeName(const QString &name)
+{
+    QLineEdit *nome = m_fixture->box("nome");
+    nome->selectAll();
+    QTest::keyClicks(nome, name);
+}
+
+void TestRenaming::keysThatRename_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+}
+
+void TestRenaming::keysThatRename()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    m_fixture->addImages(m_photos);
+    typeName(u"beach"_qs);
+    QTest::keyClick(m_fixture->box("nome"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QVERIFY(FileSystem::entryExists(folder() + "beach.png"));
+    QVERIFY(!FileSystem::entryExists(m_photos[0]));
+    QCOMPARE(m_fixture->items(), Paths({ m_photos[1], m_photos[2] }));
+    // The next photo is shown, its name selected in the focused box, ready to be typed over.
+    QCOMPARE(m_fixture->currentRow(), 0);
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::blue));
+    QLineEdit *nome = m_fixture->box("nome");
+    QCOMPARE(nome->text(), u"b"_qs);
+    QCOMPARE(nome->selectedText(), u"b"_qs);
+    QTRY_VERIFY(nome->hasFocus());
+    QVERIFY(m_fixture->desktop.messages.isEmpty());
+}
+
+void TestRenaming::goRenamesAndTheNextPhotoIsReady()
+{
+    m_fixture->addImages(m_photos);
+    m_fixture->box("txtPrefixo")->setText(u"2010 "_qs);
+    m_fixture->box("txtSufixo")->setText(u" x"_qs);
+    typeName(u"beach"_qs);
+    m_fixture->click("btVai");
+    QVERIFY(FileSystem::entryExists(folder() + "2010 beach x.png"));
+
+    // The same name again: the counter goes before the extension; prefix and suffix stay.
+    typeName(u"beach"_qs);
+    m_fixture->click("btVai");
+    QVERIFY(FileSystem::entryExists(folder() + "2010 beach x_1.png"));
+    QCOMPARE(m_fixture->box("txtPrefixo")->text(), u"2010 "_qs);
+    QCOMPARE(m_fixture->box("txtSufixo")->text(), u" x"_qs);
+    QCOMPARE(m_fixture->box("nome")->text(), u"c"_qs);
+}
+
+void TestRenaming::lastPhotoOfSeveralGoesBackToTheFirst()
+{
+    m_fixture->addImages(m_photos);
+    m_fixture->clickRow(2);
+    typeName(u"last"_qs);
+    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+
+    QCOMPARE(m_fixture->items(), Paths({ m_photos[0], m_photos[1] }));
+    QCOMPARE(m_fixture->currentRow(), 0);
+    QCOMPARE(m_fixture->box("nome")->selectedText(), u"a"_qs);
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::red));
+    QCOMPARE(m_fixture->window.state().ArquivoAtual, m_photos[0]);
+}
+
+void TestRenaming::onlyPhotoEmptiesTheListAndSaysDone()
+{
+    m_fixture->addImages({ m_photos[0] });
+    m_fixture->box("txtPrefixo")->setText(u"p"_qs);
+    typeName(u"only"_qs);
+    bool clearedBeforeNotice = false;
+    m_fixture->desktop.whileMessageShown = [&](const FakeDesktop::Message &) {
+        clearedBeforeNotice = m_fixture->child<PreviewWidget>("img")->picture().isEmpty()
+            && m_fixture->box("nome")->text().isEmpty() && m_fixture->box("extensao")->text().isEmpty();
+    };
+    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+
+    QVERIFY(FileSystem::entryExists(folder() + "ponly.png"));
+    QCOMPARE(m_fixture->items().size(), 0);
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages[0].text, u"Done:)"_qs);
+    QCOMPARE(m_fixture->desktop.messages[0].caption, u"Olvo Photo Renamer"_qs);
+    QCOMPARE(m_fixture->desktop.messages[0].icon, MessageIcon::None);
+    QVERIFY(clearedBeforeNotice);
+    QVERIFY(m_fixture->window.state().ArquivoAtual.isEmpty());
+    QCOMPARE(m_fixture->box("txtPrefixo")->text(), u"p"_qs);
+}
+
+void TestRenaming::refusedRenameChangesNothing()
+{
+    m_fixture->addImages(m_photos);
+    m_fixture->clickRow(1);
+    typeName(u"nowhere/beach"_qs);
+    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages[0].text, RefusedText);
+    QCOMPARE(m_fixture->desktop.messages[0].caption, u"Erro"_qs);
+    QCOMPARE(m_fixture->desktop.messages[0].icon, MessageIcon::Error);
+    QCOMPARE(m_fixture->items(), m_photos);
+    QCOMPARE(m_fixture->currentRow(), 1);
+    QCOMPARE(m_fixture->box("nome")->text(), u"nowhere/beach"_qs);
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::blue));
+    QVERIFY(FileSystem::entryExists(m_photos[1]));
+
+    // Corrected, the same photo is renamed.
+    typeName(u"beach"_qs);
+    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+    QVERIFY(FileSystem::entryExists(folder() + "beach.png"));
+    QCOMPARE(m_fixture->box("nome")->text(), u"c"_qs);
+}
+
+void TestRenaming::firstOfTwoEqualEntriesLeaves()
+{
+    m_fixture->drop({ m_photos[0], m_photos[1], m_photos[0], m_photos[2] });
+    m_fixture->clickRow(2);
+    typeName(u"beach"_qs);
+    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+
+    // The first entry of the photo leaves, and the entry that followed it is shown.
+    QCOMPARE(m_fixture->items(), Paths({ m_photos[1], m_photos[0], m_photos[2] }));
+    QCOMPARE(m_fixture->currentRow(), 0);
+    QCOMPARE(m_fixture->box("nome")->text(), u"b"_qs);
+}
+
+void TestRenaming::nextPhotoThatCannotBeShownIsNotReported()
+{
+    const QByteArray broken = Fixtures::writeFile(m_fixture->folder.path(), "broken.png", "not a picture");
+    m_fixture->addImages({ m_photos[0], broken, m_photos[1] });
+    typeName(u"beach"_qs);
+    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+
+    QVERIFY(FileSystem::entryExists(folder() + "beach.png"));
+    QVERIFY(m_fixture->desktop.messages.isEmpty());
+    QCOMPARE(m_fixture->items(), Paths({ broken, m_photos[1] }));
+    QCOMPARE(m_fixture->box("nome")->text(), u"broken"_qs);
+    QCOMPARE(m_fixture->box("extensao")->text(), u".png"_qs);
+    QVERIFY(!m_fixture->box("nome")->hasSelectedText());
+    // The renamed photo does not stay on screen under the next one's name.
+    QVERIFY(m_fixture->child<PreviewWidget>("img")->picture().isEmpty());
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), m_fixture->background());
+}
+
+void TestRenaming::nameThatIsNotUtf8IsKeptExactly()
+{
+    const QByteArray latin = Fixtures::writeFile(m_fixture->folder.path(), "caf\xe9.png",
+                                                 Fixtures::encodedImage({ 8, 8 }, Qt::red, "png"));
+    m_fixture->drop({ latin, m_photos[0] });
+    m_fixture->clickRow(0);
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::red));
+    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+    QVERIFY(FileSystem::entryExists(folder() + "caf\xe9_1.png"));
+    QVERIFY(!FileSystem::entryExists(latin));
+}
+
+void TestRenaming::nothingHappensWithoutAPhotoOrAName()
+{
+    for (const char *button : { "btVai", "btPrev", "btNext" })
+        m_fixture->click(button);
+    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+    QVERIFY(m_fixture->desktop.messages.isEmpty());
+
+    m_fixture->addImages(m_photos);
+    m_fixture->box("nome")->clear();
+    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+    QVERIFY(m_fixture->desktop.messages.isEmpty());
+    QCOMPARE(m_fixture->items(), m_photos);
+}
+
+void TestRenaming::buttonsMoveThroughTheList_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("start"); // -1: nothing selected
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<int>("shown"); // the row shown afterwards, -1 when nothing is
+    QTest::addColumn<int>("noticeAt"); // the row selected while "Done:)" is up, -2 when there is no notice
+
+    QTest::newRow("empty, next") << 0 << -1 << QByteArray("btNext") << -1 << -2;
+    QTest::newRow("empty, previous") << 0 << -1 << QByteArray("btPrev") << -1 << -2;
+    QTest::newRow("none selected, next") << 3 << -1 << QByteArray("btNext") << 0 << -2;
+    QTest::newRow("none selected, previous") << 3 << -1 << QByteArray("btPrev") << -1 << -2;
+    QTest::newRow("first, next") << 3 << 0 << QByteArray("btNext") << 1 << -2;
+    QTest::newRow("first, previous") << 3 << 0 << QByteArray("btPrev") << 2 << -2;
+    QTest::newRow("middle, next") << 3 << 1 << QByteArray("btNext") << 2 << -2;
+    QTest::newRow("middle, previous") << 3 << 1 << QByteArray("btPrev") << 0 << -2;
+    QTest::newRow("last, next") << 3 << 2 << QByteArray("btNext") << 0 << 2;
+    QTest::newRow("last, previous") << 3 << 2 << QByteArray("btPrev") << 1 << -2;
+    QTest::newRow("only one, next") << 1 << 0 << QByteArray("btNext") << 0 << 0;
+    QTest::newRow("only one, previous") << 1 << 0 << QByteArray("btPrev") << 0 << -2;
+}
+
+void TestRenaming::buttonsMoveThroughTheList()
+{
+    QFETCH(int, count);
+    QFETCH(int, start);
+    QFETCH(QByteArray, button);
+    QFETCH(int, shown);
+    QFETCH(int, noticeAt);
+
+    m_fixture->drop(m_photos.first(count));
+    if (start >= 0)
+        m_fixture->clickRow(start);
+    m_fixture->box("nome")->setText(u"typed"_qs);
+    QLineEdit *prefix = m_fixture->box("txtPrefixo");
+    prefix->setFocus();
+    int selectedDuringNotice = -2;
+    m_fixture->desktop.whileMessageShown = [&](const FakeDesktop::Message &message) {
+        QCOMPARE(message.text, u"Done:)"_qs);
+        selectedDuringNotice = m_fixture->currentRow();
+    };
+    m_fixture->click(button.constData());
+
+    QCOMPARE(selectedDuringNotice, noticeAt);
+    QCOMPARE(m_fixture->currentRow(), shown);
+    const QColor colours[] = { Qt::red, Qt::blue, Qt::green };
+    if (shown >= 0) {
+        QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), colours[shown]);
+        QCOMPARE(m_fixture->box("nome")->text(), QFile::decodeName(FileNames::baseNameOf(m_photos[shown])));
+    } else {
+        QCOMPARE(m_fixture->box("nome")->text(), u"typed"_qs);
+    }
+    // The buttons leave the focus where it was and select nothing in the name box.
+    QVERIFY(prefix->hasFocus());
+    QVERIFY(!m_fixture->box("nome")->hasSelectedText());
+}
+
+QTEST_MAIN(TestRenaming)
+#include "tst_renaming.moc"
