@@ -1,9 +1,11 @@
 // How long the photo list takes to add many paths with the duplicate test, and to show them.
 #include "BenchTable.h"
+#include "ListFile.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <clocale>
 
@@ -74,5 +76,28 @@ int main(int argc, char *argv[])
     });
     Bench::printRow(QStringLiteral("select a far row of 100,000 and repaint"), Bench::milliseconds(scrolling),
                     QStringLiteral("<= 16 ms"));
+
+    // A list file of a million paths: saved, loaded, put in the list box, and the first lookup after it.
+    QTemporaryDir folder;
+    const QByteArray listPath = QFile::encodeName(folder.path()) + "/million.txt";
+    const QList<QByteArray> million = paths("2013 Everything", 1000000);
+    const double saving = Bench::bestMilliseconds(3, {}, [&] { ListFile::write(listPath, million); });
+    Bench::printRow(QStringLiteral("save a list file of 1,000,000 paths"), Bench::milliseconds(saving),
+                    QStringLiteral("<= 300 ms"));
+    QList<QByteArray> loaded;
+    const double loading = Bench::bestMilliseconds(3, {}, [&] { loaded = ListFile::read(listPath); });
+    Bench::printRow(QStringLiteral("load a list file of 1,000,000 paths"), Bench::milliseconds(loading),
+                    QStringLiteral("<= 300 ms"));
+    const double showing = Bench::bestMilliseconds(3, {}, [&] {
+        shownList.replaceAll(loaded);
+        shownList.setCurrentRow(0);
+        QApplication::processEvents();
+        view.viewport()->repaint();
+    });
+    Bench::printRow(QStringLiteral("put 1,000,000 loaded paths in the list box"), Bench::milliseconds(showing),
+                    QStringLiteral("<= 300 ms"));
+    const double firstLookup = Bench::bestMilliseconds(1, {}, [&] { shownList.contains("/elsewhere/new.jpg"); });
+    Bench::printRow(QStringLiteral("first duplicate test after that load"), Bench::milliseconds(firstLookup),
+                    QStringLiteral("-"), QStringLiteral("builds the lookup once"));
     return 0;
 }

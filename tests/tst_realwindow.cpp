@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 #include "XSession.h"
 
+#include <QFile>
 #include <QTest>
 
 // The built program on a real X server, driven with real keyboard and mouse events.
@@ -11,6 +12,7 @@ class TestRealWindow : public QObject
 private slots:
     void addImagesThroughTheFileDialogShowsThePhoto();
     void typingANameAndReturnRenamesAndShowsTheNext();
+    void aSavedListComesBackAfterClearing();
 
 private:
     // Where things are on the screen, from the client area's top-left corner.
@@ -99,6 +101,41 @@ void TestRealWindow::typingANameAndReturnRenamesAndShowsTheNext()
     session.key(u"Return"_qs);
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 1));
     QVERIFY(waitForColour(session, preview(client, { 300, 200 }), session.screenshot().pixelColor(panel(client))));
+}
+
+void TestRealWindow::aSavedListComesBackAfterClearing()
+{
+    XSession session;
+    Fixtures::writeImage(session.folder(), "IMG_1.jpg", { 800, 600 }, Qt::red, "jpeg");
+    Fixtures::writeImage(session.folder(), "IMG_2.jpg", { 800, 600 }, Qt::blue, "jpeg");
+    QVERIFY(session.start());
+    const QRect client = session.clientArea();
+    QVERIFY(addThroughTheDialog(session, u"\"IMG_1.jpg\" \"IMG_2.jpg\""_qs));
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
+    const QColor background = session.screenshot().pixelColor(panel(client) + QPoint(5, 5));
+
+    // List > Save list..., a name typed without its extension.
+    session.chooseMenuEntry(0, 2);
+    QVERIFY(session.waitForWindow(u"Save As"_qs));
+    session.type(session.folder() + u"/mylist"_qs);
+    session.key(u"Return"_qs);
+    QFile saved(session.folder() + u"/mylist.txt"_qs);
+    QVERIFY(QTest::qWaitFor([&] { return saved.exists(); }, 5000));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QFile::encodeName(session.folder()) + "/IMG_1.jpg\n" + QFile::encodeName(session.folder())
+                                  + "/IMG_2.jpg\n");
+
+    // Settings > Clear list: the preview goes blank.
+    session.chooseMenuEntry(45, 1);
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), background));
+
+    // List > Load list...: the first photo is back.
+    session.chooseMenuEntry(0, 3);
+    QVERIFY(session.waitForWindow(u"Open"_qs));
+    session.type(session.folder() + u"/mylist.txt"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
+    QCOMPARE(session.textOfBoxAt(nameBox(client)), u"IMG_1"_qs);
 }
 
 QTEST_MAIN(TestRealWindow)

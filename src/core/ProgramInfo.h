@@ -9,3 +9,6 @@ inline const QString InfoPrograma[2] = {
 };
 
 inline constexpr char ProgramFileVersion[] = "1.0.102.9";
+
+/// The maker's one-line notice, in the about box and at the foot of the quick-start picture.
+inline const QString MakerNotice = QStringLiteral("Olvo Photo Renamer is made by Tarsin.");

@@ -27,6 +27,15 @@ public:
     /// separated by ";". Returns the chosen paths as the file system's bytes; empty when cancelled.
     virtual QList<QByteArray> chooseFilesToOpen(QWidget *parent, FileDialogKind kind, const QString &filter) = 0;
 
+    /// The dialog that picks an existing file; empty when cancelled.
+    virtual QByteArray chooseFileToOpen(QWidget *parent, FileDialogKind kind, const QString &filter) = 0;
+
+    /// The dialog that picks a file to write, asking before an existing one is chosen; a name typed without
+    /// an extension gets the default one. Empty when cancelled.
+    virtual QByteArray chooseFileToSave(QWidget *parent, FileDialogKind kind, const QString &filter,
+                                        const QString &defaultExtension)
+        = 0;
+
     /// Hands the address to the desktop's default application for it; true when the desktop took it.
     virtual bool openUrl(const QUrl &url) = 0;
 

@@ -9,8 +9,6 @@
 
 namespace PlaceholderPicture {
 
-const char MakerNotice[] = "Olvo Photo Renamer is made by Tarsin.";
-
 namespace {
 
 constexpr QColor StepGreen(118, 245, 91);
@@ -92,7 +90,7 @@ QImage render()
     }
 
     painter.setFont(fontOfPixels(26, false));
-    painter.drawText(QRect(0, 1180, 1630, 50), Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(MakerNotice));
+    painter.drawText(QRect(0, 1180, 1630, 50), Qt::AlignRight | Qt::AlignVCenter, MakerNotice);
     return picture;
 }
 

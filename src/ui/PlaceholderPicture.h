@@ -7,7 +7,4 @@ namespace PlaceholderPicture {
 /// The quick-start picture shown until the first photo: 1680 x 1260, opaque, drawn by our own code.
 QImage render();
 
-/// The maker's one-line notice, shown at the foot of the quick-start picture.
-extern const char MakerNotice[];
-
 } // namespace PlaceholderPicture

@@ -26,14 +26,43 @@ QList<QByteArray> SystemDesktop::chooseFilesToOpen(QWidget *parent, FileDialogKi
         = QFileDialog::getOpenFileNames(parent, QString(), m_lastFolders.value(kind),
                                         FileDialogFilter::toQtNameFilters(filter), nullptr,
                                         QFileDialog::HideNameFilterDetails);
-    if (chosen.isEmpty())
-        return {};
-    m_lastFolders.insert(kind, QFileInfo(chosen.first()).absolutePath());
+    remember(kind, chosen);
     QList<QByteArray> paths;
     paths.reserve(chosen.size());
     for (const QString &path : chosen)
         paths.append(FileSystem::pathFromText(path));
     return paths;
+}
+
+QByteArray SystemDesktop::chooseFileToOpen(QWidget *parent, FileDialogKind kind, const QString &filter)
+{
+    const QString chosen = QFileDialog::getOpenFileName(parent, QString(), m_lastFolders.value(kind),
+                                                        FileDialogFilter::toQtNameFilters(filter), nullptr,
+                                                        QFileDialog::HideNameFilterDetails);
+    remember(kind, { chosen });
+    return chosen.isEmpty() ? QByteArray() : FileSystem::pathFromText(chosen);
+}
+
+QByteArray SystemDesktop::chooseFileToSave(QWidget *parent, FileDialogKind kind, const QString &filter,
+                                           const QString &defaultExtension)
+{
+    QFileDialog dialog(parent, QString(), m_lastFolders.value(kind));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(FileDialogFilter::toQtNameFilters(filter).split(QStringLiteral(";;")));
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setDefaultSuffix(defaultExtension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString chosen = dialog.selectedFiles().first();
+    remember(kind, { chosen });
+    return FileSystem::pathFromText(chosen);
+}
+
+void SystemDesktop::remember(FileDialogKind kind, const QStringList &chosen)
+{
+    if (!chosen.isEmpty() && !chosen.first().isEmpty())
+        m_lastFolders.insert(kind, QFileInfo(chosen.first()).absolutePath());
 }
 
 bool SystemDesktop::openUrl(const QUrl &url)

@@ -10,9 +10,15 @@ class SystemDesktop : public Desktop
 public:
     void showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon) override;
     QList<QByteArray> chooseFilesToOpen(QWidget *parent, FileDialogKind kind, const QString &filter) override;
+    QByteArray chooseFileToOpen(QWidget *parent, FileDialogKind kind, const QString &filter) override;
+    QByteArray chooseFileToSave(QWidget *parent, FileDialogKind kind, const QString &filter,
+                                const QString &defaultExtension) override;
     bool openUrl(const QUrl &url) override;
     void showModal(QDialog &dialog) override;
 
 private:
+    /// Remembers the folder of the first path chosen as the dialog's next start folder.
+    void remember(FileDialogKind kind, const QStringList &chosen);
+
     QMap<FileDialogKind, QString> m_lastFolders;
 };

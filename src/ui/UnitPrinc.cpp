@@ -1,7 +1,9 @@
 #include "UnitPrinc.h"
 
 #include "Desktop.h"
+#include "Failure.h"
 #include "FileNames.h"
+#include "ListFile.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
 #include "PictureLoader.h"
@@ -9,6 +11,8 @@
 #include "PreviewWidget.h"
 #include "ProgramInfo.h"
 #include "Renamer.h"
+#include "UnitSobre.h"
+#include "WebAddresses.h"
 #include "platform/FileSystem.h"
 
 #include <QAction>
@@ -16,6 +20,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -34,6 +39,7 @@ const QString RenameRefusedText = QStringLiteral(
 
 const QString AddImagesFilter
     = QStringLiteral("Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*");
+const QString ListFilesFilter = QStringLiteral("Text files (*.txt)|*.txt|All files (*)|*");
 
 constexpr int PanelHeight = 77;
 constexpr int ListWidth = 229;
@@ -70,6 +76,7 @@ TfrmOlvoRenomeia::TfrmOlvoRenomeia(Desktop &desktop, QWidget *parent)
     buildMenus();
     connectHandlers();
     FormCreate();
+    FormSobre = new TFormSobre(m_desktop, m_reportFailure, this);
 }
 
 TfrmOlvoRenomeia::~TfrmOlvoRenomeia() = default;
@@ -190,7 +197,7 @@ void TfrmOlvoRenomeia::buildMenus()
     MenuItem3 = action(MenuItem7, "MenuItem3", QStringLiteral("How to use..."));
     separator(MenuItem7, "MenuItem5");
     MenuItem10 = action(MenuItem7, "MenuItem10", QStringLiteral("Tarsin"));
-    MenuItem11 = action(MenuItem7, "MenuItem11", QStringLiteral("Olvo on the web"));
+    MenuItem11 = action(MenuItem7, "MenuItem11", WebAddresses::SecondSiteName);
 }
 
 void TfrmOlvoRenomeia::connectHandlers()
@@ -201,6 +208,16 @@ void TfrmOlvoRenomeia::connectHandlers()
     connect(btPrev, &QPushButton::clicked, this, guarded([this] { btPrevClick(); }));
     connect(btNext, &QPushButton::clicked, this, guarded([this] { btNextClick(); }));
     connect(MenuItem8, &QAction::triggered, this, guarded([this] { MenuItem8Click(); }));
+    connect(MenuItem17, &QAction::triggered, this, guarded([this] { MenuItem17Click(); }));
+    connect(MenuItem16, &QAction::triggered, this, guarded([this] { MenuItem16Click(); }));
+    connect(menuManterProporcao, &QAction::triggered, this, guarded([this] { menuManterProporcaoClick(); }));
+    connect(menuAjustarImagem, &QAction::triggered, this, guarded([this] { menuAjustarImagemClick(); }));
+    connect(menuExcluirDaListaAsProntas, &QAction::triggered, this,
+            guarded([this] { menuExcluirDaListaAsProntasClick(); }));
+    connect(menuTrocarEspacoPorSub, &QAction::triggered, this, guarded([this] { menuTrocarEspacoPorSubClick(); }));
+    connect(MenuItem3, &QAction::triggered, this, guarded([this] { MenuItem3Click(); }));
+    connect(MenuItem10, &QAction::triggered, this, guarded([this] { MenuItem10Click(); }));
+    connect(MenuItem11, &QAction::triggered, this, guarded([this] { MenuItem11Click(); }));
     connect(menuSobre, &QAction::triggered, this, guarded([this] { menuSobreClick(); }));
     connect(lista, &PhotoListView::rowChosen, this, [this](int row) {
         runGuarded(m_reportFailure, [&] {
@@ -304,8 +321,89 @@ void TfrmOlvoRenomeia::listaClick()
 
 void TfrmOlvoRenomeia::menuSobreClick()
 {
-    // The about box comes with the options and web links; until then the entry shows who we are.
-    m_desktop.showMessage(this, InfoPrograma[0] + u' ' + InfoPrograma[1], windowTitle(), MessageIcon::None);
+    FormSobre->setTexts(windowTitle(), InfoPrograma[0] + u' ' + InfoPrograma[1]);
+    m_desktop.showModal(*FormSobre);
+}
+
+void TfrmOlvoRenomeia::menuManterProporcaoClick()
+{
+    m_state.Opcoes.ManterProporcao = !m_state.Opcoes.ManterProporcao;
+    menuManterProporcao->setChecked(m_state.Opcoes.ManterProporcao);
+    img->setProportional(m_state.Opcoes.ManterProporcao);
+}
+
+void TfrmOlvoRenomeia::menuAjustarImagemClick()
+{
+    m_state.Opcoes.AjustarImagem = !m_state.Opcoes.AjustarImagem;
+    menuAjustarImagem->setChecked(m_state.Opcoes.AjustarImagem);
+    img->setStretch(m_state.Opcoes.AjustarImagem);
+}
+
+void TfrmOlvoRenomeia::menuExcluirDaListaAsProntasClick()
+{
+    m_state.Opcoes.ExcluirDaListaAsProntas = !m_state.Opcoes.ExcluirDaListaAsProntas;
+    menuExcluirDaListaAsProntas->setChecked(m_state.Opcoes.ExcluirDaListaAsProntas);
+}
+
+void TfrmOlvoRenomeia::menuTrocarEspacoPorSubClick()
+{
+    m_state.Opcoes.TrocarEspacoPorSub = !m_state.Opcoes.TrocarEspacoPorSub;
+    menuTrocarEspacoPorSub->setChecked(m_state.Opcoes.TrocarEspacoPorSub);
+}
+
+QString TfrmOlvoRenomeia::nomeKeyPress(const QString &typed) const
+{
+    // Only the plain space, not the other blanks Unicode knows.
+    if (m_state.Opcoes.TrocarEspacoPorSub && typed == u" ")
+        return QStringLiteral("_");
+    return typed;
+}
+
+void TfrmOlvoRenomeia::MenuItem17Click()
+{
+    const QByteArray path = m_desktop.chooseFileToSave(this, FileDialogKind::SaveList, ListFilesFilter,
+                                                       QStringLiteral("txt"));
+    if (!path.isEmpty())
+        ListFile::write(path, m_photoList->items());
+}
+
+void TfrmOlvoRenomeia::MenuItem16Click()
+{
+    const QByteArray path = m_desktop.chooseFileToOpen(this, FileDialogKind::LoadList, ListFilesFilter);
+    if (path.isEmpty())
+        return;
+    QList<QByteArray> items;
+    try {
+        items = ListFile::read(path);
+    } catch (const Failure &) {
+        // The first attempt's failure is not shown: the name is tried once more in the locale's encoding,
+        // and only that attempt's failure is.
+        const QByteArray converted = FileSystem::nameInSystemEncoding(path);
+        if (converted == path)
+            throw;
+        items = ListFile::read(converted);
+    }
+    m_photoList->replaceAll(items);
+    if (m_photoList->count() > 0) {
+        m_photoList->setCurrentRow(0);
+        listaClick();
+    }
+}
+
+void TfrmOlvoRenomeia::MenuItem3Click()
+{
+    // Whether the desktop could open a page is not looked at: there is nothing more to do either way.
+    m_desktop.openUrl(WebAddresses::HelpPage);
+}
+
+void TfrmOlvoRenomeia::MenuItem10Click()
+{
+    m_desktop.openUrl(WebAddresses::HomePage);
+}
+
+void TfrmOlvoRenomeia::MenuItem11Click()
+{
+    m_desktop.openUrl(WebAddresses::SecondSite);
 }
 
 void TfrmOlvoRenomeia::VaiPraFoto(int Passo, bool FocarNome)
@@ -354,10 +452,28 @@ bool TfrmOlvoRenomeia::nomeKeyDown(const QKeyEvent &event)
 
 bool TfrmOlvoRenomeia::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != nome)
+        return QMainWindow::eventFilter(watched, event);
     bool handled = false;
-    if (watched == nome && event->type() == QEvent::KeyPress)
-        runGuarded(m_reportFailure, [&] { handled = nomeKeyDown(*static_cast<QKeyEvent *>(event)); });
-    return handled || QMainWindow::eventFilter(watched, event);
+    runGuarded(m_reportFailure, [&] {
+        if (event->type() == QEvent::KeyPress) {
+            const auto &key = *static_cast<QKeyEvent *>(event);
+            handled = nomeKeyDown(key);
+            const QString typed = key.text();
+            const QString replaced = typed.isEmpty() ? typed : nomeKeyPress(typed);
+            if (!handled && replaced != typed) {
+                nome->insert(replaced);
+                handled = true;
+            }
+        } else if (event->type() == QEvent::InputMethod) {
+            // A character composed by an input method or a dead key arrives committed, not typed.
+            auto &composed = *static_cast<QInputMethodEvent *>(event);
+            const QString replaced = nomeKeyPress(composed.commitString());
+            if (!composed.commitString().isEmpty() && replaced != composed.commitString())
+                composed.setCommitString(replaced, composed.replacementStart(), composed.replacementLength());
+        }
+    });
+    return handled;
 }
 
 QByteArray TfrmOlvoRenomeia::bytesOf(const QLineEdit *box) const

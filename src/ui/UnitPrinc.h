@@ -17,6 +17,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSplitter;
+class TFormSobre;
 
 /// The state of the main window's run: what the photo shown is, the smallest size, the settings.
 struct UnitPrincState
@@ -64,6 +65,20 @@ private:
     void LimpaTudo();
     void listaClick();
     void menuSobreClick();
+
+    void menuManterProporcaoClick();
+    void menuAjustarImagemClick();
+    void menuExcluirDaListaAsProntasClick();
+    void menuTrocarEspacoPorSubClick();
+    /// The text to put in the name box for what was typed: "_" for a typed space while the option is on.
+    QString nomeKeyPress(const QString &typed) const;
+
+    void MenuItem17Click();
+    void MenuItem16Click();
+
+    void MenuItem3Click();
+    void MenuItem10Click();
+    void MenuItem11Click();
 
     void VaiPraFoto(int Passo, bool FocarNome);
     void PerguntaSeQuerAbrirPasta();
@@ -130,4 +145,6 @@ private:
     QAction *MenuItem10 = nullptr;
     QAction *MenuItem11 = nullptr;
     QAction *AppAboutCmd = nullptr;
+
+    TFormSobre *FormSobre = nullptr;
 };

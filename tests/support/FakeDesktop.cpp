@@ -11,12 +11,26 @@ void FakeDesktop::showMessage(QWidget *, const QString &text, const QString &cap
 
 QList<QByteArray> FakeDesktop::chooseFilesToOpen(QWidget *, FileDialogKind kind, const QString &filter)
 {
-    fileRequests.append({ kind, filter });
+    fileRequests.append({ kind, filter, {} });
     if (fileAnswers.isEmpty()) {
         qWarning("FakeDesktop: a file dialog was opened with no answer scripted");
         return {};
     }
     return fileAnswers.takeFirst();
+}
+
+QByteArray FakeDesktop::chooseFileToOpen(QWidget *parent, FileDialogKind kind, const QString &filter)
+{
+    const QList<QByteArray> answer = chooseFilesToOpen(parent, kind, filter);
+    return answer.value(0);
+}
+
+QByteArray FakeDesktop::chooseFileToSave(QWidget *parent, FileDialogKind kind, const QString &filter,
+                                         const QString &defaultExtension)
+{
+    const QByteArray answer = chooseFileToOpen(parent, kind, filter);
+    fileRequests.last().defaultExtension = defaultExtension;
+    return answer;
 }
 
 bool FakeDesktop::openUrl(const QUrl &url)

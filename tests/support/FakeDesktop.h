@@ -21,14 +21,19 @@ public:
     {
         FileDialogKind kind;
         QString filter;
+        QString defaultExtension;
     };
 
     void showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon) override;
     QList<QByteArray> chooseFilesToOpen(QWidget *parent, FileDialogKind kind, const QString &filter) override;
+    QByteArray chooseFileToOpen(QWidget *parent, FileDialogKind kind, const QString &filter) override;
+    QByteArray chooseFileToSave(QWidget *parent, FileDialogKind kind, const QString &filter,
+                                const QString &defaultExtension) override;
     bool openUrl(const QUrl &url) override;
     void showModal(QDialog &dialog) override;
 
-    /// The answers the file dialogs give, first to last; an empty answer is a cancel.
+    /// The answers the file dialogs give, first to last; an empty answer is a cancel. A dialog that picks
+    /// one file takes the first path of its answer.
     QList<QList<QByteArray>> fileAnswers;
     QList<FileRequest> fileRequests;
 

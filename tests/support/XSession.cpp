@@ -76,7 +76,7 @@ bool XSession::waitForWindowCount(const QString &title, int count)
         15000);
 }
 
-QRect XSession::clientArea() const
+QRect XSession::windowArea() const
 {
     QRect area;
     const QString shell = xdotool({ u"getwindowgeometry"_qs, u"--shell"_qs, m_window });
@@ -92,9 +92,23 @@ QRect XSession::clientArea() const
         else if (name == u"HEIGHT")
             area.setHeight(value);
     }
+    return area;
+}
+
+QRect XSession::clientArea() const
+{
     // The menu bar takes the top of the window; the client area is the designed 564 pixels below it.
-    const int menuHeight = area.height() - 564;
-    return area.adjusted(0, menuHeight, 0, 0);
+    const QRect area = windowArea();
+    return area.adjusted(0, area.height() - 564, 0, 0);
+}
+
+void XSession::chooseMenuEntry(int titleLeft, int entriesDown)
+{
+    const QRect area = windowArea();
+    click(area.topLeft() + QPoint(titleLeft + 10, (area.height() - 564) / 2));
+    for (int step = 0; step < entriesDown; ++step)
+        key(u"Down"_qs);
+    key(u"Return"_qs);
 }
 
 QString XSession::windowTitle() const

@@ -19,8 +19,13 @@ public:
 
     /// Starts the program and waits for its main window; false when it does not appear.
     bool start();
+    /// The main window on the screen, menu bar included.
+    QRect windowArea() const;
     /// The main window's client area (below the menu bar) on the screen.
     QRect clientArea() const;
+    /// Opens the menu whose title starts at this distance from the window's left edge, then moves down
+    /// through its visible entries and chooses the one reached.
+    void chooseMenuEntry(int titleLeft, int entriesDown);
     QString windowTitle() const;
     /// Waits for a visible window with this title; false when none appears in time.
     bool waitForWindow(const QString &title);

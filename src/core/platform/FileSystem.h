@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+
+#include <memory>
 #include <QtGlobal>
 
 // The operating system's file calls, on paths given as the file system's bytes. One implementation per
@@ -38,6 +40,28 @@ public:
 private:
     int m_handle = -1;
     FileIdentity m_identity;
+};
+
+/// A file written beside the one it replaces, taking its name only once every byte is written: a failure
+/// at any point leaves the old file as it was and no temporary file behind.
+class ReplacementFile
+{
+public:
+    explicit ReplacementFile(const QByteArray &path);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile &) = delete;
+    ReplacementFile &operator=(const ReplacementFile &) = delete;
+
+    /// False when the file cannot be created, or an existing one may not be written.
+    bool isOpen() const;
+    /// False when fewer bytes could be written than given.
+    bool write(const QByteArray &bytes);
+    /// Puts the new content in place of the old; false when that fails.
+    bool commit();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 /// True when an entry of any kind stands at the path, a dangling symbolic link included.

@@ -2,6 +2,7 @@
 #include "FileSystem.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include <fcntl.h>
 #include <io.h>
@@ -44,6 +45,38 @@ ReadOnlyFile::~ReadOnlyFile()
 {
     if (m_handle >= 0)
         ::_close(m_handle);
+}
+
+struct ReplacementFile::Private
+{
+    QSaveFile file;
+};
+
+ReplacementFile::ReplacementFile(const QByteArray &path)
+    : d(std::make_unique<Private>())
+{
+    d->file.setFileName(QFile::decodeName(path));
+    d->file.open(QIODevice::WriteOnly);
+}
+
+ReplacementFile::~ReplacementFile() = default; // an uncommitted QSaveFile removes its temporary file
+
+bool ReplacementFile::isOpen() const
+{
+    return d->file.isOpen();
+}
+
+bool ReplacementFile::write(const QByteArray &bytes)
+{
+    if (d->file.write(bytes) == bytes.size())
+        return true;
+    d->file.cancelWriting();
+    return false;
+}
+
+bool ReplacementFile::commit()
+{
+    return d->file.commit();
 }
 
 bool entryExists(const QByteArray &path)

@@ -1,0 +1,77 @@
+#include "ListFile.h"
+
+#include "Failure.h"
+#include "platform/FileSystem.h"
+
+#include <QFile>
+
+namespace ListFile {
+
+namespace {
+
+constexpr qsizetype WriteChunk = 256 * 1024;
+
+Failure cannotOpen(const QByteArray &path)
+{
+    return Failure(QStringLiteral("Unable to open file \"%1\"").arg(QFile::decodeName(path)));
+}
+
+} // namespace
+
+QList<QByteArray> parse(const QByteArray &content)
+{
+    QList<QByteArray> items;
+    const char *const begin = content.constData();
+    const qsizetype size = content.size();
+    qsizetype lineStart = 0;
+    for (qsizetype at = 0; at < size; ++at) {
+        const char c = begin[at];
+        if (c != '\n' && c != '\r')
+            continue;
+        items.append(QByteArray(begin + lineStart, at - lineStart));
+        if (c == '\r' && at + 1 < size && begin[at + 1] == '\n')
+            ++at;
+        lineStart = at + 1;
+    }
+    if (lineStart < size)
+        items.append(QByteArray(begin + lineStart, size - lineStart));
+    return items;
+}
+
+QList<QByteArray> read(const QByteArray &path)
+{
+    const FileSystem::ReadOnlyFile file(path);
+    QFile device;
+    if (!file.isOpen() || !device.open(file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        throw cannotOpen(path);
+    const QByteArray content = device.readAll();
+    if (device.error() != QFileDevice::NoError)
+        throw Failure(QStringLiteral("Stream read error"));
+    return parse(content);
+}
+
+void write(const QByteArray &path, const QList<QByteArray> &items)
+{
+    FileSystem::ReplacementFile file(path);
+    if (!file.isOpen())
+        throw Failure(QStringLiteral("Unable to create file \"%1\"").arg(QFile::decodeName(path)));
+    // Written in chunks: a long list is never copied whole into one more buffer.
+    QByteArray chunk;
+    chunk.reserve(WriteChunk + 4096);
+    const auto flush = [&] {
+        if (!file.write(chunk))
+            throw Failure(QStringLiteral("Stream write error"));
+        chunk.clear();
+    };
+    for (const QByteArray &item : items) {
+        chunk += item;
+        chunk += '\n';
+        if (chunk.size() >= WriteChunk)
+            flush();
+    }
+    flush();
+    if (!file.commit())
+        throw Failure(QStringLiteral("Stream write error"));
+}
+
+} // namespace ListFile

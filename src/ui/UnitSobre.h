@@ -1,0 +1,36 @@
+#pragma once
+
+#include "FailureGuard.h"
+
+#include <QDialog>
+
+class Desktop;
+class QLabel;
+
+/// The about box: the application's picture, name and version, the maker's notice and home page.
+class TFormSobre : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr QSize ClientSize { 547, 636 };
+
+    TFormSobre(Desktop &desktop, FailureReporter reportFailure, QWidget *parent = nullptr);
+
+    /// Fills in the caption and the name-and-version line; they are set again before every showing.
+    void setTexts(const QString &caption, const QString &nameAndVersion);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Label2Click();
+
+    Desktop &m_desktop;
+    FailureReporter m_reportFailure;
+    QLabel *Image1 = nullptr;
+    QLabel *lblNomeVer = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+};

@@ -1,0 +1,132 @@
+#include "MainWindowFixture.h"
+#include "PreviewWidget.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTest>
+
+using Paths = QList<QByteArray>;
+
+class TestListFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_fixture.reset(); }
+    void saveWritesTheListAndChangesNothing();
+    void saveThatFailsIsReported();
+    void loadReplacesTheListAndShowsTheFirst();
+    void loadingAnEmptyFileKeepsWhatIsShown();
+    void loadThatFailsLeavesTheList();
+    void loadedPhotoThatCannotBeShownKeepsTheList();
+
+private:
+    QByteArray listPath() const { return m_fixture->folder.bytes() + "/list.txt"; }
+    void save(const QByteArray &path);
+    void load(const QByteArray &path);
+    std::unique_ptr<MainWindowFixture> m_fixture;
+    Paths m_photos;
+};
+
+void TestListFiles::init()
+{
+    m_fixture = std::make_unique<MainWindowFixture>();
+    m_photos = { m_fixture->photo("a.png", Qt::red), m_fixture->photo("b.png", Qt::blue) };
+}
+
+void TestListFiles::save(const QByteArray &path)
+{
+    m_fixture->desktop.fileAnswers.append({ path });
+    m_fixture->child<QAction>("MenuItem17")->trigger();
+}
+
+void TestListFiles::load(const QByteArray &path)
+{
+    m_fixture->desktop.fileAnswers.append({ path });
+    m_fixture->child<QAction>("MenuItem16")->trigger();
+}
+
+void TestListFiles::saveWritesTheListAndChangesNothing()
+{
+    m_fixture->addImages(m_photos);
+    m_fixture->clickRow(1);
+    m_fixture->box("nome")->setText(u"typed"_qs);
+    save(listPath());
+
+    QCOMPARE(m_fixture->desktop.fileRequests.last().kind, FileDialogKind::SaveList);
+    QCOMPARE(m_fixture->desktop.fileRequests.last().filter, u"Text files (*.txt)|*.txt|All files (*)|*"_qs);
+    QCOMPARE(m_fixture->desktop.fileRequests.last().defaultExtension, u"txt"_qs);
+    QFile written(QFile::decodeName(listPath()));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), m_photos[0] + '\n' + m_photos[1] + '\n');
+    QCOMPARE(m_fixture->currentRow(), 1);
+    QCOMPARE(m_fixture->box("nome")->text(), u"typed"_qs);
+
+    save({}); // cancelled
+    QVERIFY(m_fixture->desktop.messages.isEmpty());
+}
+
+void TestListFiles::saveThatFailsIsReported()
+{
+    m_fixture->addImages(m_photos);
+    const QByteArray nowhere = m_fixture->folder.bytes() + "/missing/list.txt";
+    save(nowhere);
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages[0].text, u"Unable to create file \"%1\""_qs.arg(QFile::decodeName(nowhere)));
+    QCOMPARE(m_fixture->desktop.messages[0].caption, u"Ops..."_qs);
+}
+
+void TestListFiles::loadReplacesTheListAndShowsTheFirst()
+{
+    m_fixture->addImages({ m_fixture->photo("c.png", Qt::green) });
+    m_fixture->box("nome")->setText(u"typed"_qs);
+    Fixtures::writeFile(m_fixture->folder.path(), "list.txt", m_photos[1] + "\r\n" + m_photos[0] + "\r\n" + m_photos[1]);
+    load(listPath());
+
+    QCOMPARE(m_fixture->desktop.fileRequests.last().kind, FileDialogKind::LoadList);
+    QCOMPARE(m_fixture->items(), Paths({ m_photos[1], m_photos[0], m_photos[1] }));
+    QCOMPARE(m_fixture->currentRow(), 0);
+    QCOMPARE(m_fixture->box("nome")->text(), u"b"_qs);
+    QCOMPARE(m_fixture->window.state().ArquivoAtual, m_photos[1]);
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::blue));
+
+    load({}); // cancelled
+    QCOMPARE(m_fixture->items().size(), 3);
+}
+
+void TestListFiles::loadingAnEmptyFileKeepsWhatIsShown()
+{
+    m_fixture->addImages(m_photos);
+    Fixtures::writeFile(m_fixture->folder.path(), "list.txt", {});
+    load(listPath());
+    QCOMPARE(m_fixture->items().size(), 0);
+    QCOMPARE(m_fixture->box("nome")->text(), u"a"_qs);
+    QCOMPARE(m_fixture->box("extensao")->text(), u".png"_qs);
+    QCOMPARE(m_fixture->window.state().ArquivoAtual, m_photos[0]);
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::red));
+}
+
+void TestListFiles::loadThatFailsLeavesTheList()
+{
+    m_fixture->addImages(m_photos);
+    load(listPath());
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages[0].text, u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(listPath())));
+    QCOMPARE(m_fixture->items(), m_photos);
+}
+
+void TestListFiles::loadedPhotoThatCannotBeShownKeepsTheList()
+{
+    Fixtures::writeFile(m_fixture->folder.path(), "list.txt", "\n" + m_photos[0] + "\n");
+    load(listPath());
+    // The first item is empty: the boxes empty, the loader's message shown, the list loaded.
+    QCOMPARE(m_fixture->items(), Paths({ "", m_photos[0] }));
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages[0].text, u"Unable to open file \"\""_qs);
+    QVERIFY(m_fixture->box("nome")->text().isEmpty());
+    QVERIFY(m_fixture->window.state().ArquivoAtual.isEmpty());
+}
+
+QTEST_MAIN(TestListFiles)
+#include "tst_listfiles.moc"
