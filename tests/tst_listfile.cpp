@@ -28,23 +28,12 @@ private slots:
     void reportsFilesThatCannotBeUsed();
 
 private:
-    QString failureOf(const std::function<void()> &work);
     std::unique_ptr<Fixtures::TemporaryFolder> m_folder;
 };
 
 void TestListFile::init()
 {
     m_folder = std::make_unique<Fixtures::TemporaryFolder>();
-}
-
-QString TestListFile::failureOf(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (const Failure &failure) {
-        return failure.message();
-    }
-    return {};
 }
 
 void TestListFile::readsLinesAsTheyStand_data()
@@ -127,7 +116,7 @@ void TestListFile::aFailedSaveLeavesTheOldListAsItWas()
     rlimit limited = saved;
     limited.rlim_cur = 100000;
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const QString message = failureOf([&] { ListFile::write(path, longList); });
+    const QString message = Fixtures::failureMessageOf([&] { ListFile::write(path, longList); });
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
@@ -141,13 +130,13 @@ void TestListFile::aFailedSaveLeavesTheOldListAsItWas()
 void TestListFile::reportsFilesThatCannotBeUsed()
 {
     const QByteArray missingFolder = m_folder->bytes() + "/missing/list.txt";
-    QCOMPARE(failureOf([&] { ListFile::write(missingFolder, { "/a" }); }),
+    QCOMPARE(Fixtures::failureMessageOf([&] { ListFile::write(missingFolder, { "/a" }); }),
              u"Unable to create file \"%1\""_qs.arg(QFile::decodeName(missingFolder)));
-    QCOMPARE(failureOf([&] { ListFile::write(m_folder->bytes(), { "/a" }); }),
+    QCOMPARE(Fixtures::failureMessageOf([&] { ListFile::write(m_folder->bytes(), { "/a" }); }),
              u"Unable to create file \"%1\""_qs.arg(m_folder->path()));
-    QCOMPARE(failureOf([&] { ListFile::read(missingFolder); }),
+    QCOMPARE(Fixtures::failureMessageOf([&] { ListFile::read(missingFolder); }),
              u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(missingFolder)));
-    QCOMPARE(failureOf([&] { ListFile::read(m_folder->bytes()); }), u"Unable to open file \"%1\""_qs.arg(m_folder->path()));
+    QCOMPARE(Fixtures::failureMessageOf([&] { ListFile::read(m_folder->bytes()); }), u"Unable to open file \"%1\""_qs.arg(m_folder->path()));
 }
 
 QTEST_GUILESS_MAIN(TestListFile)

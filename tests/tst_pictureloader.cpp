@@ -24,7 +24,10 @@ private slots:
     void showsLargeCameraPhotos();
 
 private:
-    QString failureOf(const QByteArray &path);
+    static QString failureOf(const QByteArray &path)
+    {
+        return Fixtures::failureMessageOf([&] { PictureLoader::load(path); });
+    }
     std::unique_ptr<Fixtures::TemporaryFolder> m_folder;
 };
 
@@ -32,16 +35,6 @@ void TestPictureLoader::init()
 {
     m_folder = std::make_unique<Fixtures::TemporaryFolder>();
     QVERIFY(m_folder->isValid());
-}
-
-QString TestPictureLoader::failureOf(const QByteArray &path)
-{
-    try {
-        PictureLoader::load(path);
-    } catch (const Failure &failure) {
-        return failure.message();
-    }
-    return {};
 }
 
 void TestPictureLoader::showsEveryRegisteredFormat_data()

@@ -21,6 +21,15 @@ private:
     static QPoint extensionBox(const QRect &client) { return panel(client) + QPoint(483 + 40, 13 + 11); }
     static QPoint preview(const QRect &client, QPoint point) { return client.topLeft() + point; }
 
+    /// Starts the program with IMG_1.jpg (red) and IMG_2.jpg (blue) added through the dialog, the first shown.
+    static bool startWithTwoPhotosAdded(XSession &session)
+    {
+        Fixtures::writeImage(session.folder(), "IMG_1.jpg", { 800, 600 }, Qt::red, "jpeg");
+        Fixtures::writeImage(session.folder(), "IMG_2.jpg", { 800, 600 }, Qt::blue, "jpeg");
+        return session.start() && addThroughTheDialog(session, u"\"IMG_1.jpg\" \"IMG_2.jpg\""_qs)
+            && waitForColour(session, preview(session.clientArea(), { 300, 200 }), Qt::red);
+    }
+
     /// "Add images...", then the names typed into the real dialog: the folder first, then the names.
     static bool addThroughTheDialog(XSession &session, const QString &names)
     {
@@ -73,12 +82,8 @@ void TestRealWindow::addImagesThroughTheFileDialogShowsThePhoto()
 void TestRealWindow::typingANameAndReturnRenamesAndShowsTheNext()
 {
     XSession session;
-    Fixtures::writeImage(session.folder(), "IMG_1.jpg", { 800, 600 }, Qt::red, "jpeg");
-    Fixtures::writeImage(session.folder(), "IMG_2.jpg", { 800, 600 }, Qt::blue, "jpeg");
-    QVERIFY(session.start());
+    QVERIFY(startWithTwoPhotosAdded(session));
     const QRect client = session.clientArea();
-    QVERIFY(addThroughTheDialog(session, u"\"IMG_1.jpg\" \"IMG_2.jpg\""_qs));
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
 
     session.click(nameBox(client));
     session.key(u"ctrl+a"_qs);
@@ -106,12 +111,8 @@ void TestRealWindow::typingANameAndReturnRenamesAndShowsTheNext()
 void TestRealWindow::aSavedListComesBackAfterClearing()
 {
     XSession session;
-    Fixtures::writeImage(session.folder(), "IMG_1.jpg", { 800, 600 }, Qt::red, "jpeg");
-    Fixtures::writeImage(session.folder(), "IMG_2.jpg", { 800, 600 }, Qt::blue, "jpeg");
-    QVERIFY(session.start());
+    QVERIFY(startWithTwoPhotosAdded(session));
     const QRect client = session.clientArea();
-    QVERIFY(addThroughTheDialog(session, u"\"IMG_1.jpg\" \"IMG_2.jpg\""_qs));
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
     const QColor background = session.screenshot().pixelColor(panel(client) + QPoint(5, 5));
 
     // List > Save list..., a name typed without its extension.

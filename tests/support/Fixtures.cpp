@@ -1,5 +1,7 @@
 #include "Fixtures.h"
 
+#include "Failure.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -109,6 +111,16 @@ QByteArray pngHeaderClaiming(QSize size)
     const QByteArray end("IEND");
     return QByteArray("\x89PNG\r\n\x1a\n") + bigEndian(13) + header + bigEndian(crc32(header)) + bigEndian(0) + data
         + bigEndian(crc32(data)) + bigEndian(0) + end + bigEndian(crc32(end));
+}
+
+QString failureMessageOf(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const Failure &failure) {
+        return failure.message();
+    }
+    return {};
 }
 
 QByteArray tinyGif()

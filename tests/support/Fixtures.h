@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 // Pictures and files that tests make for themselves, in a folder of their own.
 namespace Fixtures {
 
@@ -41,6 +43,9 @@ QByteArray jpegWithOrientation(QSize stored, QImageIOHandler::Transformations or
 
 /// A PNG signature and a header that claims the size, with nothing after it.
 QByteArray pngHeaderClaiming(QSize size);
+
+/// The message of the Failure the work throws; empty when it throws none.
+QString failureMessageOf(const std::function<void()> &work);
 
 /// A 1 x 1 red GIF (Qt has no GIF writer).
 QByteArray tinyGif();
