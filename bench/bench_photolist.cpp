@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <clocale>
 
@@ -97,7 +98,12 @@ int main(int argc, char *argv[])
     Bench::printRow(QStringLiteral("put 1,000,000 loaded paths in the list box"), Bench::milliseconds(showing),
                     QStringLiteral("<= 300 ms"));
     const double firstLookup = Bench::bestMilliseconds(1, {}, [&] { shownList.contains("/elsewhere/new.jpg"); });
-    Bench::printRow(QStringLiteral("first duplicate test after that load"), Bench::milliseconds(firstLookup),
-                    QStringLiteral("-"), QStringLiteral("builds the lookup once"));
+    Bench::printRow(QStringLiteral("first duplicate test at once after that load"), Bench::milliseconds(firstLookup),
+                    QStringLiteral("-"), QStringLiteral("waits for the lookup being built"));
+    shownList.replaceAll(loaded);
+    QThread::sleep(2);
+    const double laterLookup = Bench::bestMilliseconds(1, {}, [&] { shownList.contains("/elsewhere/new.jpg"); });
+    Bench::printRow(QStringLiteral("first duplicate test 2 s after that load"), Bench::milliseconds(laterLookup),
+                    QStringLiteral("<= 300 ms"), QStringLiteral("the lookup was built meanwhile"));
     return 0;
 }

@@ -35,6 +35,7 @@ private slots:
     void clearListBlanksPreviewAndBoxes();
     void everyDroppedFileIsAppended();
     void failuresBecomeMessagesAndTheProgramGoesOn();
+    void aPhotoDrawnLargerIsDecodedAgainWhenResizingSettles();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -281,6 +282,22 @@ void TestMainWindow::failuresBecomeMessagesAndTheProgramGoesOn()
     QCOMPARE(m_fixture->desktop.messages.first().caption, u"Ops..."_qs);
     m_fixture->addImages({ m_fixture->photo("red.png", Qt::red) });
     QCOMPARE(m_fixture->box("nome")->text(), u"red"_qs);
+}
+
+void TestMainWindow::aPhotoDrawnLargerIsDecodedAgainWhenResizingSettles()
+{
+    auto *preview = m_fixture->child<PreviewWidget>("img");
+    m_fixture->addImages({ m_fixture->photo("big.jpg", Qt::red, { 3000, 2250 }) });
+    // Decoded at the size it is drawn, while the drawing rule still works with the photo's own size.
+    QCOMPARE(preview->picture().size, QSize(3000, 2250));
+    const qreal ratio = preview->devicePixelRatioF();
+    QCOMPARE(preview->picture().image.size(), (QSizeF(650, 487) * ratio).toSize());
+
+    m_fixture->window.resize(m_fixture->window.width() + 400, m_fixture->window.height() + 300);
+    QTRY_COMPARE(preview->drawnSize(), QSize(1050, 787));
+    QTRY_COMPARE(preview->picture().image.size(), (QSizeF(1050, 787) * ratio).toSize());
+    QCOMPARE(preview->picture().size, QSize(3000, 2250));
+    QCOMPARE(m_fixture->previewColourAt({ 1000, 700 }).red(), 254);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -19,6 +19,7 @@ private slots:
     void addingSkipsListedPathsAndKeepsOrder();
     void firstMatchIsFoundAndRemovalsKeepTheLookupRight();
     void lookupWorksAfterALoadedList();
+    void lookupWorksAfterALongListIsLoadedAndChanged();
     void currentRowFollowsTheList();
 };
 
@@ -114,6 +115,34 @@ void TestPhotoList::lookupWorksAfterALoadedList()
     list.appendAbsent({ "/photos/img_0.JPG", "/photos/new.jpg" });
     QCOMPARE(list.count(), 1001);
     QCOMPARE(list.at(1000), QByteArray("/photos/new.jpg"));
+}
+
+void TestPhotoList::lookupWorksAfterALongListIsLoadedAndChanged()
+{
+    // Long enough that its lookup is worked out on another thread; rows leave before it is ready.
+    PhotoList list;
+    Paths loaded;
+    for (int i = 0; i < 60000; ++i)
+        loaded.append("/photos/img_" + QByteArray::number(i) + ".jpg");
+    list.replaceAll(loaded);
+    list.removeAt(list.indexOf("/photos/img_0.jpg"));
+    list.removeAt(list.indexOf("/photos/img_7.jpg"));
+    list.append({ "/dropped/extra.jpg" });
+    list.removeAt(59998); // the dropped one
+
+    QVERIFY(!list.contains("/photos/IMG_0.JPG"));
+    QVERIFY(!list.contains("/photos/img_7.jpg"));
+    QVERIFY(!list.contains("/dropped/extra.jpg"));
+    QCOMPARE(list.indexOf("/PHOTOS/IMG_59999.JPG"), 59997);
+    list.appendAbsent({ "/photos/img_8.JPG", "/photos/img_7.jpg" });
+    QCOMPARE(list.count(), 59999);
+    QCOMPARE(list.at(59998), QByteArray("/photos/img_7.jpg"));
+
+    // Loading again while the lookup is being worked out starts it over for the new rows.
+    list.replaceAll(loaded);
+    list.replaceAll({ "/a.jpg" });
+    QVERIFY(list.contains("/A.JPG"));
+    QVERIFY(!list.contains("/photos/img_1.jpg"));
 }
 
 void TestPhotoList::currentRowFollowsTheList()

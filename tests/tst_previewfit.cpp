@@ -9,6 +9,8 @@ class TestPreviewFit : public QObject
 private slots:
     void drawnSize_data();
     void drawnSize();
+    void decodeSize_data();
+    void decodeSize();
 };
 
 void TestPreviewFit::drawnSize_data()
@@ -50,6 +52,34 @@ void TestPreviewFit::drawnSize()
     QFETCH(bool, proportional);
     QFETCH(QSize, drawn);
     QCOMPARE(PreviewFit::drawnSize(picture, area, stretch, proportional), drawn);
+}
+
+void TestPreviewFit::decodeSize_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<bool>("proportional");
+    QTest::addColumn<QSize>("decoded");
+
+    const QSize area(650, 487);
+    QTest::newRow("landscape photo") << QSize(6000, 4500) << area << true << QSize(650, 487);
+    QTest::newRow("portrait photo") << QSize(4500, 6000) << area << true << QSize(365, 487);
+    QTest::newRow("16:9") << QSize(1920, 1080) << area << true << QSize(650, 365);
+    // Drawn distorted: decoded evenly, large enough to cover both sides.
+    QTest::newRow("distorted") << QSize(6000, 8000) << area << false << QSize(650, 867);
+    // Never decoded larger than the picture is.
+    QTest::newRow("small picture") << QSize(100, 50) << area << true << QSize(100, 50);
+    QTest::newRow("no area: own size") << QSize(6000, 4500) << QSize() << true << QSize(6000, 4500);
+    QTest::newRow("empty picture") << QSize(0, 0) << area << true << QSize(0, 0);
+}
+
+void TestPreviewFit::decodeSize()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, area);
+    QFETCH(bool, proportional);
+    QFETCH(QSize, decoded);
+    QCOMPARE(PreviewFit::decodeSize(picture, { area, true, proportional }), decoded);
 }
 
 QTEST_APPLESS_MAIN(TestPreviewFit)

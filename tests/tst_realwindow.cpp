@@ -63,20 +63,23 @@ void TestRealWindow::addImagesThroughTheFileDialogShowsThePhoto()
     QCOMPARE(session.windowTitle(), u"Olvo Photo Renamer"_qs);
     const QRect client = session.clientArea();
     QCOMPARE(client.size(), QSize(884, 564));
-    QVERIFY(addThroughTheDialog(session, u"\"red.jpg\" \"Blue.PNG\""_qs));
+    // Typed in the order the dialog lists them: it may hand them over in either.
+    QVERIFY(addThroughTheDialog(session, u"\"Blue.PNG\" \"red.jpg\""_qs));
 
-    // The first photo fills the preview, and its name and extension wait in the boxes.
-    QVERIFY(waitForColour(session, preview(client, { 600, 450 }), Qt::red));
-    QCOMPARE(session.textOfBoxAt(nameBox(client)), u"red"_qs);
-    QCOMPARE(session.textOfBoxAt(extensionBox(client)), u".jpg"_qs);
-
-    // Down in the list shows the portrait photo, with the window background to its right.
-    session.click(client.topLeft() + QPoint(884 - 229 + 60, 8));
-    session.key(u"Down"_qs);
+    // The first photo, a portrait, is fitted with the window background to its right; its name and
+    // extension wait in the boxes.
     QVERIFY(waitForColour(session, preview(client, { 100, 300 }), Qt::blue));
     const QColor right = session.screenshot().pixelColor(preview(client, { 500, 300 }));
     QVERIFY2(!colourIsNear(right, Qt::blue), qPrintable(right.name()));
     QCOMPARE(session.textOfBoxAt(nameBox(client)), u"Blue"_qs);
+    QCOMPARE(session.textOfBoxAt(extensionBox(client)), u".PNG"_qs);
+
+    // Down in the list shows the landscape photo, filling the preview.
+    session.click(client.topLeft() + QPoint(884 - 229 + 60, 8));
+    session.key(u"Down"_qs);
+    QVERIFY(waitForColour(session, preview(client, { 600, 450 }), Qt::red));
+    QCOMPARE(session.textOfBoxAt(nameBox(client)), u"red"_qs);
+    QCOMPARE(session.textOfBoxAt(extensionBox(client)), u".jpg"_qs);
 }
 
 void TestRealWindow::typingANameAndReturnRenamesAndShowsTheNext()

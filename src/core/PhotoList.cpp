@@ -2,9 +2,62 @@
 
 #include <QFile>
 
+namespace {
+
+// Below this many rows the lookup is built when first needed, in a moment.
+constexpr int RowsHashedInTheBackground = 20000;
+
+} // namespace
+
 PhotoList::PhotoList(QObject *parent)
     : QAbstractListModel(parent)
 {
+}
+
+PhotoList::~PhotoList()
+{
+    stopHashing();
+}
+
+void PhotoList::startHashing()
+{
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    // Runs on its own thread: it reads a copy of the rows and the matcher, which only reads the locale.
+    auto work = [matcher = m_matcher, rows = m_items, cancelled] {
+        QList<quint64> hashes;
+        hashes.reserve(rows.size());
+        for (const QByteArray &row : rows) {
+            if (cancelled->load(std::memory_order_relaxed))
+                break;
+            hashes.append(matcher.hash(row));
+        }
+        return hashes;
+    };
+    m_pending = PendingHashes { cancelled, std::async(std::launch::async, std::move(work)), {} };
+}
+
+void PhotoList::stopHashing()
+{
+    if (!m_pending)
+        return;
+    m_pending->cancelled->store(true);
+    m_pending->hashes.wait();
+    m_pending.reset();
+}
+
+void PhotoList::takePendingHashes() const
+{
+    QList<quint64> hashes = m_pending->hashes.get();
+    for (const int row : std::as_const(m_pending->removedRows)) {
+        if (row < hashes.size())
+            hashes.removeAt(row);
+    }
+    m_pending.reset();
+    m_hashes.reserve(hashes.size());
+    for (auto row = int(m_hashes.size()); row < int(hashes.size()); ++row) {
+        m_hashes.append(hashes.at(row));
+        addToIndex(m_items.at(row), hashes.at(row));
+    }
 }
 
 int PhotoList::rowCount(const QModelIndex &parent) const
@@ -23,6 +76,8 @@ QVariant PhotoList::data(const QModelIndex &index, int role) const
 
 void PhotoList::indexUpTo(int rows) const
 {
+    if (m_pending && rows > int(m_hashes.size()) && rows > RowsHashedInTheBackground / 4)
+        takePendingHashes();
     m_hashes.reserve(rows);
     for (auto row = int(m_hashes.size()); row < rows; ++row) {
         const quint64 hash = m_matcher.hash(m_items.at(row));
@@ -129,6 +184,8 @@ void PhotoList::removeAt(int row)
     beginRemoveRows({}, row, row);
     if (row < int(m_hashes.size()))
         removeFromIndex(row);
+    if (m_pending)
+        m_pending->removedRows.append(row);
     m_items.removeAt(row);
     endRemoveRows();
     if (m_currentRow == row)
@@ -139,11 +196,14 @@ void PhotoList::removeAt(int row)
 
 void PhotoList::replaceAll(const QList<QByteArray> &paths)
 {
+    stopHashing();
     beginResetModel();
     m_items = paths;
     m_hashes.clear();
     m_index.clear();
     endResetModel();
+    if (m_items.size() >= RowsHashedInTheBackground)
+        startHashing();
     setCurrentRow(-1);
 }
 

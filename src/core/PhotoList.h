@@ -7,6 +7,11 @@
 #include <QHash>
 #include <QList>
 
+#include <atomic>
+#include <future>
+#include <memory>
+#include <optional>
+
 /// The work queue: photo paths as the file system's bytes, in the order added, never sorted, and the
 /// current row (-1 when none). Lookups ignore letter case under the process locale.
 class PhotoList : public QAbstractListModel
@@ -15,6 +20,7 @@ class PhotoList : public QAbstractListModel
 
 public:
     explicit PhotoList(QObject *parent = nullptr);
+    ~PhotoList() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -49,6 +55,18 @@ private:
         int count = 0;
     };
 
+    // A long list that was loaded whole has its hashes worked out on another thread meanwhile; rows
+    // removed before they arrive are replayed on them.
+    struct PendingHashes
+    {
+        std::shared_ptr<std::atomic<bool>> cancelled;
+        std::future<QList<quint64>> hashes;
+        QList<int> removedRows;
+    };
+
+    void startHashing();
+    void stopHashing();
+    void takePendingHashes() const;
     void indexUpTo(int rows) const;
     void addToIndex(const QByteArray &path, quint64 hash) const;
     void removeFromIndex(int row);
@@ -61,4 +79,5 @@ private:
 
     mutable QList<quint64> m_hashes; // hashes of m_items[0 .. m_hashes.size())
     mutable QHash<quint64, HashEntry> m_index;
+    mutable std::optional<PendingHashes> m_pending;
 };

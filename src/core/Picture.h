@@ -1,13 +1,17 @@
 #pragma once
 
+#include "platform/FileSystem.h"
+
 #include <QImage>
 #include <QSize>
 
-/// A decoded picture, upright. An empty picture (from a zero-length file) has a null image and size 0 x 0.
+/// A decoded picture, upright, possibly decoded smaller than its own size. An empty picture (from a
+/// zero-length file) has a null image and size 0 x 0.
 struct Picture
 {
     QImage image;
-    QSize size; // the picture's own size in pixels, as shown upright
+    QSize size; // the picture's own size in pixels, as shown upright; the drawing rule works with it
+    FileSystem::FileIdentity source; // the file it was decoded from
 
     bool isEmpty() const { return size.isEmpty(); }
 };

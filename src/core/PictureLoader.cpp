@@ -10,8 +10,7 @@
 
 namespace PictureLoader {
 
-namespace {
-
+// What the first bytes of a file of the format must be.
 enum class Signature { None, Bitmap, PixMap, Png, PortableAnyMap, Icon, Cursor, AppleIcon, Tiff, Gif };
 
 struct PictureFormat
@@ -20,6 +19,8 @@ struct PictureFormat
     const char *qtFormat;
     Signature signature;
 };
+
+namespace {
 
 // The only files that can be shown. JPEG has no signature check: its decoder reports every bad file.
 constexpr PictureFormat Formats[] = {
@@ -92,47 +93,75 @@ Failure tooLarge(QSize size)
                        .arg(size.height()));
 }
 
-Picture decode(QIODevice &device, const PictureFormat &format)
+// What a decode at this size will allocate, roughly. JPEG is decoded scaled (down to an eighth) and
+// never whole; the other formats are decoded whole, then scaled.
+qint64 decodeBytes(QSize stored, QSize wanted, const PictureFormat &format)
 {
+    QSize allocated = stored;
+    if (format.signature == Signature::None)
+        allocated = wanted.expandedTo(QSize((stored.width() + 7) / 8, (stored.height() + 7) / 8));
+    return qint64(allocated.width()) * allocated.height() * 4;
+}
+
+} // namespace
+
+PictureFile::PictureFile(const QByteArray &path)
+    : m_file(path)
+{
+    // The file is opened before its extension is looked at, so a vanished file is reported as such.
+    if (!m_file.isOpen() || !m_device.open(m_file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        throw Failure(QStringLiteral("Unable to open file \"%1\"").arg(QFile::decodeName(path)));
+    m_format = formatForExtension(FileNames::pictureExtensionOf(path));
+    if (!m_format)
+        throw Failure(QStringLiteral("Unknown picture extension"));
+}
+
+PictureFile::~PictureFile() = default;
+
+Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
+{
+    if (identity().size == 0)
+        return { {}, {}, identity() };
+    if (!signatureMatches(m_format->signature, m_device.peek(16)))
+        throw Failure(QStringLiteral("Wrong image format"));
+
     limitQtAllocations();
-    QImageReader reader(&device, format.qtFormat);
+    QImageReader reader(&m_device, m_format->qtFormat);
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
     // Photos from phones record their orientation instead of turning the pixels; show them upright.
     reader.setAutoTransform(true);
 
+    // The size is read from the header, so that the picture can be decoded at the size it is drawn.
     const QSize stored = reader.size();
-    if (stored.isValid() && qint64(stored.width()) * stored.height() * 4 > MemoryBudget) {
-        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-        throw tooLarge(turned ? stored.transposed() : stored);
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    QSize wanted;
+    if (stored.isValid()) {
+        const QSize upright = turned ? stored.transposed() : stored;
+        wanted = PreviewFit::decodeSize(upright, target);
+        if (decodeBytes(stored, turned ? wanted.transposed() : wanted, *m_format) > MemoryBudget)
+            throw tooLarge(upright);
+        if (wanted != upright)
+            reader.setScaledSize(turned ? wanted.transposed() : wanted);
     }
     QImage image;
     if (!reader.read(&image)) {
-        if (format.signature == Signature::None)
+        if (m_format->signature == Signature::None)
             throw Failure(QStringLiteral("JPEG error"));
         throw Failure(reader.errorString());
     }
-    return { image, image.size() };
+    const QSize own = stored.isValid() ? (turned ? stored.transposed() : stored) : image.size();
+    if (!stored.isValid())
+        wanted = PreviewFit::decodeSize(own, target);
+    if (image.size() != wanted && !wanted.isEmpty())
+        image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return { image, own, identity() };
 }
 
-} // namespace
-
-Picture load(const QByteArray &path)
+Picture load(const QByteArray &path, const PreviewFit::DecodeTarget &target)
 {
-    // The file is opened before its extension is looked at, so a vanished file is reported as such.
-    const FileSystem::ReadOnlyFile file(path);
-    QFile device;
-    if (!file.isOpen() || !device.open(file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        throw Failure(QStringLiteral("Unable to open file \"%1\"").arg(QFile::decodeName(path)));
-
-    const PictureFormat *format = formatForExtension(FileNames::pictureExtensionOf(path));
-    if (!format)
-        throw Failure(QStringLiteral("Unknown picture extension"));
-    if (file.identity().size == 0)
-        return {};
-    if (!signatureMatches(format->signature, device.peek(16)))
-        throw Failure(QStringLiteral("Wrong image format"));
-    return decode(device, *format);
+    PictureFile file(path);
+    return file.decode(target);
 }
 
 qint64 memoryBudget()

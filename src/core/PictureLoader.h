@@ -1,15 +1,41 @@
 #pragma once
 
 #include "Picture.h"
+#include "PreviewFit.h"
 
 #include <QByteArray>
+#include <QFile>
+
+#include <memory>
 
 // Runs on any thread: it touches no widget and keeps no state between calls.
 namespace PictureLoader {
 
-/// Decodes the picture at the path; the format is chosen by the extension alone. Throws Failure with
-/// the text to show the user when the file cannot be shown.
-Picture load(const QByteArray &path);
+struct PictureFormat;
+
+/// A picture file opened for reading, of a format known by its extension.
+class PictureFile
+{
+public:
+    /// Opens the file, then looks at its extension. Throws Failure when it cannot be opened or its
+    /// extension is not one the loader knows.
+    explicit PictureFile(const QByteArray &path);
+    ~PictureFile();
+
+    const FileSystem::FileIdentity &identity() const { return m_file.identity(); }
+
+    /// Checks the format's signature and decodes at the size the target needs. Throws Failure with the
+    /// text to show the user when the content cannot be shown.
+    Picture decode(const PreviewFit::DecodeTarget &target = {});
+
+private:
+    FileSystem::ReadOnlyFile m_file;
+    QFile m_device;
+    const PictureFormat *m_format = nullptr;
+};
+
+/// Opens and decodes the picture at the path; the format is chosen by the extension alone.
+Picture load(const QByteArray &path, const PreviewFit::DecodeTarget &target = {});
 
 /// The largest decoded picture the loader will hold, in bytes.
 qint64 memoryBudget();

@@ -1,5 +1,8 @@
 #include "PreviewFit.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace PreviewFit {
 
 QSize drawnSize(QSize picture, QSize area, bool stretch, bool proportional)
@@ -24,6 +27,22 @@ QSize drawnSize(QSize picture, QSize area, bool stretch, bool proportional)
         width = pictureWidth * areaHeight / pictureHeight;
     }
     return { int(width), int(height) };
+}
+
+QSize decodeSize(QSize picture, const DecodeTarget &target)
+{
+    if (target.area.isEmpty() || picture.isEmpty())
+        return picture;
+    const QSize drawn = drawnSize(picture, target.area, target.stretch, target.proportional);
+    const double scale = std::max(double(drawn.width()) / picture.width(), double(drawn.height()) / picture.height());
+    if (scale >= 1)
+        return picture;
+    // An even scaling that lands within a pixel of the drawn size is the drawn size itself.
+    const double width = picture.width() * scale;
+    const double height = picture.height() * scale;
+    if (std::abs(width - drawn.width()) <= 1 && std::abs(height - drawn.height()) <= 1)
+        return drawn;
+    return { std::max(1, int(std::ceil(width))), std::max(1, int(std::ceil(height))) };
 }
 
 } // namespace PreviewFit

@@ -63,4 +63,10 @@ void PreviewWidget::rebuildFittedPixmap(QSize drawn, qreal pixelRatio)
                                       : image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     m_fitted.setDevicePixelRatio(pixelRatio);
     m_fittedSize = drawn;
+
+    // A picture decoded for a smaller area is stretched for the moment.
+    const bool widerThanDecoded = image.width() < devicePixels.width() && image.width() < m_picture.size.width();
+    const bool tallerThanDecoded = image.height() < devicePixels.height() && image.height() < m_picture.size.height();
+    if (widerThanDecoded || tallerThanDecoded)
+        emit sharperPictureWanted();
 }

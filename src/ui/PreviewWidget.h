@@ -26,6 +26,10 @@ public:
     /// Where the picture is drawn now, in the widget's own coordinates.
     QSize drawnSize() const;
 
+signals:
+    /// The picture is drawn larger than it was decoded: a sharper decode would show better.
+    void sharperPictureWanted();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

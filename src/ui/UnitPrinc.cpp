@@ -6,7 +6,7 @@
 #include "ListFile.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
-#include "PictureLoader.h"
+#include "PicturePreloader.h"
 #include "PlaceholderPicture.h"
 #include "PreviewWidget.h"
 #include "ProgramInfo.h"
@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,6 +71,8 @@ TfrmOlvoRenomeia::TfrmOlvoRenomeia(Desktop &desktop, QWidget *parent)
     , m_desktop(desktop)
     , m_reportFailure([this](const QString &message) { ApplicationProperties1Exception(message); })
     , m_photoList(new PhotoList(this))
+    , m_preloader(new PicturePreloader(64 * 1024 * 1024, this))
+    , m_sharperDecode(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmOlvoRenomeia"));
     buildClientArea();
@@ -94,7 +97,7 @@ void TfrmOlvoRenomeia::buildClientArea()
     Splitter1->setChildrenCollapsible(false);
     img = new PreviewWidget(Splitter1);
     img->setObjectName(QStringLiteral("img"));
-    img->showPicture({ PlaceholderPicture::render(), { 1680, 1260 } });
+    img->showPicture({ PlaceholderPicture::render(), { 1680, 1260 }, {} });
     lista = new PhotoListView(Splitter1);
     lista->setObjectName(QStringLiteral("lista"));
     lista->setModel(m_photoList);
@@ -226,6 +229,16 @@ void TfrmOlvoRenomeia::connectHandlers()
         });
     });
     connect(m_photoList, &PhotoList::currentRowChanged, lista, &PhotoListView::showCurrentRow);
+
+    m_sharperDecode->setSingleShot(true);
+    m_sharperDecode->setInterval(200);
+    connect(img, &PreviewWidget::sharperPictureWanted, m_sharperDecode, qOverload<>(&QTimer::start));
+    connect(m_sharperDecode, &QTimer::timeout, this,
+            guarded([this] { prefetchAround({ m_state.ArquivoAtual }); }));
+    connect(m_preloader, &PicturePreloader::pictureDecoded, this,
+            [this](const QByteArray &path, const PreviewFit::DecodeTarget &target, const Picture &picture) {
+                runGuarded(m_reportFailure, [&] { showSharperPicture(path, target, picture); });
+            });
 }
 
 void TfrmOlvoRenomeia::FormCreate()
@@ -304,10 +317,11 @@ void TfrmOlvoRenomeia::listaClick()
     // The boxes are filled whether or not the picture loads; a failure is passed on afterwards.
     std::exception_ptr loadFailure;
     try {
-        img->showPicture(PictureLoader::load(path));
+        img->showPicture(m_preloader->picture(path, previewTarget()));
     } catch (...) {
         loadFailure = std::current_exception();
     }
+    prefetchAround();
     m_state.ArquivoAtual = path;
     const QByteArray baseName = FileNames::baseNameOf(path);
     const QByteArray extension = FileNames::extensionOf(path);
@@ -317,6 +331,32 @@ void TfrmOlvoRenomeia::listaClick()
     extensao->setText(m_filledExtension.text);
     if (loadFailure)
         std::rethrow_exception(loadFailure);
+}
+
+PreviewFit::DecodeTarget TfrmOlvoRenomeia::previewTarget() const
+{
+    const QSize area = (QSizeF(img->size()) * img->devicePixelRatioF()).toSize();
+    return { area, img->stretch(), img->proportional() };
+}
+
+void TfrmOlvoRenomeia::prefetchAround(const QList<QByteArray> &first)
+{
+    QList<QByteArray> paths = first;
+    const int row = m_photoList->currentRow();
+    const int count = m_photoList->count();
+    if (row >= 0 && count > 1) {
+        paths.append(m_photoList->at((row + 1) % count));
+        paths.append(m_photoList->at((row + count - 1) % count));
+    }
+    m_preloader->prefetch(paths, previewTarget());
+}
+
+void TfrmOlvoRenomeia::showSharperPicture(const QByteArray &path, const PreviewFit::DecodeTarget &target,
+                                          const Picture &picture)
+{
+    // Only for the photo on screen, from the same file, at the size the preview draws now.
+    if (path == m_state.ArquivoAtual && picture.source == img->picture().source && target == previewTarget())
+        img->showPicture(picture);
 }
 
 void TfrmOlvoRenomeia::menuSobreClick()

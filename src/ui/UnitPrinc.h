@@ -2,12 +2,15 @@
 
 #include "FailureGuard.h"
 #include "Options.h"
+#include "Picture.h"
+#include "PreviewFit.h"
 
 #include <QByteArray>
 #include <QMainWindow>
 
 class Desktop;
 class PhotoList;
+class PicturePreloader;
 class PhotoListView;
 class PreviewWidget;
 class QAction;
@@ -17,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSplitter;
+class QTimer;
 class TFormSobre;
 
 /// The state of the main window's run: what the photo shown is, the smallest size, the settings.
@@ -88,6 +92,12 @@ private:
     void btVaiClick();
     void showNextAfterRename();
 
+    /// How the preview draws now: what pictures are decoded for.
+    PreviewFit::DecodeTarget previewTarget() const;
+    /// Decodes ahead the photos that Return and "<<" would show next, after the one first given.
+    void prefetchAround(const QList<QByteArray> &first = {});
+    void showSharperPicture(const QByteArray &path, const PreviewFit::DecodeTarget &target, const Picture &picture);
+
     /// A box's text as file-name bytes: the bytes it was filled from while the text is unchanged, so a
     /// name that is not valid UTF-8 survives a rename that keeps it.
     QByteArray bytesOf(const QLineEdit *box) const;
@@ -109,6 +119,8 @@ private:
     FailureReporter m_reportFailure;
     UnitPrincState m_state;
     PhotoList *m_photoList = nullptr;
+    PicturePreloader *m_preloader = nullptr;
+    QTimer *m_sharperDecode = nullptr; // waits for resizing to settle before decoding the photo again
     FilledText m_filledName;
     FilledText m_filledExtension;
 

@@ -1,0 +1,210 @@
+#include "Fixtures.h"
+#include "PictureCache.h"
+#include "PictureLoader.h"
+#include "PicturePreloader.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+const PreviewFit::DecodeTarget Preview { { 650, 487 }, true, true };
+
+QColor centreOf(const Picture &picture)
+{
+    return picture.image.pixelColor(picture.image.width() / 2, picture.image.height() / 2);
+}
+
+bool near(const QColor &seen, const QColor &expected)
+{
+    return qAbs(seen.red() - expected.red()) < 8 && qAbs(seen.green() - expected.green()) < 8
+        && qAbs(seen.blue() - expected.blue()) < 8;
+}
+
+} // namespace
+
+class TestPreloader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void decodesAtTheSizeItIsDrawn_data();
+    void decodesAtTheSizeItIsDrawn();
+    void usesAPictureDecodedAhead();
+    void fileChangedBehindTheProgramsBack_data();
+    void fileChangedBehindTheProgramsBack();
+    void decodeErrorFoundAheadIsReportedWhenShown_data();
+    void decodeErrorFoundAheadIsReportedWhenShown();
+    void cacheStaysWithinItsBound();
+
+private:
+    QByteArray photo(const QByteArray &name, const QColor &colour) const
+    {
+        return Fixtures::writeImage(m_folder->path(), name, { 1200, 900 }, colour, name.endsWith(".jpg") ? "jpeg" : "png");
+    }
+    void prefetchAndWait(const QList<QByteArray> &paths);
+
+    std::unique_ptr<Fixtures::TemporaryFolder> m_folder;
+    std::unique_ptr<PicturePreloader> m_preloader;
+};
+
+void TestPreloader::init()
+{
+    m_folder = std::make_unique<Fixtures::TemporaryFolder>();
+    m_preloader = std::make_unique<PicturePreloader>();
+}
+
+void TestPreloader::cleanup()
+{
+    m_preloader.reset();
+    m_folder.reset();
+}
+
+void TestPreloader::prefetchAndWait(const QList<QByteArray> &paths)
+{
+    m_preloader->prefetch(paths, Preview);
+    QTRY_VERIFY(!m_preloader->busy());
+    QCoreApplication::processEvents();
+}
+
+void TestPreloader::decodesAtTheSizeItIsDrawn_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QSize>("own");
+    QTest::addColumn<QSize>("decoded");
+    QTest::newRow("JPEG, scaled while decoded") << Fixtures::encodedImage({ 4000, 3000 }, Qt::red, "jpeg")
+                                                << QByteArray("a.jpg") << QSize(4000, 3000) << QSize(650, 487);
+    QTest::newRow("PNG, scaled after") << Fixtures::encodedImage({ 2000, 1500 }, Qt::red, "png") << QByteArray("a.png")
+                                       << QSize(2000, 1500) << QSize(650, 487);
+    QTest::newRow("turned JPEG") << Fixtures::jpegWithOrientation({ 4000, 3000 }, QImageIOHandler::TransformationRotate90)
+                                 << QByteArray("b.jpg") << QSize(3000, 4000) << QSize(365, 487);
+    QTest::newRow("smaller than the area") << Fixtures::encodedImage({ 100, 50 }, Qt::red, "png") << QByteArray("c.png")
+                                           << QSize(100, 50) << QSize(100, 50);
+}
+
+void TestPreloader::decodesAtTheSizeItIsDrawn()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, name);
+    QFETCH(QSize, own);
+    QFETCH(QSize, decoded);
+    const Picture picture = PictureLoader::load(Fixtures::writeFile(m_folder->path(), name, content), Preview);
+    QCOMPARE(picture.size, own);
+    QCOMPARE(picture.image.size(), decoded);
+}
+
+void TestPreloader::usesAPictureDecodedAhead()
+{
+    const QByteArray blue = photo("b.png", Qt::blue);
+    QList<Picture> decodedAhead;
+    connect(m_preloader.get(), &PicturePreloader::pictureDecoded, this,
+            [&](const QByteArray &, const PreviewFit::DecodeTarget &, const Picture &picture) { decodedAhead.append(picture); });
+    prefetchAndWait({ blue });
+    QCOMPARE(decodedAhead.size(), 1);
+    QVERIFY(m_preloader->cache().holds(blue, Preview));
+
+    const Picture shown = m_preloader->picture(blue, Preview);
+    QCOMPARE(shown.image.cacheKey(), decodedAhead.first().image.cacheKey());
+    // Another target is decoded anew.
+    const Picture larger = m_preloader->picture(blue, { { 1000, 800 }, true, true });
+    QCOMPARE(larger.image.size(), QSize(1000, 750));
+}
+
+void TestPreloader::fileChangedBehindTheProgramsBack_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message"); // empty: shown, and red
+    QTest::newRow("replaced by another file") << u"replace"_qs << QString();
+    QTest::newRow("written over in place") << u"rewrite"_qs << QString();
+    QTest::newRow("deleted") << u"delete"_qs << u"Unable to open file \"%1\""_qs;
+    QTest::newRow("renamed away") << u"rename"_qs << u"Unable to open file \"%1\""_qs;
+}
+
+void TestPreloader::fileChangedBehindTheProgramsBack()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, message);
+    const QByteArray path = photo("b.png", Qt::blue);
+    prefetchAndWait({ path });
+
+    if (change == u"replace") {
+        const QByteArray red = photo("red.png", Qt::red);
+        QCOMPARE(std::rename(red.constData(), path.constData()), 0);
+    } else if (change == u"rewrite") {
+        QFile file(QFile::decodeName(path));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(Fixtures::encodedImage({ 1200, 901 }, Qt::red, "png"));
+    } else if (change == u"delete") {
+        QVERIFY(QFile::remove(QFile::decodeName(path)));
+    } else {
+        QCOMPARE(std::rename(path.constData(), (m_folder->bytes() + "/elsewhere.png").constData()), 0);
+    }
+
+    if (message.isEmpty()) {
+        const Picture shown = m_preloader->picture(path, Preview);
+        QVERIFY2(near(centreOf(shown), Qt::red), qPrintable(centreOf(shown).name()));
+    } else {
+        QCOMPARE(Fixtures::failureMessageOf([&] { m_preloader->picture(path, Preview); }),
+                 message.arg(QFile::decodeName(path)));
+    }
+}
+
+void TestPreloader::decodeErrorFoundAheadIsReportedWhenShown_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("text named png") << QByteArray("text.png") << QByteArray("hello") << u"Wrong image format"_qs;
+    QTest::newRow("png named jpg") << QByteArray("a.jpg") << Fixtures::encodedImage({ 8, 8 }, Qt::red, "png")
+                                   << u"JPEG error"_qs;
+    QTest::newRow("unknown extension") << QByteArray("notes.txt") << QByteArray("hello") << u"Unknown picture extension"_qs;
+}
+
+void TestPreloader::decodeErrorFoundAheadIsReportedWhenShown()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QByteArray path = Fixtures::writeFile(m_folder->path(), name, content);
+    prefetchAndWait({ path });
+    QCOMPARE(m_preloader->cache().count(), 0);
+    QCOMPARE(Fixtures::failureMessageOf([&] { m_preloader->picture(path, Preview); }), message);
+}
+
+void TestPreloader::cacheStaysWithinItsBound()
+{
+    QImage image(100, 100, QImage::Format_RGB32);
+    const qint64 each = image.sizeInBytes();
+    PictureCache cache(3 * each);
+    const auto pictureOf = [&](quint64 inode) {
+        return Picture { image.copy(), image.size(), { 1, inode, 10, 10 } };
+    };
+    for (quint64 i = 0; i < 3; ++i)
+        cache.insert("/p/" + QByteArray::number(i), Preview, pictureOf(i));
+    // Finding the first makes the second the least recently used: the one that goes.
+    QVERIFY(cache.find("/p/0", { 1, 0, 10, 10 }, Preview));
+    cache.insert("/p/3", Preview, pictureOf(3));
+    QCOMPARE(cache.count(), 3);
+    QCOMPARE(cache.bytes(), 3 * each);
+    QVERIFY(cache.holds("/p/0", Preview));
+    QVERIFY(!cache.holds("/p/1", Preview));
+    QVERIFY(cache.holds("/p/3", Preview));
+
+    // Another file at the same path is not found, and its stale picture leaves.
+    QVERIFY(!cache.find("/p/3", { 1, 99, 10, 10 }, Preview));
+    QVERIFY(!cache.holds("/p/3", Preview));
+
+    // A picture larger than the whole bound is not kept.
+    QImage huge(400, 400, QImage::Format_RGB32);
+    cache.insert("/p/huge", Preview, { huge, huge.size(), {} });
+    QVERIFY(!cache.holds("/p/huge", Preview));
+    QVERIFY(cache.bytes() <= 3 * each);
+}
+
+QTEST_GUILESS_MAIN(TestPreloader)
+#include "tst_preloader.moc"
