@@ -25,9 +25,13 @@ olvo_install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# olvo_build [folder under build/ [cmake options...]]: the Release tree unless told otherwise.
 olvo_build() {
-    if [ ! -f "$OLVO_BUILD/CMakeCache.txt" ]; then
-        cmake -S "$OLVO_ROOT" -B "$OLVO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOLVO_WARNINGS_AS_ERRORS=ON
+    local tree="$OLVO_ROOT/build/${1:-release}"
+    [ $# -gt 0 ] && shift
+    [ $# -gt 0 ] || set -- -DCMAKE_BUILD_TYPE=Release
+    if [ ! -f "$tree/CMakeCache.txt" ]; then
+        cmake -S "$OLVO_ROOT" -B "$tree" -G Ninja -DOLVO_WARNINGS_AS_ERRORS=ON "$@"
     fi
-    cmake --build "$OLVO_BUILD"
+    cmake --build "$tree"
 }
