@@ -93,14 +93,57 @@ Failure tooLarge(QSize size)
                        .arg(size.height()));
 }
 
-// What a decode at this size will allocate, roughly. JPEG is decoded scaled (down to an eighth) and
-// never whole; the other formats are decoded whole, then scaled.
-qint64 decodeBytes(QSize stored, QSize wanted, const PictureFormat &format)
+// Above this a decode must also come from a file large enough for the size its header claims.
+constexpr qint64 PlausibilityThreshold = qint64(64) << 20;
+
+// How many pixels one byte of a file can hold at the very best compression its format allows, with room
+// to spare (deflate, LZW and run lengths stay well below this; JPEG needs bits for every 8 x 8 block).
+qint64 mostPixelsPerByte(const PictureFormat &format)
 {
-    QSize allocated = stored;
-    if (format.signature == Signature::None)
-        allocated = wanted.expandedTo(QSize((stored.width() + 7) / 8, (stored.height() + 7) / 8));
-    return qint64(allocated.width()) * allocated.height() * 4;
+    return format.signature == Signature::None ? 4096 : 16384;
+}
+
+// True for a progressive JPEG: its decoder keeps every coefficient of the whole picture, whatever size it
+// is decoded at. Reads the markers up to the frame header.
+bool isProgressiveJpeg(QByteArrayView head)
+{
+    qsizetype at = 2; // after the start-of-image marker
+    while (at + 4 <= head.size()) {
+        if (uchar(head[at]) != 0xFF)
+            return false;
+        const uchar marker = uchar(head[at + 1]);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame)
+            return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+        at += 2 + ((uchar(head[at + 2]) << 8) | uchar(head[at + 3]));
+    }
+    return false;
+}
+
+// A GIF's decoder paints every frame on a canvas of the file's logical screen size, whatever size the
+// first frame has.
+QSize gifScreenSize(QByteArrayView head)
+{
+    if (head.size() < 10)
+        return {};
+    return { uchar(head[6]) | (uchar(head[7]) << 8), uchar(head[8]) | (uchar(head[9]) << 8) };
+}
+
+// What a decode will allocate, roughly. A baseline JPEG is decoded scaled (down to an eighth), never
+// whole; a progressive one keeps two bytes a coefficient for three components; the other formats are
+// decoded whole at four bytes a pixel, then scaled.
+qint64 decodeBytes(QSize stored, QSize wanted, const PictureFormat &format, bool progressive)
+{
+    const qint64 pixels = qint64(stored.width()) * stored.height();
+    if (format.signature != Signature::None)
+        return pixels * 4;
+    const QSize eighth((stored.width() + 7) / 8, (stored.height() + 7) / 8);
+    const QSize decoded = wanted.expandedTo(eighth);
+    return qint64(decoded.width()) * decoded.height() * 4 + (progressive ? pixels * 6 : 0);
 }
 
 } // namespace
@@ -125,6 +168,11 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
     if (!signatureMatches(m_format->signature, m_device.peek(16)))
         throw Failure(QStringLiteral("Wrong image format"));
 
+    // Read before the decoder takes the header from the file.
+    const QByteArray head = m_device.peek(65536);
+    const bool progressive = m_format->signature == Signature::None && isProgressiveJpeg(head);
+    const QSize canvas = m_format->signature == Signature::Gif ? gifScreenSize(head) : QSize();
+
     limitQtAllocations();
     QImageReader reader(&m_device, m_format->qtFormat);
     reader.setAutoDetectImageFormat(false);
@@ -139,8 +187,20 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
     if (stored.isValid()) {
         const QSize upright = turned ? stored.transposed() : stored;
         wanted = PreviewFit::decodeSize(upright, target);
-        if (decodeBytes(stored, turned ? wanted.transposed() : wanted, *m_format) > MemoryBudget)
-            throw tooLarge(upright);
+        const QSize allocated = stored.expandedTo(canvas);
+        const qint64 bytes = decodeBytes(allocated, turned ? wanted.transposed() : wanted, *m_format, progressive);
+        if (bytes > MemoryBudget)
+            throw tooLarge(turned ? allocated.transposed() : allocated);
+        // A tiny file whose header claims a huge size would only make its decoder allocate and fill memory.
+        const qint64 pixels = qint64(allocated.width()) * allocated.height();
+        if (bytes > PlausibilityThreshold && identity().size * mostPixelsPerByte(*m_format) < pixels) {
+            if (m_format->signature == Signature::None)
+                throw Failure(QStringLiteral("JPEG error"));
+            const QSize claimed = turned ? allocated.transposed() : allocated;
+            throw Failure(QStringLiteral("This picture claims %1 x %2 pixels, more than its file can hold.")
+                              .arg(claimed.width())
+                              .arg(claimed.height()));
+        }
         if (wanted != upright)
             reader.setScaledSize(turned ? wanted.transposed() : wanted);
     }

@@ -73,6 +73,11 @@ QByteArray encodedImage(QSize size, const QColor &colour, const char *format)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
+    return encodedImage(image, format);
+}
+
+QByteArray encodedImage(const QImage &image, const char *format)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -33,6 +33,8 @@ QByteArray writeFile(const QString &folder, const QByteArray &name, const QByteA
 
 /// Encodes a picture of one colour with Qt's writer for the format.
 QByteArray encodedImage(QSize size, const QColor &colour, const char *format);
+/// Encodes the picture with Qt's writer for the format.
+QByteArray encodedImage(const QImage &image, const char *format);
 
 /// Writes a picture of one colour under the name, encoded with Qt's writer for the format.
 QByteArray writeImage(const QString &folder, const QByteArray &name, QSize size, const QColor &colour,

@@ -1,0 +1,182 @@
+#include "HostileImages.h"
+
+#include "Fixtures.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QtEndian>
+
+namespace HostileImages {
+
+namespace {
+
+QByteArray le16(quint16 value)
+{
+    QByteArray bytes(2, Qt::Uninitialized);
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray le32(quint32 value)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray be16(quint16 value)
+{
+    QByteArray bytes(2, Qt::Uninitialized);
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray encoded(const QImage &image, const char *format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+QImage sample()
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    return image;
+}
+
+// A JPEG whose frame header (SOF0 or SOF2) claims another size; the scans stay those of a small picture.
+QByteArray jpegClaiming(quint16 width, quint16 height, bool progressive)
+{
+    QByteArray jpeg = encoded(sample(), "jpeg", progressive);
+    const QByteArray marker = progressive ? QByteArray("\xFF\xC2", 2) : QByteArray("\xFF\xC0", 2);
+    const qsizetype frame = jpeg.indexOf(marker);
+    if (frame >= 0)
+        jpeg.replace(frame + 5, 4, be16(height) + be16(width));
+    return jpeg;
+}
+
+QByteArray bmpClaiming(qint32 width, qint32 height, quint16 bitsPerPixel, quint32 compression)
+{
+    const QByteArray info = le32(40) + le32(quint32(width)) + le32(quint32(height)) + le16(1) + le16(bitsPerPixel)
+        + le32(compression) + le32(0) + le32(2835) + le32(2835) + le32(0) + le32(0);
+    const QByteArray palette = bitsPerPixel <= 8 ? QByteArray(4 * (1 << bitsPerPixel), '\x40') : QByteArray();
+    const quint32 offset = 14 + 40 + quint32(palette.size());
+    return "BM" + le32(offset + 16) + le32(0) + le32(offset) + info + palette + QByteArray(16, '\x01');
+}
+
+QByteArray gifClaiming(quint16 width, quint16 height)
+{
+    QByteArray gif = Fixtures::tinyGif();
+    gif.replace(6, 4, le16(width) + le16(height));
+    return gif;
+}
+
+QByteArray gifWithFrames(int frames)
+{
+    const QByteArray head = Fixtures::tinyGif().left(13 + 6); // header, screen and its two colours
+    const QByteArray frame = QByteArray::fromHex("2c00000000010001000002024401");
+    QByteArray gif = head;
+    for (int i = 0; i < frames; ++i)
+        gif += frame + '\0';
+    return gif + ';';
+}
+
+// A little-endian TIFF with one strip of RGB bytes per page, or one page claiming another size.
+QByteArray tiff(quint32 width, quint32 height, int pages, quint32 claimedWidth = 0, quint32 claimedHeight = 0)
+{
+    const quint32 stripBytes = width * height * 3;
+    QByteArray file = QByteArray("II*\0", 4) + le32(0);
+    QList<quint32> directories;
+    for (int page = 0; page < pages; ++page) {
+        const quint32 stripOffset = quint32(file.size());
+        file += QByteArray(qsizetype(stripBytes), char(0x30 + page * 0x40));
+        directories.append(quint32(file.size()));
+        const auto entry = [](quint16 tag, quint16 type, quint32 count, quint32 value) {
+            return le16(tag) + le16(type) + le32(count) + (type == 3 && count == 1 ? le16(quint16(value)) + le16(0) : le32(value));
+        };
+        file += le16(8);
+        file += entry(256, 4, 1, claimedWidth ? claimedWidth : width);
+        file += entry(257, 4, 1, claimedHeight ? claimedHeight : height);
+        file += entry(258, 3, 1, 8);
+        file += entry(259, 3, 1, 1);
+        file += entry(262, 3, 1, 2);
+        file += entry(273, 4, 1, stripOffset);
+        file += entry(277, 3, 1, 3);
+        file += entry(279, 4, 1, stripBytes);
+        file += le32(0); // next directory, patched below
+    }
+    file.replace(4, 4, le32(directories.first()));
+    for (int page = 0; page + 1 < pages; ++page)
+        file.replace(directories[page] + 2 + 8 * 12, 4, le32(directories[page + 1]));
+    return file;
+}
+
+QByteArray icoClaimingPng(quint32 width, quint32 height)
+{
+    const QByteArray png = Fixtures::pngHeaderClaiming(QSize(int(width), int(height)));
+    return QByteArray("\0\0\1\0\1\0", 6) + QByteArray("\0\0\0\0", 4) + le16(1) + le16(32) + le32(quint32(png.size()))
+        + le32(22) + png;
+}
+
+} // namespace
+
+QList<Case> all()
+{
+    QList<Case> cases;
+
+    // Tiny files that claim huge sizes.
+    for (const QSize size : { QSize(40000, 40000), QSize(16000, 16000), QSize(100000, 1), QSize(1, 100000) })
+        cases.append({ "claims-" + QByteArray::number(size.width()) + "x" + QByteArray::number(size.height()) + ".png",
+                       Fixtures::pngHeaderClaiming(size) });
+    cases.append({ "claims-65000-baseline.jpg", jpegClaiming(65000, 65000, false) });
+    cases.append({ "claims-65000-progressive.jpg", jpegClaiming(65000, 65000, true) });
+    cases.append({ "claims-20000-progressive.jpg", jpegClaiming(20000, 20000, true) });
+    cases.append({ "claims-50000.bmp", bmpClaiming(50000, 50000, 32, 0) });
+    cases.append({ "claims-12000-rle.bmp", bmpClaiming(12000, 12000, 8, 1) });
+    cases.append({ "claims-negative.bmp", bmpClaiming(-2147483647, -2147483647, 24, 0) });
+    cases.append({ "claims-65535.gif", gifClaiming(65535, 65535) });
+    cases.append({ "claims-15000.gif", gifClaiming(15000, 15000) });
+    cases.append({ "claims-100000.tiff", tiff(4, 4, 1, 100000, 100000) });
+    cases.append({ "claims-12000.tiff", tiff(4, 4, 1, 12000, 12000) });
+    cases.append({ "claims-40000.ico", icoClaimingPng(40000, 40000) });
+
+    // Cut off, in every format Qt can write, at a tenth, a half and nine tenths.
+    const QImage image = sample();
+    for (const char *format : { "png", "jpeg", "bmp", "ppm", "pgm", "pbm", "xpm", "ico", "tiff", "icns" }) {
+        const QByteArray whole = encoded(image, format);
+        const QByteArray extension = qstrcmp(format, "jpeg") == 0 ? "jpg" : format;
+        for (const int tenths : { 1, 5, 9 })
+            cases.append({ "cut-" + QByteArray::number(tenths) + "0." + extension, whole.left(whole.size() * tenths / 10) });
+    }
+    cases.append({ "cut.gif", gifWithFrames(3).left(25) });
+    cases.append({ "cut-progressive.jpg", [&] {
+                      const QByteArray whole = encoded(image, "jpeg", true);
+                      return whole.left(whole.size() / 2);
+                  }() });
+
+    // Broken checksums and garbage.
+    QByteArray badCrc = encoded(image, "png");
+    const qsizetype data = badCrc.indexOf("IDAT");
+    badCrc[data + 8] = char(badCrc[data + 8] ^ 0x5A);
+    cases.append({ "bad-crc.png", badCrc });
+    QByteArray garbage = encoded(image, "jpeg");
+    const qsizetype scan = garbage.indexOf(QByteArray("\xFF\xDA", 2));
+    for (qsizetype i = scan + 20; i < garbage.size() - 2; ++i)
+        garbage[i] = char((i * 7919) % 251);
+    cases.append({ "garbage-after-header.jpg", garbage });
+
+    // Many frames and many pages.
+    cases.append({ "200000-frames.gif", gifWithFrames(200000) });
+    cases.append({ "three-pages.tiff", tiff(16, 12, 3) });
+    return cases;
+}
+
+} // namespace HostileImages
