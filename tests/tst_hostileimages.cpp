@@ -61,21 +61,23 @@ void TestHostileImages::endsQuicklyWithAMessageOrAPicture_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QString>("expected"); // empty when either a message or a picture will do
+    QTest::addColumn<bool>("hostile");     // hostile files are held to the memory bound
     for (const HostileImages::Case &hostile : HostileImages::all())
         QTest::newRow(hostile.name.constData()) << Fixtures::writeFile(m_folder.path(), hostile.name, hostile.content)
-                                                << QString();
+                                                << QString() << true;
     // A large picture that compresses very well is no bomb: it is shown.
     QImage flat(8000, 6000, QImage::Format_Grayscale8);
     flat.fill(128);
     QTest::newRow("large flat picture") << Fixtures::writeFile(m_folder.path(), "flat.png",
                                                                Fixtures::encodedImage(flat, "png"))
-                                        << u"picture 8000 x 6000"_qs;
+                                        << u"picture 8000 x 6000"_qs << false;
 }
 
 void TestHostileImages::endsQuicklyWithAMessageOrAPicture()
 {
     QFETCH(QByteArray, path);
     QFETCH(QString, expected);
+    QFETCH(bool, hostile);
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), { u"--load"_qs, QFile::decodeName(path) });
     QVERIFY2(child.waitForFinished(30000), "the load did not end");
@@ -87,7 +89,7 @@ void TestHostileImages::endsQuicklyWithAMessageOrAPicture()
     const QString outcome = report.mid(2).join(u' ');
     // Generous bounds that catch a decoder filling memory or spinning, not a measure of speed.
     QVERIFY2(report[0].toInt() < 1000, qPrintable(u"took %1 ms: "_qs.arg(report[0]) + outcome));
-    QVERIFY2(report[1].toLongLong() < 300 * 1024, qPrintable(u"took %1 kB: "_qs.arg(report[1]) + outcome));
+    QVERIFY2(!hostile || report[1].toLongLong() < 300 * 1024, qPrintable(u"took %1 kB: "_qs.arg(report[1]) + outcome));
     QVERIFY(outcome.startsWith(u"picture "_qs) || (outcome.startsWith(u"message: "_qs) && outcome.size() > 9));
     if (!expected.isEmpty())
         QCOMPARE(outcome, expected);

@@ -1,5 +1,7 @@
 #include "FileNames.h"
 
+#include <QFile>
+
 namespace FileNames {
 
 namespace {
@@ -36,6 +38,21 @@ QByteArray pictureExtensionOf(const QByteArray &path)
 {
     const QByteArray extension = extensionOf(path);
     return extension.isEmpty() ? extension : extension.mid(1);
+}
+
+QString forDisplay(const QByteArray &path)
+{
+    constexpr qsizetype Longest = 4096;
+    constexpr qsizetype End = 1024;
+    if (path.size() <= Longest)
+        return QFile::decodeName(path);
+    return QFile::decodeName(path.left(End)) + QChar(0x2026) + QFile::decodeName(path.right(End));
+}
+
+QString forEditBox(const QByteArray &name, int maxLength)
+{
+    // Four bytes at most to a character: no more is decoded than the box can hold.
+    return QFile::decodeName(name.left(qsizetype(maxLength) * 4)).left(maxLength);
 }
 
 } // namespace FileNames

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // The name rules work on the path's bytes, so names that are not valid UTF-8 pass through unchanged.
 namespace FileNames {
@@ -16,5 +17,12 @@ QByteArray folderOf(const QByteArray &path);
 
 /// The characters after the last "." that stands after the last "/" or "\", without the dot.
 QByteArray pictureExtensionOf(const QByteArray &path);
+
+/// The path as text to show: a path longer than any the system accepts is shown by its two ends, so
+/// that a list line of a gigabyte never becomes a gigabyte of text on screen.
+QString forDisplay(const QByteArray &path);
+
+/// The start of a name as text for an edit box, which holds at most this many characters.
+QString forEditBox(const QByteArray &name, int maxLength);
 
 } // namespace FileNames

@@ -1,6 +1,7 @@
 #include "ListFile.h"
 
 #include "Failure.h"
+#include "FileNames.h"
 #include "platform/FileSystem.h"
 
 #include <QFile>
@@ -13,7 +14,7 @@ constexpr qsizetype WriteChunk = 256 * 1024;
 
 Failure cannotOpen(const QByteArray &path)
 {
-    return Failure(QStringLiteral("Unable to open file \"%1\"").arg(QFile::decodeName(path)));
+    return Failure(QStringLiteral("Unable to open file \"%1\"").arg(FileNames::forDisplay(path)));
 }
 
 } // namespace
@@ -21,6 +22,9 @@ Failure cannotOpen(const QByteArray &path)
 QList<QByteArray> parse(const QByteArray &content)
 {
     QList<QByteArray> items;
+    // One line with no line end keeps the content itself rather than a copy of it.
+    if (!content.isEmpty() && !content.contains('\n') && !content.contains('\r'))
+        return { content };
     const char *const begin = content.constData();
     const qsizetype size = content.size();
     qsizetype lineStart = 0;
@@ -54,7 +58,7 @@ void write(const QByteArray &path, const QList<QByteArray> &items)
 {
     FileSystem::ReplacementFile file(path);
     if (!file.isOpen())
-        throw Failure(QStringLiteral("Unable to create file \"%1\"").arg(QFile::decodeName(path)));
+        throw Failure(QStringLiteral("Unable to create file \"%1\"").arg(FileNames::forDisplay(path)));
     // Written in chunks: a long list is never copied whole into one more buffer.
     QByteArray chunk;
     chunk.reserve(WriteChunk + 4096);

@@ -1,6 +1,6 @@
 #include "PhotoList.h"
 
-#include <QFile>
+#include "FileNames.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ QVariant PhotoList::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= count())
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return QFile::decodeName(m_items.at(index.row()));
+        return FileNames::forDisplay(m_items.at(index.row()));
     return {};
 }
 

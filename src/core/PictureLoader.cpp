@@ -153,7 +153,7 @@ PictureFile::PictureFile(const QByteArray &path)
 {
     // The file is opened before its extension is looked at, so a vanished file is reported as such.
     if (!m_file.isOpen() || !m_device.open(m_file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        throw Failure(QStringLiteral("Unable to open file \"%1\"").arg(QFile::decodeName(path)));
+        throw Failure(QStringLiteral("Unable to open file \"%1\"").arg(FileNames::forDisplay(path)));
     m_format = formatForExtension(FileNames::pictureExtensionOf(path));
     if (!m_format)
         throw Failure(QStringLiteral("Unknown picture extension"));

@@ -325,10 +325,10 @@ void TfrmOlvoRenomeia::listaClick()
     m_state.ArquivoAtual = path;
     const QByteArray baseName = FileNames::baseNameOf(path);
     const QByteArray extension = FileNames::extensionOf(path);
-    m_filledName = { QFile::decodeName(baseName), baseName };
-    m_filledExtension = { QFile::decodeName(extension), extension };
-    nome->setText(m_filledName.text);
-    extensao->setText(m_filledExtension.text);
+    nome->setText(FileNames::forEditBox(baseName, nome->maxLength()));
+    extensao->setText(FileNames::forEditBox(extension, extensao->maxLength()));
+    m_filledName = { nome->text(), baseName };
+    m_filledExtension = { extensao->text(), extension };
     if (loadFailure)
         std::rethrow_exception(loadFailure);
 }

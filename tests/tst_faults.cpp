@@ -1,0 +1,240 @@
+#include "MainWindowFixture.h"
+#include "PhotoListView.h"
+#include "SystemFaults.h"
+#include "platform/FileSystem.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Paths = QList<QByteArray>;
+
+namespace {
+
+const QString RefusedText = u"N\u00E3o foi poss\u00EDvel renomear! Verifique se voc\u00EA n\u00E3o digitou um nome de "
+                            "arquivo inv\u00E1lido (n\u00E3o pode usar barra nem dois pontos). Em alguns casos pode "
+                            "ser problema com caracteres em Unicode no caminho do arquivo."_qs;
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void refusedRenamesLoseNothing_data();
+    void refusedRenamesLoseNothing();
+    void aFullDiskKeepsTheOldList();
+    void listsThatCannotBeRead_data();
+    void listsThatCannotBeRead();
+    void aListOfOneHugeLine();
+    void aListOfAMillionEmptyLines();
+
+private:
+    QByteArray folder() const { return m_fixture->folder.bytes(); }
+    /// How many files below the folder hold exactly these bytes.
+    int copiesOf(const QByteArray &content) const;
+    void loadList(const QByteArray &path);
+    std::unique_ptr<MainWindowFixture> m_fixture;
+    QList<QByteArray> m_mounts;
+};
+
+void TestFaults::init()
+{
+    m_fixture = std::make_unique<MainWindowFixture>();
+    SystemFaults::openToEveryone(folder());
+}
+
+void TestFaults::cleanup()
+{
+    m_fixture.reset();
+    for (const QByteArray &mount : std::as_const(m_mounts))
+        SystemFaults::unmountScratch(mount);
+    m_mounts.clear();
+}
+
+int TestFaults::copiesOf(const QByteArray &content) const
+{
+    int copies = 0;
+    QDirIterator files(m_fixture->folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        if (contentOf(files.next()) == content)
+            ++copies;
+    }
+    return copies;
+}
+
+void TestFaults::loadList(const QByteArray &path)
+{
+    m_fixture->desktop.fileAnswers.append({ path });
+    m_fixture->child<QAction>("MenuItem16")->trigger();
+}
+
+void TestFaults::refusedRenamesLoseNothing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("permission denied") << u"permission"_qs;
+    QTest::newRow("photo deleted just before Return") << u"deleted"_qs;
+    QTest::newRow("name too long") << u"long name"_qs;
+    QTest::newRow("read-only file system") << u"read-only"_qs;
+    QTest::newRow("onto another file system") << u"across"_qs;
+}
+
+void TestFaults::refusedRenamesLoseNothing()
+{
+    QFETCH(QString, fault);
+    QByteArray photoFolder = folder();
+    if (fault == u"read-only") {
+        photoFolder = folder() + "/ro";
+        const QString refused = SystemFaults::mountScratch(photoFolder, 1 << 20);
+        if (!refused.isEmpty())
+            QSKIP(qPrintable(refused));
+        m_mounts.append(photoFolder);
+    }
+    const QByteArray photo = Fixtures::writeImage(QFile::decodeName(photoFolder), "IMG_1.png", { 40, 30 }, Qt::red, "png");
+    const QByteArray bytes = contentOf(QFile::decodeName(photo));
+    const QByteArray other = m_fixture->photo("IMG_2.png", Qt::blue);
+    m_fixture->addImages({ photo, other });
+    QLineEdit *nome = m_fixture->box("nome");
+    nome->setText(u"beach"_qs);
+
+    std::unique_ptr<SystemFaults::OrdinaryUser> ordinary;
+    if (fault == u"permission") {
+        QCOMPARE(::chmod(photoFolder.constData(), 0555), 0);
+        ordinary = std::make_unique<SystemFaults::OrdinaryUser>();
+    } else if (fault == u"deleted") {
+        QVERIFY(QFile::remove(QFile::decodeName(photo)));
+    } else if (fault == u"long name") {
+        nome->setText(QString(300, u'a'));
+    } else if (fault == u"read-only") {
+        const QString refused = SystemFaults::makeReadOnly(photoFolder);
+        if (!refused.isEmpty())
+            QSKIP(qPrintable(refused));
+    } else if (fault == u"across") {
+        const QString refused = SystemFaults::mountScratch(folder() + "/other", 1 << 20);
+        if (!refused.isEmpty())
+            QSKIP(qPrintable(refused));
+        m_mounts.append(folder() + "/other");
+        nome->setText(u"other/beach"_qs);
+    }
+    const QString typed = nome->text();
+    QTest::keyClick(nome, Qt::Key_Return);
+    ordinary.reset();
+    ::chmod(photoFolder.constData(), 0777);
+
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages[0].text, RefusedText);
+    QCOMPARE(m_fixture->desktop.messages[0].caption, u"Erro"_qs);
+    QCOMPARE(m_fixture->items(), Paths({ photo, other }));
+    QCOMPARE(nome->text(), typed);
+    // The photo is where it was, once; or gone, when it was deleted behind the program's back.
+    QCOMPARE(copiesOf(bytes), fault == u"deleted" ? 0 : 1);
+    if (fault != u"deleted")
+        QVERIFY(FileSystem::entryExists(photo));
+    QCOMPARE(copiesOf(contentOf(QFile::decodeName(other))), 1);
+}
+
+void TestFaults::aFullDiskKeepsTheOldList()
+{
+    const QByteArray small = folder() + "/small";
+    const QString refused = SystemFaults::mountScratch(small, 64 * 1024);
+    if (!refused.isEmpty())
+        QSKIP(qPrintable(refused));
+    m_mounts.append(small);
+    const QByteArray old = "/old/one.jpg\n/old/two.jpg\n";
+    const QByteArray list = Fixtures::writeFile(QFile::decodeName(small), "list.txt", old);
+
+    Paths photos;
+    for (int i = 0; i < 4000; ++i)
+        photos.append("/photos/a folder with a long name/IMG_" + QByteArray::number(i) + ".jpg");
+    m_fixture->drop(photos);
+    m_fixture->desktop.fileAnswers.append({ list });
+    m_fixture->child<QAction>("MenuItem17")->trigger();
+
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages[0].text, u"Stream write error"_qs);
+    QCOMPARE(contentOf(QFile::decodeName(list)), old);
+    QCOMPARE(QDir(QFile::decodeName(small)).entryList(QDir::Files | QDir::Hidden), QStringList { u"list.txt"_qs });
+    QCOMPARE(m_fixture->items().size(), 4000);
+}
+
+void TestFaults::listsThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("unreadable") << u"unreadable"_qs;
+    QTest::newRow("a folder") << u"folder"_qs;
+}
+
+void TestFaults::listsThatCannotBeRead()
+{
+    QFETCH(QString, fault);
+    m_fixture->addImages({ m_fixture->photo("a.png", Qt::red) });
+    QByteArray list = Fixtures::writeFile(m_fixture->folder.path(), "list.txt", "/x.jpg\n");
+    std::unique_ptr<SystemFaults::OrdinaryUser> ordinary;
+    if (fault == u"unreadable") {
+        QCOMPARE(::chmod(list.constData(), 0), 0);
+        ordinary = std::make_unique<SystemFaults::OrdinaryUser>();
+    } else {
+        list = folder();
+    }
+    const Paths before = m_fixture->items();
+    loadList(list);
+    ordinary.reset();
+
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages[0].text, u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(list)));
+    QCOMPARE(m_fixture->items(), before);
+}
+
+void TestFaults::aListOfOneHugeLine()
+{
+    // A gigabyte with no line end: one item that names no file the system could open.
+    const QByteArray list = m_fixture->folder.bytes() + "/huge.txt";
+    QFile file(QFile::decodeName(list));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(qint64(1) << 30));
+    file.close();
+    loadList(list);
+
+    QCOMPARE(m_fixture->items().size(), 1);
+    QCOMPARE(m_fixture->items().first().size(), qsizetype(1) << 30);
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    const QString message = m_fixture->desktop.messages[0].text;
+    QVERIFY(message.startsWith(u"Unable to open file \""_qs));
+    QVERIFY2(message.size() < 5000, qPrintable(QString::number(message.size())));
+    // The list box and the name box show a bounded part of it, and the window goes on.
+    auto *list_ = m_fixture->child<PhotoListView>("lista");
+    QVERIFY(list_->model()->index(0, 0).data().toString().size() < 5000);
+    QVERIFY(m_fixture->box("nome")->text().size() <= m_fixture->box("nome")->maxLength());
+    list_->viewport()->repaint();
+    m_fixture->child<QAction>("MenuItem8")->trigger();
+    QCOMPARE(m_fixture->items().size(), 0);
+}
+
+void TestFaults::aListOfAMillionEmptyLines()
+{
+    const QByteArray list = Fixtures::writeFile(m_fixture->folder.path(), "empty-lines.txt", QByteArray(1000000, '\n'));
+    loadList(list);
+    QCOMPARE(m_fixture->items().size(), 1000000);
+    QCOMPARE(m_fixture->currentRow(), 0);
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages[0].text, u"Unable to open file \"\""_qs);
+    m_fixture->click("btNext");
+    QCOMPARE(m_fixture->currentRow(), 1);
+    m_fixture->addImages({ m_fixture->photo("a.png", Qt::red) });
+    QCOMPARE(m_fixture->items().size(), 1000001);
+}
+
+QTEST_MAIN(TestFaults)
+#include "tst_faults.moc"
