@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds in Release and runs every test; then the same tests built with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a short while.
 source "$(dirname "$0")/scripts/setup.sh"
 olvo_install_missing "${OLVO_PACKAGES[@]}" "${OLVO_TEST_PACKAGES[@]}"
 olvo_build
@@ -9,3 +9,6 @@ ctest --test-dir "$OLVO_BUILD" --output-on-failure -j "$(nproc)"
 olvo_build sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOLVO_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$OLVO_ROOT/build/sanitize" --output-on-failure -j "$(nproc)"
+
+# Each fuzz target for a short while; what the ordinary run replays is in tests/fuzz/corpus.
+"$OLVO_ROOT/scripts/fuzz.sh" 20

@@ -71,6 +71,8 @@ void TestPreviewFit::decodeSize_data()
     QTest::newRow("small picture") << QSize(100, 50) << area << true << QSize(100, 50);
     QTest::newRow("no area: own size") << QSize(6000, 4500) << QSize() << true << QSize(6000, 4500);
     QTest::newRow("empty picture") << QSize(0, 0) << area << true << QSize(0, 0);
+    // Drawn less than a pixel high: decoded one pixel high all the same.
+    QTest::newRow("a thin line") << QSize(1048588, 9) << area << true << QSize(650, 1);
 }
 
 void TestPreviewFit::decodeSize()

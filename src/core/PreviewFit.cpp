@@ -37,10 +37,11 @@ QSize decodeSize(QSize picture, const DecodeTarget &target)
     const double scale = std::max(double(drawn.width()) / picture.width(), double(drawn.height()) / picture.height());
     if (scale >= 1)
         return picture;
-    // An even scaling that lands within a pixel of the drawn size is the drawn size itself.
+    // An even scaling that lands within a pixel of the drawn size is the drawn size itself. A picture
+    // drawn less than a pixel high or wide still gets one, so that there is something to enlarge later.
     const double width = picture.width() * scale;
     const double height = picture.height() * scale;
-    if (std::abs(width - drawn.width()) <= 1 && std::abs(height - drawn.height()) <= 1)
+    if (std::abs(width - drawn.width()) <= 1 && std::abs(height - drawn.height()) <= 1 && !drawn.isEmpty())
         return drawn;
     return { std::max(1, int(std::ceil(width))), std::max(1, int(std::ceil(height))) };
 }

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and libFuzzer and runs each for the given number of seconds (60
+# unless told). An input that makes a target fail is copied into tests/fuzz/corpus/<target>/, where the
+# ordinary test run replays it from then on; the script then fails.
+source "$(dirname "$0")/setup.sh"
+seconds=${1:-60}
+olvo_install_missing "${OLVO_PACKAGES[@]}" clang libclang-rt-14-dev
+olvo_build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DOLVO_FUZZ=ON
+
+tree="$OLVO_ROOT/build/fuzz"
+failed=0
+for target in fuzz_listfile fuzz_picture fuzz_names; do
+    corpus="$tree/corpus/$target"
+    artifacts="$tree/artifacts/$target"
+    mkdir -p "$corpus" "$artifacts"
+    echo "== $target, $seconds s"
+    if ! QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        "$tree/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$artifacts/" "$corpus" "$OLVO_ROOT/tests/fuzz/corpus/$target" 2>"$tree/$target.log"; then
+        tail -n 40 "$tree/$target.log"
+        for found in "$artifacts"/*; do
+            [ -f "$found" ] && cp "$found" "$OLVO_ROOT/tests/fuzz/corpus/$target/" && echo "kept $(basename "$found")"
+        done
+        failed=1
+    else
+        grep -E '^stat::(number_of_executed_units|new_units_added|peak_rss_mb)' "$tree/$target.log"
+    fi
+done
+exit $failed

@@ -1,0 +1,53 @@
+// The picture loader, fed bytes under each registered extension (and a few others): it must end with a
+// picture or a Failure, whatever the bytes. The first byte picks the extension, the second the preview
+// area, the rest is the file.
+#include "Failure.h"
+#include "FuzzCheck.h"
+#include "PictureLoader.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+const char *const Extensions[] = { "bmp", "xpm", "png", "pbm", "pgm", "ppm", "ico", "icns", "cur", "jpg", "jpeg",
+                                   "jpe", "jfif", "tif", "tiff", "gif", "JPG", "txt", "" };
+
+QTemporaryDir *folder = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication application(*argc, *argv);
+    folder = new QTemporaryDir(); // lives for the whole run
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    const char *extension = Extensions[data[0] % std::size(Extensions)];
+    const PreviewFit::DecodeTarget target { data[1] == 0 ? QSize() : QSize(data[1] * 8, data[1] * 6), (data[1] & 1) == 0,
+                                            (data[1] & 2) == 0 };
+    const QByteArray path = QFile::encodeName(folder->path()) + "/input." + extension;
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    file.write(reinterpret_cast<const char *>(data + 2), qint64(size - 2));
+    file.close();
+    try {
+        const Picture picture = PictureLoader::load(path, target);
+        FUZZ_CHECK(picture.isEmpty() == picture.image.isNull());
+        if (!picture.isEmpty())
+            FUZZ_CHECK(picture.image.width() <= picture.size.width() && picture.image.height() <= picture.size.height());
+    } catch (const Failure &failure) {
+        FUZZ_CHECK(!failure.message().isEmpty());
+    }
+    return 0;
+}
