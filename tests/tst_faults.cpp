@@ -14,9 +14,6 @@ using Paths = QList<QByteArray>;
 
 namespace {
 
-const QString RefusedText = u"N\u00E3o foi poss\u00EDvel renomear! Verifique se voc\u00EA n\u00E3o digitou um nome de "
-                            "arquivo inv\u00E1lido (n\u00E3o pode usar barra nem dois pontos). Em alguns casos pode "
-                            "ser problema com caracteres em Unicode no caminho do arquivo."_qs;
 
 QByteArray contentOf(const QString &path)
 {
@@ -134,7 +131,7 @@ void TestFaults::refusedRenamesLoseNothing()
     ::chmod(photoFolder.constData(), 0777);
 
     QCOMPARE(m_fixture->desktop.messages.size(), 1);
-    QCOMPARE(m_fixture->desktop.messages[0].text, RefusedText);
+    QCOMPARE(m_fixture->desktop.messages[0].text, RenameRefusedText);
     QCOMPARE(m_fixture->desktop.messages[0].caption, u"Erro"_qs);
     QCOMPARE(m_fixture->items(), Paths({ photo, other }));
     QCOMPARE(nome->text(), typed);
