@@ -233,8 +233,10 @@ void TfrmOlvoRenomeia::connectHandlers()
     m_sharperDecode->setSingleShot(true);
     m_sharperDecode->setInterval(200);
     connect(img, &PreviewWidget::sharperPictureWanted, m_sharperDecode, qOverload<>(&QTimer::start));
-    connect(m_sharperDecode, &QTimer::timeout, this,
-            guarded([this] { prefetchAround({ m_state.ArquivoAtual }); }));
+    connect(m_sharperDecode, &QTimer::timeout, this, guarded([this] {
+                if (!m_state.ArquivoAtual.isEmpty())
+                    prefetchAround({ m_state.ArquivoAtual });
+            }));
     connect(m_preloader, &PicturePreloader::pictureDecoded, this,
             [this](const QByteArray &path, const PreviewFit::DecodeTarget &target, const Picture &picture) {
                 runGuarded(m_reportFailure, [&] { showSharperPicture(path, target, picture); });
