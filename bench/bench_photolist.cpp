@@ -5,9 +5,11 @@
 #include "PhotoListView.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <clocale>
 
 namespace {
@@ -25,14 +27,18 @@ double addingTime(int listed, int added)
 {
     const QList<QByteArray> existing = paths("2010 Trip to the beach", listed);
     const QList<QByteArray> fresh = paths("2011 Família em Belém", added);
-    std::unique_ptr<PhotoList> list;
-    return Bench::bestMilliseconds(
-        3,
-        [&] {
-            list = std::make_unique<PhotoList>();
-            list->appendAbsent(existing);
-        },
-        [&] { list->appendAbsent(fresh); });
+    PhotoList list;
+    list.appendAbsent(existing);
+    QElapsedTimer timer;
+    timer.start();
+    list.appendAbsent(fresh);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
 } // namespace
@@ -40,14 +46,26 @@ double addingTime(int listed, int added)
 int main(int argc, char *argv[])
 {
     std::setlocale(LC_ALL, "");
+    // "--adding N": adds N paths to a list of N once and ends, for counting its instructions.
+    if (argc == 3 && qstrcmp(argv[1], "--adding") == 0) {
+        const int count = QByteArray(argv[2]).toInt();
+        addingTime(count, count);
+        return 0;
+    }
     QApplication application(argc, argv);
     const QString locale = QString::fromLatin1(std::setlocale(LC_COLLATE, nullptr));
 
     Bench::printHeading(QStringLiteral("Photo list, locale %1").arg(locale));
-    const double hundredThousand = addingTime(100000, 100000);
+    // The two sizes take turns, so that both meet the machine in the same state; medians of seven.
+    QList<double> hundredThousands, twoHundredThousands;
+    for (int run = 0; run < 7; ++run) {
+        hundredThousands.append(addingTime(100000, 100000));
+        twoHundredThousands.append(addingTime(200000, 200000));
+    }
+    const double hundredThousand = median(hundredThousands);
+    const double twoHundredThousand = median(twoHundredThousands);
     Bench::printRow(QStringLiteral("add 100,000 new paths to a list of 100,000"), Bench::milliseconds(hundredThousand),
                     QStringLiteral("<= 500 ms"));
-    const double twoHundredThousand = addingTime(200000, 200000);
     Bench::printRow(QStringLiteral("add 200,000 new paths to a list of 200,000"),
                     Bench::milliseconds(twoHundredThousand), QStringLiteral("<= 2 x above"),
                     QStringLiteral("x %1").arg(twoHundredThousand / hundredThousand, 0, 'f', 2));

@@ -162,6 +162,10 @@ void PhotoList::append(const QList<QByteArray> &paths)
 void PhotoList::appendAbsent(const QList<QByteArray> &paths)
 {
     indexUpTo(count());
+    // Room for all of them at once, rather than growing (and rehashing) again and again on the way.
+    m_index.reserve(m_index.size() + paths.size());
+    m_hashes.reserve(m_hashes.size() + paths.size());
+    m_items.reserve(m_items.size() + paths.size());
     QList<QByteArray> added;
     for (const QByteArray &path : paths) {
         const quint64 hash = m_matcher.hash(path);
