@@ -13,8 +13,7 @@ bool OlvoApplication::notify(QObject *receiver, QEvent *event)
 {
     // Every handler guards itself; this catches what a handler of Qt's own (a paint, say) lets through.
     bool handled = false;
-    runGuarded(m_reportFailure ? m_reportFailure : [](const QString &) {},
-               [&] { handled = QApplication::notify(receiver, event); });
+    runGuarded(m_reportFailure, [&] { handled = QApplication::notify(receiver, event); });
     return handled;
 }
 
