@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QString>
 #include <QTextStream>
 
@@ -23,6 +24,13 @@ inline double bestMilliseconds(int runs, const std::function<void()> &prepare, c
         best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
     }
     return best;
+}
+
+/// The middle value; the values are taken by copy and sorted.
+inline double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
 inline void printRow(const QString &what, const QString &figure, const QString &goal, const QString &note = {})

@@ -35,12 +35,6 @@ double addingTime(int listed, int added)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -62,8 +56,8 @@ int main(int argc, char *argv[])
         hundredThousands.append(addingTime(100000, 100000));
         twoHundredThousands.append(addingTime(200000, 200000));
     }
-    const double hundredThousand = median(hundredThousands);
-    const double twoHundredThousand = median(twoHundredThousands);
+    const double hundredThousand = Bench::median(hundredThousands);
+    const double twoHundredThousand = Bench::median(twoHundredThousands);
     Bench::printRow(QStringLiteral("add 100,000 new paths to a list of 100,000"), Bench::milliseconds(hundredThousand),
                     QStringLiteral("<= 500 ms"));
     Bench::printRow(QStringLiteral("add 200,000 new paths to a list of 200,000"),

@@ -83,12 +83,6 @@ QString sampleFile(const QString &folder, const Sample &sample)
     return path;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 double naiveMilliseconds(const QString &path)
 {
     QList<double> times;
@@ -102,7 +96,7 @@ double naiveMilliseconds(const QString &path)
         times.append(double(timer.nsecsElapsed()) / 1e6);
         Q_UNUSED(shown);
     }
-    return median(times);
+    return Bench::median(times);
 }
 
 double limitMilliseconds(const QString &path)
@@ -180,10 +174,10 @@ ReturnTimes returnTimes(const QString &path)
         preview->repaint();
         repaints.append(double(timer.nsecsElapsed()) / 1e6);
     }
-    result.prefetched = median(prefetched);
-    result.cold = median(cold);
-    result.limit = median(limit);
-    result.repaint = median(repaints);
+    result.prefetched = Bench::median(prefetched);
+    result.cold = Bench::median(cold);
+    result.limit = Bench::median(limit);
+    result.repaint = Bench::median(repaints);
     desktop.whileMessageShown = {};
     return result;
 }
@@ -250,7 +244,7 @@ double startupMilliseconds(const QString &startupProgram)
         times.append(double(timer.nsecsElapsed()) / 1e6);
         child.waitForFinished(10000);
     }
-    return median(times);
+    return Bench::median(times);
 }
 
 QString ratio(double value, double baseline)

@@ -15,11 +15,6 @@ using Paths = QList<QByteArray>;
 namespace {
 
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -66,7 +61,7 @@ int TestFaults::copiesOf(const QByteArray &content) const
     int copies = 0;
     QDirIterator files(m_fixture->folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
-        if (contentOf(files.next()) == content)
+        if (Fixtures::readFile(QFile::encodeName(files.next())) == content)
             ++copies;
     }
     return copies;
@@ -100,7 +95,7 @@ void TestFaults::refusedRenamesLoseNothing()
         m_mounts.append(photoFolder);
     }
     const QByteArray photo = Fixtures::writeImage(QFile::decodeName(photoFolder), "IMG_1.png", { 40, 30 }, Qt::red, "png");
-    const QByteArray bytes = contentOf(QFile::decodeName(photo));
+    const QByteArray bytes = Fixtures::readFile(photo);
     const QByteArray other = m_fixture->photo("IMG_2.png", Qt::blue);
     m_fixture->addImages({ photo, other });
     QLineEdit *nome = m_fixture->box("nome");
@@ -139,7 +134,7 @@ void TestFaults::refusedRenamesLoseNothing()
     QCOMPARE(copiesOf(bytes), fault == u"deleted" ? 0 : 1);
     if (fault != u"deleted")
         QVERIFY(FileSystem::entryExists(photo));
-    QCOMPARE(copiesOf(contentOf(QFile::decodeName(other))), 1);
+    QCOMPARE(copiesOf(Fixtures::readFile(other)), 1);
 }
 
 void TestFaults::aFullDiskKeepsTheOldList()
@@ -161,7 +156,7 @@ void TestFaults::aFullDiskKeepsTheOldList()
 
     QCOMPARE(m_fixture->desktop.messages.size(), 1);
     QCOMPARE(m_fixture->desktop.messages[0].text, u"Stream write error"_qs);
-    QCOMPARE(contentOf(QFile::decodeName(list)), old);
+    QCOMPARE(Fixtures::readFile(list), old);
     QCOMPARE(QDir(QFile::decodeName(small)).entryList(QDir::Files | QDir::Hidden), QStringList { u"list.txt"_qs });
     QCOMPARE(m_fixture->items().size(), 4000);
 }

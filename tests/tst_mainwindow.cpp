@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
@@ -250,14 +249,7 @@ void TestMainWindow::everyDroppedFileIsAppended()
     m_fixture->box("nome")->setText(u"typed"_qs);
 
     // Three files, one already listed, one whose name is not valid UTF-8.
-    QMimeData data;
-    data.setUrls({ QUrl::fromLocalFile(u"/photos/one.jpg"_qs), QUrl::fromEncoded("file:///photos/caf%E9.jpg"),
-                   QUrl::fromLocalFile(QFile::decodeName(red)) });
-    QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(&m_fixture->window, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(&m_fixture->window, &drop);
+    m_fixture->drop({ "/photos/one.jpg", "/photos/caf\xe9.jpg", red });
 
     QCOMPARE(m_fixture->items(), Paths({ red, "/photos/one.jpg", "/photos/caf\xe9.jpg", red }));
     QCOMPARE(m_fixture->currentRow(), 0);

@@ -8,6 +8,19 @@
 
 using Paths = QList<QByteArray>;
 
+namespace {
+
+// "/photos/img_0.jpg", "/photos/img_1.jpg", ...
+Paths numberedPaths(int count)
+{
+    Paths paths;
+    for (int i = 0; i < count; ++i)
+        paths.append("/photos/img_" + QByteArray::number(i) + ".jpg");
+    return paths;
+}
+
+} // namespace
+
 class TestPhotoList : public QObject
 {
     Q_OBJECT
@@ -105,9 +118,7 @@ void TestPhotoList::firstMatchIsFoundAndRemovalsKeepTheLookupRight()
 void TestPhotoList::lookupWorksAfterALoadedList()
 {
     PhotoList list;
-    Paths loaded;
-    for (int i = 0; i < 1000; ++i)
-        loaded.append("/photos/img_" + QByteArray::number(i) + ".jpg");
+    const Paths loaded = numberedPaths(1000);
     list.replaceAll(loaded);
     // The first lookup builds what the load left out.
     QCOMPARE(list.indexOf("/PHOTOS/IMG_500.JPG"), 500);
@@ -121,9 +132,7 @@ void TestPhotoList::lookupWorksAfterALongListIsLoadedAndChanged()
 {
     // Long enough that its lookup is worked out on another thread; rows leave before it is ready.
     PhotoList list;
-    Paths loaded;
-    for (int i = 0; i < 60000; ++i)
-        loaded.append("/photos/img_" + QByteArray::number(i) + ".jpg");
+    const Paths loaded = numberedPaths(60000);
     list.replaceAll(loaded);
     list.removeAt(list.indexOf("/photos/img_0.jpg"));
     list.removeAt(list.indexOf("/photos/img_7.jpg"));

@@ -13,17 +13,6 @@
 
 namespace {
 
-QByteArray contentOf(const QByteArray &path)
-{
-    std::FILE *file = std::fopen(path.constData(), "rb");
-    if (!file)
-        return "<missing>";
-    QByteArray content(4096, Qt::Uninitialized);
-    content.truncate(qsizetype(std::fread(content.data(), 1, size_t(content.size()), file)));
-    std::fclose(file);
-    return content;
-}
-
 // Sets the locale variables for one test and puts them back afterwards.
 class LocaleEnvironment
 {
@@ -147,12 +136,12 @@ void TestRenamer::renamesToTheFirstFreeName()
     const RenameResult result = Renamer::rename(photoPath, nameParts);
     QVERIFY2(result.renamed, qPrintable(result.reason));
     QCOMPARE(result.newPath, folder() + renamedTo);
-    QCOMPARE(contentOf(result.newPath), QByteArray("the photo"));
+    QCOMPARE(Fixtures::readFile(result.newPath), QByteArray("the photo"));
     if (photoPath != result.newPath)
         QVERIFY(!FileSystem::entryExists(photoPath));
     for (const QByteArray &name : present) {
         if (!name.endsWith('/'))
-            QCOMPARE(contentOf(folder() + name), QByteArray("other"));
+            QCOMPARE(Fixtures::readFile(folder() + name), QByteArray("other"));
     }
 }
 
@@ -174,7 +163,7 @@ void TestRenamer::refusesWhatTheFileSystemRefuses()
     QVERIFY(!result.renamed);
     QVERIFY(!result.reason.isEmpty());
     if (photoExists)
-        QCOMPARE(contentOf(photo), QByteArray("the photo"));
+        QCOMPARE(Fixtures::readFile(photo), QByteArray("the photo"));
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), photoExists ? 1 : 0);
 }
 
@@ -194,8 +183,8 @@ void TestRenamer::aNameTakenJustBeforeTheRenameIsNeverReplaced()
     QVERIFY(result.renamed);
     QCOMPARE(attempts, 3);
     QCOMPARE(result.newPath, folder() + "beach_2.jpg");
-    QCOMPARE(contentOf(result.newPath), QByteArray("the photo"));
-    QCOMPARE(contentOf(folder() + "beach.jpg"), QByteArray("theirs"));
+    QCOMPARE(Fixtures::readFile(result.newPath), QByteArray("the photo"));
+    QCOMPARE(Fixtures::readFile(folder() + "beach.jpg"), QByteArray("theirs"));
     char link[64] = {};
     QCOMPARE(::readlink((folder() + "beach_1.jpg").constData(), link, sizeof link - 1), ssize_t(8));
     QCOMPARE(QByteArray(link), QByteArray("/nowhere"));
@@ -208,12 +197,12 @@ void TestRenamer::renamingByLinkingNeverReplacesEither()
     const FileSystem::RenameAttempt refused = FileSystem::renameByLinking(photo, theirs);
     QVERIFY(!refused.renamed);
     QVERIFY(refused.nameTaken);
-    QCOMPARE(contentOf(theirs), QByteArray("theirs"));
-    QCOMPARE(contentOf(photo), QByteArray("the photo"));
+    QCOMPARE(Fixtures::readFile(theirs), QByteArray("theirs"));
+    QCOMPARE(Fixtures::readFile(photo), QByteArray("the photo"));
 
     const FileSystem::RenameAttempt done = FileSystem::renameByLinking(photo, folder() + "sea.jpg");
     QVERIFY(done.renamed);
-    QCOMPARE(contentOf(folder() + "sea.jpg"), QByteArray("the photo"));
+    QCOMPARE(Fixtures::readFile(folder() + "sea.jpg"), QByteArray("the photo"));
     QVERIFY(!FileSystem::entryExists(photo));
 }
 
@@ -229,7 +218,7 @@ void TestRenamer::refusesToCrossFileSystems()
     const QByteArray away = QFile::encodeName(elsewhere.path()) + "/beach";
     const RenameResult result = Renamer::rename(photo, { {}, {}, away, {}, ".jpg" });
     QVERIFY(!result.renamed);
-    QCOMPARE(contentOf(photo), QByteArray("the photo"));
+    QCOMPARE(Fixtures::readFile(photo), QByteArray("the photo"));
     QVERIFY(!FileSystem::entryExists(away + ".jpg"));
 }
 
@@ -267,7 +256,7 @@ void TestRenamer::theSecondCounterTestUsesTheSystemEncoding()
     const RenameResult result = Renamer::rename(photo, { folder(), {}, "caf\xc3\xa9", {}, ".jpg" });
     QVERIFY(result.renamed);
     QCOMPARE(result.newPath, folder() + "caf\xc3\xa9_1.jpg");
-    QCOMPARE(contentOf(folder() + "caf\xe9.jpg"), QByteArray("other"));
+    QCOMPARE(Fixtures::readFile(folder() + "caf\xe9.jpg"), QByteArray("other"));
 }
 
 QTEST_GUILESS_MAIN(TestRenamer)

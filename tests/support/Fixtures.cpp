@@ -69,6 +69,20 @@ QByteArray writeFile(const QString &folder, const QByteArray &name, const QByteA
     return path;
 }
 
+QByteArray readFile(const QByteArray &path)
+{
+    // Through the C library, like writeFile, so that a name that is not valid UTF-8 is read as given.
+    std::FILE *file = std::fopen(path.constData(), "rb");
+    if (!file)
+        return {};
+    QByteArray content;
+    char chunk[65536];
+    for (std::size_t read; (read = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        content.append(chunk, qsizetype(read));
+    std::fclose(file);
+    return content;
+}
+
 QByteArray encodedImage(QSize size, const QColor &colour, const char *format)
 {
     QImage image(size, QImage::Format_RGB32);

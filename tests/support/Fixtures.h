@@ -31,6 +31,9 @@ private:
 /// Writes the bytes to folder/name and returns the path as bytes.
 QByteArray writeFile(const QString &folder, const QByteArray &name, const QByteArray &content);
 
+/// The whole content of the file at the path's bytes; empty when it cannot be read.
+QByteArray readFile(const QByteArray &path);
+
 /// Encodes a picture of one colour with Qt's writer for the format.
 QByteArray encodedImage(QSize size, const QColor &colour, const char *format);
 /// Encodes the picture with Qt's writer for the format.
