@@ -10,5 +10,6 @@ olvo_build sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOLVO_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$OLVO_ROOT/build/sanitize" --output-on-failure -j "$(nproc)"
 
-# Each fuzz target for a short while; what the ordinary run replays is in tests/fuzz/corpus.
-"$OLVO_ROOT/scripts/fuzz.sh" 20
+# Each fuzz target for a short while, from a fixed seed so that the outcome is the same on every run;
+# what the ordinary run replays is in tests/fuzz/corpus.
+OLVO_FUZZ_SEED=20261215 "$OLVO_ROOT/scripts/fuzz.sh" 20

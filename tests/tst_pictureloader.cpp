@@ -6,6 +6,16 @@
 #include <QFile>
 #include <QTest>
 
+namespace {
+
+QByteArray be32(quint32 value)
+{
+    const char bytes[] = { char(value >> 24), char(value >> 16), char(value >> 8), char(value) };
+    return QByteArray(bytes, 4);
+}
+
+} // namespace
+
 class TestPictureLoader : public QObject
 {
     Q_OBJECT
@@ -66,6 +76,11 @@ void TestPictureLoader::showsEveryRegisteredFormat_data()
     QTest::newRow("jfif") << QByteArray("a.jfif") << jpeg << size;
     QTest::newRow("tif") << QByteArray("a.tif") << tiff << size;
     QTest::newRow("TIFF") << QByteArray("scan.TIFF") << tiff << size;
+    // An icon whose table of contents lists its one entry, as Apple's tools write them.
+    QByteArray listedIcon = Fixtures::encodedImage(square, Qt::red, "icns");
+    listedIcon.insert(8, QByteArray("TOC \0\0\0\x10", 8) + listedIcon.mid(8, 8));
+    listedIcon.replace(4, 4, be32(quint32(listedIcon.size())));
+    QTest::newRow("icns with a table") << QByteArray("a.icns") << listedIcon << square;
     QTest::newRow("gif") << QByteArray("a.gif") << Fixtures::tinyGif() << QSize(1, 1);
     QTest::newRow("name not UTF-8") << QByteArray("caf\xe9.png") << Fixtures::encodedImage(size, Qt::red, "png")
                                     << size;
@@ -106,6 +121,19 @@ void TestPictureLoader::reportsWhatCannotBeShown_data()
     QTest::newRow("png named jpg") << QByteArray("a.jpg") << png << u"JPEG error"_qs;
     QTest::newRow("text named jpeg") << QByteArray("a.jpeg") << QByteArray("hello") << u"JPEG error"_qs;
     QTest::newRow("truncated png") << QByteArray("cut.png") << png.left(40) << u"*"_qs;
+    // An icon's table of contents or an entry header that claims what the file does not hold.
+    const QByteArray icon = Fixtures::encodedImage({ 16, 16 }, Qt::red, "icns");
+    const auto withToc = [&](quint32 listedLength) {
+        QByteArray withTable = icon;
+        withTable.insert(8, QByteArray("TOC \0\0\0\x10", 8) + icon.mid(8, 4) + be32(listedLength));
+        return withTable.replace(4, 4, be32(quint32(withTable.size())));
+    };
+    const QString iconMessage = u"This icon lists parts that its file does not hold."_qs;
+    QTest::newRow("icns toc entry shorter than its header") << QByteArray("a.icns") << withToc(0) << iconMessage;
+    QTest::newRow("icns toc entry past the end") << QByteArray("a.icns") << withToc(0x7fffffff) << iconMessage;
+    QTest::newRow("icns entry past the end") << QByteArray("a.icns") << icon.left(icon.size() - 1) << iconMessage;
+    QTest::newRow("icns entry shorter than its header")
+        << QByteArray("a.icns") << QByteArray(icon).replace(12, 4, be32(4)) << iconMessage;
     QTest::newRow("claims a huge size") << QByteArray("huge.png") << Fixtures::pngHeaderClaiming({ 40000, 40000 })
                                         << u"This picture is 40000 x 40000 pixels, too large to show."_qs;
 }

@@ -146,6 +146,47 @@ qint64 decodeBytes(QSize stored, QSize wanted, const PictureFormat &format, bool
     return qint64(decoded.width()) * decoded.height() * 4 + (progressive ? pixels * 6 : 0);
 }
 
+quint32 bigEndian32(const char *bytes)
+{
+    return (quint32(uchar(bytes[0])) << 24) | (quint32(uchar(bytes[1])) << 16) | (quint32(uchar(bytes[2])) << 8)
+        | quint32(uchar(bytes[3]));
+}
+
+// Qt's icon reader takes each entry's length as it stands, header included: a length below the header's
+// eight bytes wraps round to about 4 GB, which it then tries to read. True when every entry, and every
+// entry a table of contents lists, is at least a header long and ends within the file.
+bool appleIconEntriesFit(QIODevice &device, qint64 fileSize)
+{
+    constexpr qint64 HeaderSize = 8;
+    const qint64 start = device.pos();
+    const auto fits = [&] {
+        for (qint64 at = HeaderSize; at + HeaderSize <= fileSize;) {
+            char header[HeaderSize];
+            if (!device.seek(at) || device.read(header, HeaderSize) != HeaderSize)
+                return false;
+            const qint64 length = bigEndian32(header + 4);
+            if (length < HeaderSize || at + length > fileSize)
+                return false;
+            if (QByteArrayView(header, 4) == "TOC ") {
+                // The table lists the entries after it: eight bytes each, type and length.
+                const QByteArray table = device.read(length - HeaderSize);
+                if (table.size() != length - HeaderSize)
+                    return false;
+                qint64 listed = at + length;
+                for (qsizetype entry = 0; entry + HeaderSize <= table.size(); entry += HeaderSize) {
+                    const qint64 listedLength = bigEndian32(table.constData() + entry + 4);
+                    if (listedLength < HeaderSize || listed + listedLength > fileSize)
+                        return false;
+                    listed += listedLength;
+                }
+            }
+            at += length;
+        }
+        return true;
+    }();
+    return device.seek(start) && fits;
+}
+
 } // namespace
 
 PictureFile::PictureFile(const QByteArray &path)
@@ -172,6 +213,8 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
     const QByteArray head = m_device.peek(65536);
     const bool progressive = m_format->signature == Signature::None && isProgressiveJpeg(head);
     const QSize canvas = m_format->signature == Signature::Gif ? gifScreenSize(head) : QSize();
+    if (m_format->signature == Signature::AppleIcon && !appleIconEntriesFit(m_device, identity().size))
+        throw Failure(QStringLiteral("This icon lists parts that its file does not hold."));
 
     limitQtAllocations();
     QImageReader reader(&m_device, m_format->qtFormat);
