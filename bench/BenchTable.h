@@ -12,7 +12,8 @@
 namespace Bench {
 
 /// The best of several runs, in milliseconds; prepare runs before each and is not timed.
-inline double bestMilliseconds(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
+inline double bestMilliseconds(int runs, const std::function<void()> &prepare,
+                               const std::function<void()> &work)
 {
     double best = 1e300;
     for (int run = 0; run < runs; ++run) {
@@ -33,18 +34,20 @@ inline double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-inline void printRow(const QString &what, const QString &figure, const QString &goal, const QString &note = {})
+inline void printRow(const QString &what, const QString &figure, const QString &goal,
+                     const QString &note = {})
 {
     QTextStream out(stdout);
-    out << what.leftJustified(52) << ' ' << figure.rightJustified(12) << "  "
-                        << goal.leftJustified(14) << ' ' << note << Qt::endl;
+    out << what.leftJustified(52) << ' ' << figure.rightJustified(12) << "  " << goal.leftJustified(14) << ' '
+        << note << Qt::endl;
 }
 
 inline void printHeading(const QString &title)
 {
     QTextStream out(stdout);
     out << Qt::endl << title << Qt::endl;
-    printRow(QStringLiteral("case"), QStringLiteral("figure"), QStringLiteral("goal"), QStringLiteral("note"));
+    printRow(QStringLiteral("case"), QStringLiteral("figure"), QStringLiteral("goal"),
+             QStringLiteral("note"));
 }
 
 inline QString milliseconds(double value)

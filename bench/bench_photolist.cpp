@@ -19,7 +19,8 @@ QList<QByteArray> paths(const char *folder, int count)
     QList<QByteArray> result;
     result.reserve(count);
     for (int i = 0; i < count; ++i)
-        result.append(QByteArray("/home/someone/Pictures/") + folder + "/IMG_" + QByteArray::number(i) + ".JPG");
+        result.append(QByteArray("/home/someone/Pictures/") + folder + "/IMG_" + QByteArray::number(i)
+                      + ".JPG");
     return result;
 }
 
@@ -58,8 +59,8 @@ int main(int argc, char *argv[])
     }
     const double hundredThousand = Bench::median(hundredThousands);
     const double twoHundredThousand = Bench::median(twoHundredThousands);
-    Bench::printRow(QStringLiteral("add 100,000 new paths to a list of 100,000"), Bench::milliseconds(hundredThousand),
-                    QStringLiteral("<= 500 ms"));
+    Bench::printRow(QStringLiteral("add 100,000 new paths to a list of 100,000"),
+                    Bench::milliseconds(hundredThousand), QStringLiteral("<= 500 ms"));
     Bench::printRow(QStringLiteral("add 200,000 new paths to a list of 200,000"),
                     Bench::milliseconds(twoHundredThousand), QStringLiteral("<= 2 x above"),
                     QStringLiteral("x %1").arg(twoHundredThousand / hundredThousand, 0, 'f', 2));
@@ -68,8 +69,8 @@ int main(int argc, char *argv[])
     PhotoList repeatList;
     repeatList.appendAbsent(listed);
     const double repeats = Bench::bestMilliseconds(3, {}, [&] { repeatList.appendAbsent(listed); });
-    Bench::printRow(QStringLiteral("add 100,000 paths that are all listed already"), Bench::milliseconds(repeats),
-                    QStringLiteral("<= 500 ms"));
+    Bench::printRow(QStringLiteral("add 100,000 paths that are all listed already"),
+                    Bench::milliseconds(repeats), QStringLiteral("<= 500 ms"));
 
     // The list box with 100,000 rows: filling it while shown, and a jump to the end with its repaint.
     PhotoList shownList;
@@ -77,10 +78,12 @@ int main(int argc, char *argv[])
     view.setModel(&shownList);
     view.resize(229, 487);
     view.show();
-    const double filling = Bench::bestMilliseconds(
-        1, {}, [&] { shownList.appendAbsent(paths("2012", 100000)); QApplication::processEvents(); });
-    Bench::printRow(QStringLiteral("add 100,000 rows to the list box on screen"), Bench::milliseconds(filling),
-                    QStringLiteral("<= 500 ms"));
+    const double filling = Bench::bestMilliseconds(1, {}, [&] {
+        shownList.appendAbsent(paths("2012", 100000));
+        QApplication::processEvents();
+    });
+    Bench::printRow(QStringLiteral("add 100,000 rows to the list box on screen"),
+                    Bench::milliseconds(filling), QStringLiteral("<= 500 ms"));
     int row = 0;
     const double scrolling = Bench::bestMilliseconds(20, {}, [&] {
         row = (row + 37919) % 100000;
@@ -107,15 +110,19 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
         view.viewport()->repaint();
     });
-    Bench::printRow(QStringLiteral("put 1,000,000 loaded paths in the list box"), Bench::milliseconds(showing),
-                    QStringLiteral("<= 300 ms"));
-    const double firstLookup = Bench::bestMilliseconds(1, {}, [&] { shownList.contains("/elsewhere/new.jpg"); });
-    Bench::printRow(QStringLiteral("first duplicate test at once after that load"), Bench::milliseconds(firstLookup),
-                    QStringLiteral("-"), QStringLiteral("waits for the lookup being built"));
+    Bench::printRow(QStringLiteral("put 1,000,000 loaded paths in the list box"),
+                    Bench::milliseconds(showing), QStringLiteral("<= 300 ms"));
+    const double firstLookup
+        = Bench::bestMilliseconds(1, {}, [&] { shownList.contains("/elsewhere/new.jpg"); });
+    Bench::printRow(QStringLiteral("first duplicate test at once after that load"),
+                    Bench::milliseconds(firstLookup), QStringLiteral("-"),
+                    QStringLiteral("waits for the lookup being built"));
     shownList.replaceAll(loaded);
     QThread::sleep(2);
-    const double laterLookup = Bench::bestMilliseconds(1, {}, [&] { shownList.contains("/elsewhere/new.jpg"); });
-    Bench::printRow(QStringLiteral("first duplicate test 2 s after that load"), Bench::milliseconds(laterLookup),
-                    QStringLiteral("<= 300 ms"), QStringLiteral("the lookup was built meanwhile"));
+    const double laterLookup
+        = Bench::bestMilliseconds(1, {}, [&] { shownList.contains("/elsewhere/new.jpg"); });
+    Bench::printRow(QStringLiteral("first duplicate test 2 s after that load"),
+                    Bench::milliseconds(laterLookup), QStringLiteral("<= 300 ms"),
+                    QStringLiteral("the lookup was built meanwhile"));
     return 0;
 }

@@ -46,7 +46,8 @@ QImage photoLike(QSize size, quint32 seed)
         for (int i = 0; i < 60; ++i) {
             painter.setBrush(QColor(random.bounded(256), random.bounded(256), random.bounded(256), 90));
             const int radius = random.bounded(size.width() / 4) + 20;
-            painter.drawEllipse(QPoint(random.bounded(size.width()), random.bounded(size.height())), radius, radius);
+            painter.drawEllipse(QPoint(random.bounded(size.width()), random.bounded(size.height())), radius,
+                                radius);
         }
     }
     QRandomGenerator noise(seed + 1);
@@ -73,7 +74,8 @@ struct Sample
 // Made once and kept beside the benchmark, since encoding 50 megapixels takes a while.
 QString sampleFile(const QString &folder, const Sample &sample)
 {
-    const QString path = folder + u'/' + sample.label + (qstrcmp(sample.format, "png") == 0 ? u".png"_qs : u".jpg"_qs);
+    const QString path
+        = folder + u'/' + sample.label + (qstrcmp(sample.format, "png") == 0 ? u".png"_qs : u".jpg"_qs);
     if (!QFile::exists(path)) {
         QImageWriter writer(path, sample.format);
         writer.setQuality(90);
@@ -92,7 +94,8 @@ double naiveMilliseconds(const QString &path)
         QImageReader reader(path);
         reader.setAutoTransform(true);
         const QImage full = reader.read();
-        const QPixmap shown = QPixmap::fromImage(full.scaled(PreviewArea, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        const QPixmap shown
+            = QPixmap::fromImage(full.scaled(PreviewArea, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         times.append(double(timer.nsecsElapsed()) / 1e6);
         Q_UNUSED(shown);
     }
@@ -211,8 +214,8 @@ int peakMemoryChild(const QString &path, bool naive)
     if (naive) {
         QImageReader reader(path);
         const QImage full = reader.read();
-        window.findChild<PreviewWidget *>(u"img"_qs)
-            ->showPicture({ full.scaled(PreviewArea, Qt::KeepAspectRatio, Qt::SmoothTransformation), full.size(), {} });
+        window.findChild<PreviewWidget *>(u"img"_qs)->showPicture(
+            { full.scaled(PreviewArea, Qt::KeepAspectRatio, Qt::SmoothTransformation), full.size(), {} });
     } else {
         desktop.fileAnswers.append({ QFile::encodeName(path) });
         QTest::mouseClick(window.findChild<QWidget *>(u"btVai1"_qs), Qt::LeftButton);
@@ -281,22 +284,26 @@ int main(int argc, char *argv[])
             fiftyMegapixels = path;
         const double naive = naiveMilliseconds(path);
         const ReturnTimes times = returnTimes(path);
-        Bench::printRow(sample.label + u": Return to painted, decoded ahead"_qs, Bench::milliseconds(times.prefetched),
-                        u"<= 16 ms"_qs, ratio(times.prefetched, naive) + u" (naive)"_qs);
+        Bench::printRow(sample.label + u": Return to painted, decoded ahead"_qs,
+                        Bench::milliseconds(times.prefetched), u"<= 16 ms"_qs,
+                        ratio(times.prefetched, naive) + u" (naive)"_qs);
         Bench::printRow(sample.label + u": Return to painted, cold"_qs, Bench::milliseconds(times.cold),
                         u"<= 1.2 x limit"_qs, ratio(times.cold, times.limit) + u" (limit)"_qs);
-        Bench::printRow(sample.label + u": naive, whole decode + smooth scale"_qs, Bench::milliseconds(naive), u"-"_qs);
+        Bench::printRow(sample.label + u": naive, whole decode + smooth scale"_qs, Bench::milliseconds(naive),
+                        u"-"_qs);
         Bench::printRow(sample.label + u": one repaint of the preview"_qs, Bench::milliseconds(times.repaint),
                         u"<= 1 ms"_qs);
     }
 
     const double peak = peakMegabytes(fiftyMegapixels, false);
     const double naivePeak = peakMegabytes(fiftyMegapixels, true);
-    Bench::printRow(u"50 MP JPEG: peak memory above idle to show it"_qs, QString::number(peak, 'f', 1) + u" MB"_qs,
-                    u"<= 30 MB"_qs, QStringLiteral("naive: %1 MB").arg(naivePeak, 0, 'f', 1));
+    Bench::printRow(u"50 MP JPEG: peak memory above idle to show it"_qs,
+                    QString::number(peak, 'f', 1) + u" MB"_qs, u"<= 30 MB"_qs,
+                    QStringLiteral("naive: %1 MB").arg(naivePeak, 0, 'f', 1));
 
     const QString startup = QCoreApplication::applicationDirPath() + u"/bench_startup"_qs;
-    Bench::printRow(u"start-up to the first painted window"_qs, Bench::milliseconds(startupMilliseconds(startup)),
-                    u"<= 300 ms"_qs, u"process start to first paint"_qs);
+    Bench::printRow(u"start-up to the first painted window"_qs,
+                    Bench::milliseconds(startupMilliseconds(startup)), u"<= 300 ms"_qs,
+                    u"process start to first paint"_qs);
     return 0;
 }

@@ -17,10 +17,12 @@ int main(int argc, char *argv[])
 
     SystemDesktop desktop;
     TfrmOlvoRenomeia frmOlvoRenomeia(desktop);
-    application.setFailureReporter(
-        [&frmOlvoRenomeia](const QString &message) { frmOlvoRenomeia.ApplicationProperties1Exception(message); });
+    application.setFailureReporter([&frmOlvoRenomeia](const QString &message) {
+        frmOlvoRenomeia.ApplicationProperties1Exception(message);
+    });
     application.setFileOpenHandler([&frmOlvoRenomeia](const QList<QByteArray> &paths) {
-        runGuarded([&frmOlvoRenomeia](const QString &message) { frmOlvoRenomeia.ApplicationProperties1Exception(message); },
+        runGuarded([&frmOlvoRenomeia](
+                       const QString &message) { frmOlvoRenomeia.ApplicationProperties1Exception(message); },
                    [&] { frmOlvoRenomeia.FormDropFiles(paths); });
     });
     frmOlvoRenomeia.show();

@@ -14,8 +14,6 @@ using Paths = QList<QByteArray>;
 
 namespace {
 
-
-
 } // namespace
 
 class TestFaults : public QObject
@@ -94,7 +92,8 @@ void TestFaults::refusedRenamesLoseNothing()
             QSKIP(qPrintable(refused));
         m_mounts.append(photoFolder);
     }
-    const QByteArray photo = Fixtures::writeImage(QFile::decodeName(photoFolder), "IMG_1.png", { 40, 30 }, Qt::red, "png");
+    const QByteArray photo
+        = Fixtures::writeImage(QFile::decodeName(photoFolder), "IMG_1.png", { 40, 30 }, Qt::red, "png");
     const QByteArray bytes = Fixtures::readFile(photo);
     const QByteArray other = m_fixture->photo("IMG_2.png", Qt::blue);
     m_fixture->addImages({ photo, other });
@@ -157,7 +156,8 @@ void TestFaults::aFullDiskKeepsTheOldList()
     QCOMPARE(m_fixture->desktop.messages.size(), 1);
     QCOMPARE(m_fixture->desktop.messages[0].text, u"Stream write error"_qs);
     QCOMPARE(Fixtures::readFile(list), old);
-    QCOMPARE(QDir(QFile::decodeName(small)).entryList(QDir::Files | QDir::Hidden), QStringList { u"list.txt"_qs });
+    QCOMPARE(QDir(QFile::decodeName(small)).entryList(QDir::Files | QDir::Hidden),
+             QStringList { u"list.txt"_qs });
     QCOMPARE(m_fixture->items().size(), 4000);
 }
 
@@ -185,7 +185,8 @@ void TestFaults::listsThatCannotBeRead()
     ordinary.reset();
 
     QCOMPARE(m_fixture->desktop.messages.size(), 1);
-    QCOMPARE(m_fixture->desktop.messages[0].text, u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(list)));
+    QCOMPARE(m_fixture->desktop.messages[0].text,
+             u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(list)));
     QCOMPARE(m_fixture->items(), before);
 }
 
@@ -216,7 +217,8 @@ void TestFaults::aListOfOneHugeLine()
 
 void TestFaults::aListOfAMillionEmptyLines()
 {
-    const QByteArray list = Fixtures::writeFile(m_fixture->folder.path(), "empty-lines.txt", QByteArray(1000000, '\n'));
+    const QByteArray list
+        = Fixtures::writeFile(m_fixture->folder.path(), "empty-lines.txt", QByteArray(1000000, '\n'));
     loadList(list);
     QCOMPARE(m_fixture->items().size(), 1000000);
     QCOMPARE(m_fixture->currentRow(), 0);

@@ -27,7 +27,8 @@ void TestFileNames::nameBoxes_data()
                                << QByteArray(".JPG");
     QTest::newRow("dot in folder") << QByteArray("/Fotos.old/noext") << QByteArray("noext") << QByteArray();
     QTest::newRow("dot alone") << QByteArray("/Fotos/a.") << QByteArray("a") << QByteArray(".");
-    QTest::newRow("backslash in name") << QByteArray("/Fotos/a\\b.jpg") << QByteArray("a\\b") << QByteArray(".jpg");
+    QTest::newRow("backslash in name")
+        << QByteArray("/Fotos/a\\b.jpg") << QByteArray("a\\b") << QByteArray(".jpg");
     // The base name stops at the dot while the extension search stops at the backslash.
     QTest::newRow("backslash after dot") << QByteArray("/Fotos/x.y\\z") << QByteArray("x") << QByteArray();
     QTest::newRow("not UTF-8") << QByteArray("/f/caf\xe9.jpg") << QByteArray("caf\xe9") << QByteArray(".jpg");

@@ -41,7 +41,8 @@ void TestFileSystem::recoversNamesThatAreNotUtf8()
     QCOMPARE(FileSystem::pathFromText(asText), photo);
     // A plain name is passed through.
     QCOMPARE(FileSystem::pathFromText(u"/no/such/plain.jpg"_qs), QByteArray("/no/such/plain.jpg"));
-    QCOMPARE(FileSystem::pathFromFileUrl(QUrl::fromEncoded("file:///a/caf%E9%20b.jpg")), QByteArray("/a/caf\xe9 b.jpg"));
+    QCOMPARE(FileSystem::pathFromFileUrl(QUrl::fromEncoded("file:///a/caf%E9%20b.jpg")),
+             QByteArray("/a/caf\xe9 b.jpg"));
 }
 
 void TestFileSystem::opensOnlyPlainFiles()

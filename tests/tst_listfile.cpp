@@ -67,13 +67,16 @@ void TestListFile::writesEachItemWithALineFeed_data()
     QTest::addColumn<Paths>("items");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<Paths>("readBack");
-    QTest::newRow("two paths, 18 bytes") << Paths { "/a/b.jpg", "/c/d.png" } << QByteArray("/a/b.jpg\n/c/d.png\n")
-                                         << Paths { "/a/b.jpg", "/c/d.png" };
+    QTest::newRow("two paths, 18 bytes")
+        << Paths { "/a/b.jpg", "/c/d.png" } << QByteArray("/a/b.jpg\n/c/d.png\n")
+        << Paths { "/a/b.jpg", "/c/d.png" };
     QTest::newRow("empty list") << Paths {} << QByteArray() << Paths {};
     QTest::newRow("empty item") << Paths { "" } << QByteArray("\n") << Paths { "" };
-    QTest::newRow("not UTF-8") << Paths { "/f/caf\xe9.jpg", "/g/\xff" } << QByteArray("/f/caf\xe9.jpg\n/g/\xff\n")
+    QTest::newRow("not UTF-8") << Paths { "/f/caf\xe9.jpg", "/g/\xff" }
+                               << QByteArray("/f/caf\xe9.jpg\n/g/\xff\n")
                                << Paths { "/f/caf\xe9.jpg", "/g/\xff" };
-    QTest::newRow("line end inside a path") << Paths { "/a\nb.jpg" } << QByteArray("/a\nb.jpg\n") << Paths { "/a", "b.jpg" };
+    QTest::newRow("line end inside a path")
+        << Paths { "/a\nb.jpg" } << QByteArray("/a\nb.jpg\n") << Paths { "/a", "b.jpg" };
 }
 
 void TestListFile::writesEachItemWithALineFeed()
@@ -95,7 +98,9 @@ void TestListFile::replacesAnOldListWholeAndKeepsItsPermissions()
     QCOMPARE(::chmod(path.constData(), 0640), 0);
     ListFile::write(path, { "/a.jpg" });
     QCOMPARE(ListFile::read(path), Paths { "/a.jpg" });
-    struct stat info {};
+    struct stat info
+    {
+    };
     QCOMPARE(::stat(path.constData(), &info), 0);
     QCOMPARE(info.st_mode & 07777, mode_t(0640));
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList { u"list.txt"_qs });
@@ -136,7 +141,8 @@ void TestListFile::reportsFilesThatCannotBeUsed()
              u"Unable to create file \"%1\""_qs.arg(m_folder->path()));
     QCOMPARE(Fixtures::failureMessageOf([&] { ListFile::read(missingFolder); }),
              u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(missingFolder)));
-    QCOMPARE(Fixtures::failureMessageOf([&] { ListFile::read(m_folder->bytes()); }), u"Unable to open file \"%1\""_qs.arg(m_folder->path()));
+    QCOMPARE(Fixtures::failureMessageOf([&] { ListFile::read(m_folder->bytes()); }),
+             u"Unable to open file \"%1\""_qs.arg(m_folder->path()));
 }
 
 QTEST_GUILESS_MAIN(TestListFile)

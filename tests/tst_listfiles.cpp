@@ -73,7 +73,8 @@ void TestListFiles::saveThatFailsIsReported()
     const QByteArray nowhere = m_fixture->folder.bytes() + "/missing/list.txt";
     save(nowhere);
     QCOMPARE(m_fixture->desktop.messages.size(), 1);
-    QCOMPARE(m_fixture->desktop.messages[0].text, u"Unable to create file \"%1\""_qs.arg(QFile::decodeName(nowhere)));
+    QCOMPARE(m_fixture->desktop.messages[0].text,
+             u"Unable to create file \"%1\""_qs.arg(QFile::decodeName(nowhere)));
     QCOMPARE(m_fixture->desktop.messages[0].caption, u"Ops..."_qs);
 }
 
@@ -81,7 +82,8 @@ void TestListFiles::loadReplacesTheListAndShowsTheFirst()
 {
     m_fixture->addImages({ m_fixture->photo("c.png", Qt::green) });
     m_fixture->box("nome")->setText(u"typed"_qs);
-    Fixtures::writeFile(m_fixture->folder.path(), "list.txt", m_photos[1] + "\r\n" + m_photos[0] + "\r\n" + m_photos[1]);
+    Fixtures::writeFile(m_fixture->folder.path(), "list.txt",
+                        m_photos[1] + "\r\n" + m_photos[0] + "\r\n" + m_photos[1]);
     load(listPath());
 
     QCOMPARE(m_fixture->desktop.fileRequests.last().kind, FileDialogKind::LoadList);
@@ -112,7 +114,8 @@ void TestListFiles::loadThatFailsLeavesTheList()
     m_fixture->addImages(m_photos);
     load(listPath());
     QCOMPARE(m_fixture->desktop.messages.size(), 1);
-    QCOMPARE(m_fixture->desktop.messages[0].text, u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(listPath())));
+    QCOMPARE(m_fixture->desktop.messages[0].text,
+             u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(listPath())));
     QCOMPARE(m_fixture->items(), m_photos);
 }
 

@@ -1,5 +1,5 @@
-#include "FailureGuard.h"
 #include "Failure.h"
+#include "FailureGuard.h"
 #include "MainWindowFixture.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
@@ -58,8 +58,9 @@ void TestMainWindow::startsWithItsDesignedLayout()
             widget = widget->nextInFocusChain();
         order.append(widget->objectName());
     }
-    QCOMPARE(order, QStringList({ u"nome"_qs, u"extensao"_qs, u"btVai"_qs, u"btPrev"_qs, u"btNext"_qs,
-                                  u"txtPrefixo"_qs, u"txtSufixo"_qs, u"btVai1"_qs, u"lista"_qs }));
+    QCOMPARE(order,
+             QStringList({ u"nome"_qs, u"extensao"_qs, u"btVai"_qs, u"btPrev"_qs, u"btNext"_qs,
+                           u"txtPrefixo"_qs, u"txtSufixo"_qs, u"btVai1"_qs, u"lista"_qs }));
 
     // Before any photo the quick-start picture fills the preview.
     QCOMPARE(m_fixture->child<PreviewWidget>("img")->drawnSize(), QSize(650, 487));
@@ -211,7 +212,8 @@ void TestMainWindow::photoThatCannotBeShownStillFillsTheBoxes()
     m_fixture->clickRow(1);
 
     QCOMPARE(m_fixture->desktop.messages.size(), 1);
-    QCOMPARE(m_fixture->desktop.messages.first().text, u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(gone)));
+    QCOMPARE(m_fixture->desktop.messages.first().text,
+             u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(gone)));
     QCOMPARE(m_fixture->desktop.messages.first().caption, u"Ops..."_qs);
     QCOMPARE(m_fixture->desktop.messages.first().icon, MessageIcon::Error);
     // The previous photo stays on screen while the boxes name the missing one, which is now current.
@@ -260,7 +262,9 @@ void TestMainWindow::everyDroppedFileIsAppended()
 void TestMainWindow::failuresBecomeMessagesAndTheProgramGoesOn()
 {
     QStringList reported;
-    const FailureReporter report = [&](const QString &message) { reported.append(message); };
+    const FailureReporter report = [&](const QString &message) {
+        reported.append(message);
+    };
     runGuarded(report, [] { throw Failure(QString()); });
     runGuarded(report, [] { throw std::runtime_error("plain"); });
     runGuarded(report, [] { throw std::bad_alloc(); });

@@ -166,8 +166,9 @@ void TestOptions::aboutBoxShowsNameAndVersion()
     action("AppAboutCmd")->trigger();
     action("AppAboutCmd")->trigger();
 
-    const QString expected = u"Olvo Photo Renamer | Olvo Photo Renamer Version 1.0/CDN 3748-10 (Metr\u00F4 Bel\u00E9m - "
-                             "Cidade L\u00EDder)"_qs;
+    const QString expected
+        = u"Olvo Photo Renamer | Olvo Photo Renamer Version 1.0/CDN 3748-10 (Metr\u00F4 Bel\u00E9m - "
+          "Cidade L\u00EDder)"_qs;
     QCOMPARE(seen, QStringList({ expected, expected }));
     QCOMPARE(m_fixture->desktop.openedUrls, QList<QUrl>({ WebAddresses::HomePage, WebAddresses::HomePage }));
     QVERIFY(m_fixture->desktop.messages.isEmpty());
@@ -182,7 +183,8 @@ void TestOptions::helpEntriesOpenTheirPages()
     action("MenuItem11")->trigger();
     QCOMPARE(m_fixture->desktop.openedUrls,
              QList<QUrl>({ WebAddresses::HelpPage, WebAddresses::HomePage, WebAddresses::SecondSite }));
-    QCOMPARE(WebAddresses::HelpPage.toString(), u"https://software.tarsin.example/redirect/renomeadorajuda.php"_qs);
+    QCOMPARE(WebAddresses::HelpPage.toString(),
+             u"https://software.tarsin.example/redirect/renomeadorajuda.php"_qs);
     for (const QUrl &address : m_fixture->desktop.openedUrls)
         QCOMPARE(address.scheme(), u"https"_qs);
     QVERIFY(m_fixture->desktop.messages.isEmpty());

@@ -50,17 +50,20 @@ void TestPhotoList::duplicateTestFollowsTheLocale_data()
 
     const QByteArray accented("/f/caf\xc3\xa9.jpg"); // é in UTF-8
     const QByteArray accentedCapital("/F/CAF\xc3\x89.JPG");
-    QTest::newRow("ASCII case, C") << QByteArray("C") << QByteArray("/a/IMG.jpg") << QByteArray("/A/img.JPG") << true;
+    QTest::newRow("ASCII case, C") << QByteArray("C") << QByteArray("/a/IMG.jpg") << QByteArray("/A/img.JPG")
+                                   << true;
     QTest::newRow("accents, C") << QByteArray("C") << accented << accentedCapital << false;
     QTest::newRow("accents, C.UTF-8") << QByteArray("C.UTF-8") << accented << accentedCapital << true;
-    QTest::newRow("not UTF-8, C.UTF-8") << QByteArray("C.UTF-8") << QByteArray("/f/caf\xe9.jpg")
-                                        << QByteArray("/F/CAF\xe9.JPG") << true;
-    QTest::newRow("other name") << QByteArray("C.UTF-8") << QByteArray("/a/b.jpg") << QByteArray("/a/c.jpg") << false;
-    QTest::newRow("dot segment") << QByteArray("C.UTF-8") << QByteArray("/a/b.jpg") << QByteArray("/a/./b.jpg")
-                                 << false;
-    QTest::newRow("doubled separator") << QByteArray("C") << QByteArray("/a/b.jpg") << QByteArray("/a//b.jpg")
-                                       << false;
-    QTest::newRow("NUL counts as blank") << QByteArray("C") << QByteArray("a b") << QByteArray("a\0b", 3) << true;
+    QTest::newRow("not UTF-8, C.UTF-8")
+        << QByteArray("C.UTF-8") << QByteArray("/f/caf\xe9.jpg") << QByteArray("/F/CAF\xe9.JPG") << true;
+    QTest::newRow("other name") << QByteArray("C.UTF-8") << QByteArray("/a/b.jpg") << QByteArray("/a/c.jpg")
+                                << false;
+    QTest::newRow("dot segment") << QByteArray("C.UTF-8") << QByteArray("/a/b.jpg")
+                                 << QByteArray("/a/./b.jpg") << false;
+    QTest::newRow("doubled separator")
+        << QByteArray("C") << QByteArray("/a/b.jpg") << QByteArray("/a//b.jpg") << false;
+    QTest::newRow("NUL counts as blank")
+        << QByteArray("C") << QByteArray("a b") << QByteArray("a\0b", 3) << true;
 }
 
 void TestPhotoList::duplicateTestFollowsTheLocale()

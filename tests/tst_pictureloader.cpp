@@ -68,7 +68,8 @@ void TestPictureLoader::showsEveryRegisteredFormat_data()
     QTest::newRow("ppm") << QByteArray("a.ppm") << Fixtures::encodedImage(size, Qt::red, "ppm") << size;
     QTest::newRow("ico") << QByteArray("a.ico") << Fixtures::encodedImage(square, Qt::red, "ico") << square;
     QTest::newRow("cur") << QByteArray("a.cur") << cursor << square;
-    QTest::newRow("icns") << QByteArray("a.icns") << Fixtures::encodedImage(square, Qt::red, "icns") << square;
+    QTest::newRow("icns") << QByteArray("a.icns") << Fixtures::encodedImage(square, Qt::red, "icns")
+                          << square;
     QTest::newRow("jpg") << QByteArray("a.jpg") << jpeg << size;
     QTest::newRow("JPG") << QByteArray("IMG_0042.JPG") << jpeg << size;
     QTest::newRow("Jpeg") << QByteArray("a.Jpeg") << jpeg << size;
@@ -82,10 +83,10 @@ void TestPictureLoader::showsEveryRegisteredFormat_data()
     listedIcon.replace(4, 4, be32(quint32(listedIcon.size())));
     QTest::newRow("icns with a table") << QByteArray("a.icns") << listedIcon << square;
     QTest::newRow("gif") << QByteArray("a.gif") << Fixtures::tinyGif() << QSize(1, 1);
-    QTest::newRow("name not UTF-8") << QByteArray("caf\xe9.png") << Fixtures::encodedImage(size, Qt::red, "png")
-                                    << size;
+    QTest::newRow("name not UTF-8") << QByteArray("caf\xe9.png")
+                                    << Fixtures::encodedImage(size, Qt::red, "png") << size;
     QTest::newRow("dot in name") << QByteArray("a.b.png") << Fixtures::encodedImage(size, Qt::red, "png")
-                                        << size;
+                                 << size;
 }
 
 void TestPictureLoader::showsEveryRegisteredFormat()
@@ -108,15 +109,20 @@ void TestPictureLoader::reportsWhatCannotBeShown_data()
     QTest::addColumn<QString>("message"); // "*": the decoder's own message, whatever it says
 
     const QByteArray png = Fixtures::encodedImage({ 8, 8 }, Qt::red, "png");
-    QTest::newRow("text") << QByteArray("notes.txt") << QByteArray("hello") << u"Unknown picture extension"_qs;
+    QTest::newRow("text") << QByteArray("notes.txt") << QByteArray("hello")
+                          << u"Unknown picture extension"_qs;
     QTest::newRow("no extension") << QByteArray("picture") << png << u"Unknown picture extension"_qs;
     QTest::newRow("part of an extension") << QByteArray("a.jp") << png << u"Unknown picture extension"_qs;
     QTest::newRow("more than an extension") << QByteArray("a.tif2") << png << u"Unknown picture extension"_qs;
-    QTest::newRow("text named png") << QByteArray("text.png") << QByteArray("hello") << u"Wrong image format"_qs;
-    QTest::newRow("bmp without BM") << QByteArray("a.bmp") << QByteArray("XM0000000000") << u"Wrong image format"_qs;
+    QTest::newRow("text named png") << QByteArray("text.png") << QByteArray("hello")
+                                    << u"Wrong image format"_qs;
+    QTest::newRow("bmp without BM") << QByteArray("a.bmp") << QByteArray("XM0000000000")
+                                    << u"Wrong image format"_qs;
     QTest::newRow("bad gif") << QByteArray("a.gif") << QByteArray("GIF00a....") << u"Wrong image format"_qs;
-    QTest::newRow("bad tiff") << QByteArray("a.tiff") << QByteArray("IM*\0....", 8) << u"Wrong image format"_qs;
-    QTest::newRow("bad ico") << QByteArray("a.ico") << QByteArray("\0\0\2\0....", 8) << u"Wrong image format"_qs;
+    QTest::newRow("bad tiff") << QByteArray("a.tiff") << QByteArray("IM*\0....", 8)
+                              << u"Wrong image format"_qs;
+    QTest::newRow("bad ico") << QByteArray("a.ico") << QByteArray("\0\0\2\0....", 8)
+                             << u"Wrong image format"_qs;
     QTest::newRow("bad ppm") << QByteArray("a.ppm") << QByteArray("P9 1 1") << u"Wrong image format"_qs;
     QTest::newRow("png named jpg") << QByteArray("a.jpg") << png << u"JPEG error"_qs;
     QTest::newRow("text named jpeg") << QByteArray("a.jpeg") << QByteArray("hello") << u"JPEG error"_qs;
@@ -129,13 +135,17 @@ void TestPictureLoader::reportsWhatCannotBeShown_data()
         return withTable.replace(4, 4, be32(quint32(withTable.size())));
     };
     const QString iconMessage = u"This icon lists parts that its file does not hold."_qs;
-    QTest::newRow("icns toc entry shorter than its header") << QByteArray("a.icns") << withToc(0) << iconMessage;
-    QTest::newRow("icns toc entry past the end") << QByteArray("a.icns") << withToc(0x7fffffff) << iconMessage;
-    QTest::newRow("icns entry past the end") << QByteArray("a.icns") << icon.left(icon.size() - 1) << iconMessage;
+    QTest::newRow("icns toc entry shorter than its header")
+        << QByteArray("a.icns") << withToc(0) << iconMessage;
+    QTest::newRow("icns toc entry past the end")
+        << QByteArray("a.icns") << withToc(0x7fffffff) << iconMessage;
+    QTest::newRow("icns entry past the end")
+        << QByteArray("a.icns") << icon.left(icon.size() - 1) << iconMessage;
     QTest::newRow("icns entry shorter than its header")
         << QByteArray("a.icns") << QByteArray(icon).replace(12, 4, be32(4)) << iconMessage;
-    QTest::newRow("claims a huge size") << QByteArray("huge.png") << Fixtures::pngHeaderClaiming({ 40000, 40000 })
-                                        << u"This picture is 40000 x 40000 pixels, too large to show."_qs;
+    QTest::newRow("claims a huge size")
+        << QByteArray("huge.png") << Fixtures::pngHeaderClaiming({ 40000, 40000 })
+        << u"This picture is 40000 x 40000 pixels, too large to show."_qs;
 }
 
 void TestPictureLoader::reportsWhatCannotBeShown()
@@ -192,7 +202,8 @@ void TestPictureLoader::turnsPhotosUpright()
 {
     // A phone's portrait photo: pixels stored landscape, with an orientation that turns them.
     const QByteArray path = Fixtures::writeFile(
-        m_folder->path(), "portrait.jpg", Fixtures::jpegWithOrientation({ 40, 20 }, QImageIOHandler::TransformationRotate90));
+        m_folder->path(), "portrait.jpg",
+        Fixtures::jpegWithOrientation({ 40, 20 }, QImageIOHandler::TransformationRotate90));
     const Picture picture = PictureLoader::load(path);
     QCOMPARE(picture.size, QSize(20, 40));
     QCOMPARE(picture.image.size(), QSize(20, 40));
@@ -201,7 +212,8 @@ void TestPictureLoader::turnsPhotosUpright()
 void TestPictureLoader::showsLargeCameraPhotos()
 {
     // 54 megapixels: more than Qt lets a picture take by default.
-    const QByteArray path = Fixtures::writeImage(m_folder->path(), "big.jpg", { 9000, 6000 }, Qt::darkCyan, "jpeg");
+    const QByteArray path
+        = Fixtures::writeImage(m_folder->path(), "big.jpg", { 9000, 6000 }, Qt::darkCyan, "jpeg");
     const Picture picture = PictureLoader::load(path);
     QCOMPARE(picture.size, QSize(9000, 6000));
 }

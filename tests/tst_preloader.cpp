@@ -44,7 +44,8 @@ private slots:
 private:
     QByteArray photo(const QByteArray &name, const QColor &colour) const
     {
-        return Fixtures::writeImage(m_folder->path(), name, { 1200, 900 }, colour, name.endsWith(".jpg") ? "jpeg" : "png");
+        return Fixtures::writeImage(m_folder->path(), name, { 1200, 900 }, colour,
+                                    name.endsWith(".jpg") ? "jpeg" : "png");
     }
     void prefetchAndWait(const QList<QByteArray> &paths);
 
@@ -77,14 +78,16 @@ void TestPreloader::decodesAtTheSizeItIsDrawn_data()
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QSize>("own");
     QTest::addColumn<QSize>("decoded");
-    QTest::newRow("JPEG, scaled while decoded") << Fixtures::encodedImage({ 4000, 3000 }, Qt::red, "jpeg")
-                                                << QByteArray("a.jpg") << QSize(4000, 3000) << QSize(650, 487);
-    QTest::newRow("PNG, scaled after") << Fixtures::encodedImage({ 2000, 1500 }, Qt::red, "png") << QByteArray("a.png")
-                                       << QSize(2000, 1500) << QSize(650, 487);
-    QTest::newRow("turned JPEG") << Fixtures::jpegWithOrientation({ 4000, 3000 }, QImageIOHandler::TransformationRotate90)
+    QTest::newRow("JPEG, scaled while decoded")
+        << Fixtures::encodedImage({ 4000, 3000 }, Qt::red, "jpeg") << QByteArray("a.jpg") << QSize(4000, 3000)
+        << QSize(650, 487);
+    QTest::newRow("PNG, scaled after") << Fixtures::encodedImage({ 2000, 1500 }, Qt::red, "png")
+                                       << QByteArray("a.png") << QSize(2000, 1500) << QSize(650, 487);
+    QTest::newRow("turned JPEG") << Fixtures::jpegWithOrientation({ 4000, 3000 },
+                                                                  QImageIOHandler::TransformationRotate90)
                                  << QByteArray("b.jpg") << QSize(3000, 4000) << QSize(365, 487);
-    QTest::newRow("smaller than the area") << Fixtures::encodedImage({ 100, 50 }, Qt::red, "png") << QByteArray("c.png")
-                                           << QSize(100, 50) << QSize(100, 50);
+    QTest::newRow("smaller than the area") << Fixtures::encodedImage({ 100, 50 }, Qt::red, "png")
+                                           << QByteArray("c.png") << QSize(100, 50) << QSize(100, 50);
 }
 
 void TestPreloader::decodesAtTheSizeItIsDrawn()
@@ -93,7 +96,8 @@ void TestPreloader::decodesAtTheSizeItIsDrawn()
     QFETCH(QByteArray, name);
     QFETCH(QSize, own);
     QFETCH(QSize, decoded);
-    const Picture picture = PictureLoader::load(Fixtures::writeFile(m_folder->path(), name, content), Preview);
+    const Picture picture
+        = PictureLoader::load(Fixtures::writeFile(m_folder->path(), name, content), Preview);
     QCOMPARE(picture.size, own);
     QCOMPARE(picture.image.size(), decoded);
 }
@@ -103,7 +107,9 @@ void TestPreloader::usesAPictureDecodedAhead()
     const QByteArray blue = photo("b.png", Qt::blue);
     QList<Picture> decodedAhead;
     connect(m_preloader.get(), &PicturePreloader::pictureDecoded, this,
-            [&](const QByteArray &, const PreviewFit::DecodeTarget &, const Picture &picture) { decodedAhead.append(picture); });
+            [&](const QByteArray &, const PreviewFit::DecodeTarget &, const Picture &picture) {
+                decodedAhead.append(picture);
+            });
     prefetchAndWait({ blue });
     QCOMPARE(decodedAhead.size(), 1);
     QVERIFY(m_preloader->cache().holds(blue, Preview));
@@ -159,10 +165,12 @@ void TestPreloader::decodeErrorFoundAheadIsReportedWhenShown_data()
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
-    QTest::newRow("text named png") << QByteArray("text.png") << QByteArray("hello") << u"Wrong image format"_qs;
+    QTest::newRow("text named png") << QByteArray("text.png") << QByteArray("hello")
+                                    << u"Wrong image format"_qs;
     QTest::newRow("png named jpg") << QByteArray("a.jpg") << Fixtures::encodedImage({ 8, 8 }, Qt::red, "png")
                                    << u"JPEG error"_qs;
-    QTest::newRow("unknown extension") << QByteArray("notes.txt") << QByteArray("hello") << u"Unknown picture extension"_qs;
+    QTest::newRow("unknown extension")
+        << QByteArray("notes.txt") << QByteArray("hello") << u"Unknown picture extension"_qs;
 }
 
 void TestPreloader::decodeErrorFoundAheadIsReportedWhenShown()

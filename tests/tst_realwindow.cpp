@@ -21,7 +21,8 @@ private:
     static QPoint extensionBox(const QRect &client) { return panel(client) + QPoint(483 + 40, 13 + 11); }
     static QPoint preview(const QRect &client, QPoint point) { return client.topLeft() + point; }
 
-    /// Starts the program with IMG_1.jpg (red) and IMG_2.jpg (blue) added through the dialog, the first shown.
+    /// Starts the program with IMG_1.jpg (red) and IMG_2.jpg (blue) added through the dialog, the first
+    /// shown.
     static bool startWithTwoPhotosAdded(XSession &session)
     {
         Fixtures::writeImage(session.folder(), "IMG_1.jpg", { 800, 600 }, Qt::red, "jpeg");
@@ -50,7 +51,8 @@ private:
     }
     static bool waitForColour(const XSession &session, QPoint point, QColor expected)
     {
-        return QTest::qWaitFor([&] { return colourIsNear(session.screenshot().pixelColor(point), expected); }, 10000);
+        return QTest::qWaitFor([&] { return colourIsNear(session.screenshot().pixelColor(point), expected); },
+                               10000);
     }
 };
 
@@ -108,7 +110,8 @@ void TestRealWindow::typingANameAndReturnRenamesAndShowsTheNext()
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2));
     session.key(u"Return"_qs);
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 1));
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), session.screenshot().pixelColor(panel(client))));
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }),
+                          session.screenshot().pixelColor(panel(client))));
 }
 
 void TestRealWindow::aSavedListComesBackAfterClearing()
@@ -126,8 +129,9 @@ void TestRealWindow::aSavedListComesBackAfterClearing()
     QFile saved(session.folder() + u"/mylist.txt"_qs);
     QVERIFY(QTest::qWaitFor([&] { return saved.exists(); }, 5000));
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), QFile::encodeName(session.folder()) + "/IMG_1.jpg\n" + QFile::encodeName(session.folder())
-                                  + "/IMG_2.jpg\n");
+    QCOMPARE(saved.readAll(),
+             QFile::encodeName(session.folder()) + "/IMG_1.jpg\n" + QFile::encodeName(session.folder())
+                 + "/IMG_2.jpg\n");
 
     // Settings > Clear list: the preview goes blank.
     session.chooseMenuEntry(45, 1);

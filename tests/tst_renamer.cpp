@@ -79,7 +79,8 @@ void TestRenamer::init()
 
 void TestRenamer::renamesToTheFirstFreeName_data()
 {
-    QTest::addColumn<QByteArrayList>("present"); // other entries in the folder; a name ending in "/" is a folder
+    QTest::addColumn<QByteArrayList>(
+        "present"); // other entries in the folder; a name ending in "/" is a folder
     QTest::addColumn<QByteArray>("photo");
     QTest::addColumn<QByteArrayList>("parts"); // prefix, name, suffix, extension
     QTest::addColumn<QByteArray>("renamedTo");
@@ -87,32 +88,35 @@ void TestRenamer::renamesToTheFirstFreeName_data()
     const auto parts = [](const char *prefix, const char *name, const char *suffix, const char *extension) {
         return QByteArrayList { prefix, name, suffix, extension };
     };
-    QTest::newRow("unchanged name") << QByteArrayList() << QByteArray("IMG_0042.jpg") << parts("", "IMG_0042", "", ".jpg")
-                                    << QByteArray("IMG_0042_1.jpg");
-    QTest::newRow("new name") << QByteArrayList() << QByteArray("IMG_0042.jpg") << parts("", "beach", "", ".jpg")
-                              << QByteArray("beach.jpg");
-    QTest::newRow("counter after the taken ones") << QByteArrayList { "beach.jpg", "beach_1.jpg" }
-                                                  << QByteArray("IMG_1.jpg") << parts("", "beach", "", ".jpg")
-                                                  << QByteArray("beach_2.jpg");
+    QTest::newRow("unchanged name") << QByteArrayList() << QByteArray("IMG_0042.jpg")
+                                    << parts("", "IMG_0042", "", ".jpg") << QByteArray("IMG_0042_1.jpg");
+    QTest::newRow("new name") << QByteArrayList() << QByteArray("IMG_0042.jpg")
+                              << parts("", "beach", "", ".jpg") << QByteArray("beach.jpg");
+    QTest::newRow("counter after the taken ones")
+        << QByteArrayList { "beach.jpg", "beach_1.jpg" } << QByteArray("IMG_1.jpg")
+        << parts("", "beach", "", ".jpg") << QByteArray("beach_2.jpg");
     QTest::newRow("a folder takes the name") << QByteArrayList { "beach.jpg/" } << QByteArray("IMG_1.jpg")
                                              << parts("", "beach", "", ".jpg") << QByteArray("beach_1.jpg");
-    QTest::newRow("prefix and suffix") << QByteArrayList() << QByteArray("IMG_1.jpg") << parts("2010 ", "beach", " x", ".jpg")
-                                       << QByteArray("2010 beach x.jpg");
+    QTest::newRow("prefix and suffix")
+        << QByteArrayList() << QByteArray("IMG_1.jpg") << parts("2010 ", "beach", " x", ".jpg")
+        << QByteArray("2010 beach x.jpg");
     QTest::newRow("counter between suffix and extension")
-        << QByteArrayList { "2010 beach x.jpg" } << QByteArray("IMG_1.jpg") << parts("2010 ", "beach", " x", ".jpg")
-        << QByteArray("2010 beach x_1.jpg");
-    QTest::newRow("extension without its dot") << QByteArrayList() << QByteArray("IMG_1.jpg") << parts("", "beach", "", "jpg")
-                                               << QByteArray("beachjpg");
+        << QByteArrayList { "2010 beach x.jpg" } << QByteArray("IMG_1.jpg")
+        << parts("2010 ", "beach", " x", ".jpg") << QByteArray("2010 beach x_1.jpg");
+    QTest::newRow("extension without its dot") << QByteArrayList() << QByteArray("IMG_1.jpg")
+                                               << parts("", "beach", "", "jpg") << QByteArray("beachjpg");
     QTest::newRow("no extension") << QByteArrayList() << QByteArray("IMG_1.jpg") << parts("", "beach", "", "")
                                   << QByteArray("beach");
-    QTest::newRow("backslash in the photo's name") << QByteArrayList() << QByteArray("a\\b.jpg")
-                                                   << parts("", "beach", "", ".jpg") << QByteArray("a\\beach.jpg");
-    QTest::newRow("slash into a subfolder") << QByteArrayList { "sub/" } << QByteArray("IMG_1.jpg")
-                                            << parts("", "sub/beach", "", ".jpg") << QByteArray("sub/beach.jpg");
-    QTest::newRow("other letter case") << QByteArrayList() << QByteArray("IMG.jpg") << parts("", "img", "", ".jpg")
-                                       << QByteArray("img.jpg");
-    QTest::newRow("name not UTF-8") << QByteArrayList() << QByteArray("caf\xe9.jpg") << parts("", "caf\xe9", "", ".jpg")
-                                    << QByteArray("caf\xe9_1.jpg");
+    QTest::newRow("backslash in the photo's name")
+        << QByteArrayList() << QByteArray("a\\b.jpg") << parts("", "beach", "", ".jpg")
+        << QByteArray("a\\beach.jpg");
+    QTest::newRow("slash into a subfolder")
+        << QByteArrayList { "sub/" } << QByteArray("IMG_1.jpg") << parts("", "sub/beach", "", ".jpg")
+        << QByteArray("sub/beach.jpg");
+    QTest::newRow("other letter case")
+        << QByteArrayList() << QByteArray("IMG.jpg") << parts("", "img", "", ".jpg") << QByteArray("img.jpg");
+    QTest::newRow("name not UTF-8") << QByteArrayList() << QByteArray("caf\xe9.jpg")
+                                    << parts("", "caf\xe9", "", ".jpg") << QByteArray("caf\xe9_1.jpg");
 }
 
 void TestRenamer::renamesToTheFirstFreeName()
@@ -164,7 +168,8 @@ void TestRenamer::refusesWhatTheFileSystemRefuses()
     QVERIFY(!result.reason.isEmpty());
     if (photoExists)
         QCOMPARE(Fixtures::readFile(photo), QByteArray("the photo"));
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), photoExists ? 1 : 0);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),
+             photoExists ? 1 : 0);
 }
 
 void TestRenamer::aNameTakenJustBeforeTheRenameIsNeverReplaced()
@@ -173,13 +178,14 @@ void TestRenamer::aNameTakenJustBeforeTheRenameIsNeverReplaced()
     // Someone else writes beach.jpg, then leaves a dangling link at beach_1.jpg, each just after the name
     // was found free and before the rename.
     int attempts = 0;
-    const RenameResult result = Renamer::rename(photo, { folder(), {}, "beach", {}, ".jpg" }, [&](const QByteArray &target) {
-        ++attempts;
-        if (target.endsWith("/beach.jpg"))
-            make("beach.jpg", "theirs");
-        else if (target.endsWith("/beach_1.jpg"))
-            QCOMPARE(::symlink("/nowhere", target.constData()), 0);
-    });
+    const RenameResult result
+        = Renamer::rename(photo, { folder(), {}, "beach", {}, ".jpg" }, [&](const QByteArray &target) {
+              ++attempts;
+              if (target.endsWith("/beach.jpg"))
+                  make("beach.jpg", "theirs");
+              else if (target.endsWith("/beach_1.jpg"))
+                  QCOMPARE(::symlink("/nowhere", target.constData()), 0);
+          });
     QVERIFY(result.renamed);
     QCOMPARE(attempts, 3);
     QCOMPARE(result.newPath, folder() + "beach_2.jpg");
@@ -210,7 +216,9 @@ void TestRenamer::refusesToCrossFileSystems()
 {
     // A name with "/" that leads onto another file system: a rename there would have to copy.
     QTemporaryDir elsewhere(u"/dev/shm/olvo-test-XXXXXX"_qs);
-    struct stat here {}, there {};
+    struct stat here
+    {
+    }, there {};
     if (!elsewhere.isValid() || ::stat(m_folder->path().toLocal8Bit().constData(), &here) != 0
         || ::stat(elsewhere.path().toLocal8Bit().constData(), &there) != 0 || here.st_dev == there.st_dev)
         QSKIP("no second file system at hand");
@@ -229,11 +237,13 @@ void TestRenamer::convertsNamesForTheLocaleEncoding_data()
     QTest::addColumn<QByteArray>("converted");
     const QByteArray cafe("/f/caf\xc3\xa9.jpg");
     QTest::newRow("Latin-1") << QByteArray("pt_BR.ISO-8859-1") << cafe << QByteArray("/f/caf\xe9.jpg");
-    QTest::newRow("with a modifier") << QByteArray("de_DE.ISO-8859-15@euro") << cafe << QByteArray("/f/caf\xe9.jpg");
+    QTest::newRow("with a modifier") << QByteArray("de_DE.ISO-8859-15@euro") << cafe
+                                     << QByteArray("/f/caf\xe9.jpg");
     QTest::newRow("UTF-8") << QByteArray("pt_BR.UTF-8") << cafe << cafe;
     QTest::newRow("utf8") << QByteArray("pt_BR.utf8") << cafe << cafe;
     QTest::newRow("no encoding named") << QByteArray("C") << cafe << cafe;
-    QTest::newRow("ASCII") << QByteArray("pt_BR.ISO-8859-1") << QByteArray("/f/cafe.jpg") << QByteArray("/f/cafe.jpg");
+    QTest::newRow("ASCII") << QByteArray("pt_BR.ISO-8859-1") << QByteArray("/f/cafe.jpg")
+                           << QByteArray("/f/cafe.jpg");
     QTest::newRow("not representable") << QByteArray("pt_BR.ISO-8859-1") << QByteArray("/f/\xe2\x82\xac.jpg")
                                        << QByteArray("/f/\xe2\x82\xac.jpg");
 }

@@ -1,5 +1,5 @@
-#include "MainWindowFixture.h"
 #include "FileNames.h"
+#include "MainWindowFixture.h"
 #include "PreviewWidget.h"
 #include "platform/FileSystem.h"
 

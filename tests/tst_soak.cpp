@@ -50,7 +50,7 @@ private:
     std::unique_ptr<MainWindowFixture> m_fixture;
     QRandomGenerator m_random;
     QHash<QByteArray, QString> m_originals; // digest of each photo's bytes, and its first name
-    QSet<QByteArray> m_deleted;             // photos the soak deleted on purpose
+    QSet<QByteArray> m_deleted; // photos the soak deleted on purpose
     QStringList m_log;
     int m_renamedBehind = 0;
     QHash<QString, int> m_seen; // messages by caption, renames by the program
@@ -76,10 +76,13 @@ QByteArray TestSoak::anyFile()
 
 void TestSoak::act(int action)
 {
-    static const QStringList names { u"beach"_qs, u"my photo"_qs, u"sub/moved"_qs, u"../up"_qs, u"caf\u00E9"_qs,
-                                     u"\u00FF\u00FE"_qs, u"  "_qs, u"x:y"_qs, u"."_qs, u"IMG"_qs, u"nowhere/x"_qs,
-                                     QString(300, u'n'), QString() };
-    static const QStringList boxTexts { QString(), u"2010 "_qs, u" x"_qs, u".jpg"_qs, u"png"_qs, u"\u00E7"_qs };
+    static const QStringList names { u"beach"_qs,     u"my photo"_qs,     u"sub/moved"_qs, u"../up"_qs,
+                                     u"caf\u00E9"_qs, u"\u00FF\u00FE"_qs, u"  "_qs,        u"x:y"_qs,
+                                     u"."_qs,         u"IMG"_qs,          u"nowhere/x"_qs, QString(300, u'n'),
+                                     QString() };
+    static const QStringList boxTexts {
+        QString(), u"2010 "_qs, u" x"_qs, u".jpg"_qs, u"png"_qs, u"\u00E7"_qs
+    };
     MainWindowFixture &f = *m_fixture;
     QLineEdit *nome = f.box("nome");
     switch (action) {
@@ -176,8 +179,8 @@ void TestSoak::act(int action)
             m_log.append(u"delete %1 behind its back"_qs.arg(victim.section(u'/', -1)));
             QFile::remove(victim);
         } else {
-            const QString renamed = victim.section(u'/', 0, -2) + u"/behind_"_qs + QString::number(++m_renamedBehind)
-                + u".png"_qs;
+            const QString renamed = victim.section(u'/', 0, -2) + u"/behind_"_qs
+                + QString::number(++m_renamedBehind) + u".png"_qs;
             m_log.append(u"rename %1 behind its back"_qs.arg(victim.section(u'/', -1)));
             QFile::rename(victim, renamed);
         }
@@ -185,7 +188,8 @@ void TestSoak::act(int action)
     }
     case 15:
         m_log.append(u"resize"_qs);
-        f.window.resize(f.window.minimumWidth() + m_random.bounded(300), f.window.minimumHeight() + m_random.bounded(200));
+        f.window.resize(f.window.minimumWidth() + m_random.bounded(300),
+                        f.window.minimumHeight() + m_random.bounded(200));
         break;
     case 16:
         m_log.append(u"about"_qs);
@@ -197,7 +201,8 @@ void TestSoak::act(int action)
 void TestSoak::check(int step)
 {
     const auto context = [&] {
-        return u"after step %1; last actions: %2"_qs.arg(step).arg(m_log.mid(std::max(0, int(m_log.size()) - 12)).join(u" | "_qs));
+        return u"after step %1; last actions: %2"_qs.arg(step).arg(
+            m_log.mid(std::max(0, int(m_log.size()) - 12)).join(u" | "_qs));
     };
     // The window answers: a zero timer posted now runs.
     bool answered = false;
@@ -216,7 +221,8 @@ void TestSoak::check(int step)
         if (m_deleted.contains(original.key()))
             continue;
         QVERIFY2(copies.value(original.key()) == 1,
-                 qPrintable(u"%1 exists %2 times, "_qs.arg(original.value()).arg(copies.value(original.key())) + context()));
+                 qPrintable(u"%1 exists %2 times, "_qs.arg(original.value()).arg(copies.value(original.key()))
+                            + context()));
     }
     for (const FakeDesktop::Message &message : std::as_const(m_fixture->desktop.messages)) {
         QVERIFY2(message.caption == u"Ops..."_qs || message.caption == u"Erro"_qs
@@ -237,8 +243,9 @@ void TestSoak::check(int step)
 
 void TestSoak::thousandRandomActionsLoseNoPhoto()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("OLVO_SOAK_SEED") ? quint32(qEnvironmentVariableIntValue("OLVO_SOAK_SEED"))
-                                                                     : 20261215u;
+    const quint32 seed = qEnvironmentVariableIsSet("OLVO_SOAK_SEED")
+        ? quint32(qEnvironmentVariableIntValue("OLVO_SOAK_SEED"))
+        : 20261215u;
     std::printf("soak seed %u (set OLVO_SOAK_SEED to repeat another)\n", seed);
     m_random.seed(seed);
     m_fixture = std::make_unique<MainWindowFixture>();
@@ -248,10 +255,12 @@ void TestSoak::thousandRandomActionsLoseNoPhoto()
     for (int i = 0; i < 12; ++i) {
         const QColor colour = QColor::fromHsv(i * 30, 200, 220);
         const QByteArray name = "IMG_" + QByteArray::number(1000 + i) + (i % 3 == 0 ? ".jpg" : ".png");
-        const QByteArray path = Fixtures::writeImage(photosFolder(), name, { 48 + i, 36 }, colour, i % 3 == 0 ? "jpeg" : "png");
+        const QByteArray path
+            = Fixtures::writeImage(photosFolder(), name, { 48 + i, 36 }, colour, i % 3 == 0 ? "jpeg" : "png");
         QFile file(QFile::decodeName(path));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        m_originals.insert(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1), QString::fromLatin1(name));
+        m_originals.insert(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1),
+                           QString::fromLatin1(name));
     }
     Fixtures::writeFile(photosFolder(), "notes.txt", "not a picture");
     Fixtures::writeFile(photosFolder(), "text.png", "not a picture either");
@@ -260,17 +269,19 @@ void TestSoak::thousandRandomActionsLoseNoPhoto()
     const QList<QByteArray> start = filesNow();
     m_lastFiles = QSet<QByteArray>(start.cbegin(), start.cend());
     // Weighted towards what a person naming photos does most: adding them, typing names and Return.
-    static const int actions[] = { 0, 0, 0, 1, 2, 3, 4, 5, 5, 6, 6, 6, 7, 7, 8, 8, 9, 10, 11, 12, 13, 14, 15, 16 };
+    static const int actions[]
+        = { 0, 0, 0, 1, 2, 3, 4, 5, 5, 6, 6, 6, 7, 7, 8, 8, 9, 10, 11, 12, 13, 14, 15, 16 };
     for (int step = 1; step <= 1000; ++step) {
         act(actions[m_random.bounded(int(std::size(actions)))]);
         check(step);
         if (QTest::currentTestFailed())
             return;
     }
-    std::printf("soak: %d files renamed by the program, %d Erro boxes, %d Ops boxes, %d Done notices; %d files "
-                "deleted and %d renamed behind its back\n",
-                m_seen.value(u"renames"_qs), m_seen.value(u"Erro"_qs), m_seen.value(u"Ops..."_qs), m_seen.value(u"Done:)"_qs),
-                int(m_deleted.size()), m_renamedBehind);
+    std::printf(
+        "soak: %d files renamed by the program, %d Erro boxes, %d Ops boxes, %d Done notices; %d files "
+        "deleted and %d renamed behind its back\n",
+        m_seen.value(u"renames"_qs), m_seen.value(u"Erro"_qs), m_seen.value(u"Ops..."_qs),
+        m_seen.value(u"Done:)"_qs), int(m_deleted.size()), m_renamedBehind);
     // A soak that never renamed anything would prove little.
     QVERIFY(m_seen.value(u"renames"_qs) >= 20);
 }

@@ -28,7 +28,8 @@ bool PictureCache::holds(const QByteArray &path, const PreviewFit::DecodeTarget 
                        [&](const Entry &entry) { return entry.path == path && entry.target == target; });
 }
 
-void PictureCache::insert(const QByteArray &path, const PreviewFit::DecodeTarget &target, const Picture &picture)
+void PictureCache::insert(const QByteArray &path, const PreviewFit::DecodeTarget &target,
+                          const Picture &picture)
 {
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         if (m_entries.at(i).path == path && m_entries.at(i).target == target) {

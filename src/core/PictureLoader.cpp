@@ -24,14 +24,22 @@ namespace {
 
 // The only files that can be shown. JPEG has no signature check: its decoder reports every bad file.
 constexpr PictureFormat Formats[] = {
-    { "bmp", "bmp", Signature::Bitmap },       { "xpm", "xpm", Signature::PixMap },
-    { "png", "png", Signature::Png },          { "pbm", "pbm", Signature::PortableAnyMap },
-    { "pgm", "pgm", Signature::PortableAnyMap }, { "ppm", "ppm", Signature::PortableAnyMap },
-    { "ico", "ico", Signature::Icon },         { "icns", "icns", Signature::AppleIcon },
-    { "cur", "cur", Signature::Cursor },       { "jpg", "jpeg", Signature::None },
-    { "jpeg", "jpeg", Signature::None },       { "jpe", "jpeg", Signature::None },
-    { "jfif", "jpeg", Signature::None },       { "tif", "tiff", Signature::Tiff },
-    { "tiff", "tiff", Signature::Tiff },       { "gif", "gif", Signature::Gif },
+    { "bmp", "bmp", Signature::Bitmap },
+    { "xpm", "xpm", Signature::PixMap },
+    { "png", "png", Signature::Png },
+    { "pbm", "pbm", Signature::PortableAnyMap },
+    { "pgm", "pgm", Signature::PortableAnyMap },
+    { "ppm", "ppm", Signature::PortableAnyMap },
+    { "ico", "ico", Signature::Icon },
+    { "icns", "icns", Signature::AppleIcon },
+    { "cur", "cur", Signature::Cursor },
+    { "jpg", "jpeg", Signature::None },
+    { "jpeg", "jpeg", Signature::None },
+    { "jpe", "jpeg", Signature::None },
+    { "jfif", "jpeg", Signature::None },
+    { "tif", "tiff", Signature::Tiff },
+    { "tiff", "tiff", Signature::Tiff },
+    { "gif", "gif", Signature::Gif },
 };
 
 constexpr qint64 MemoryBudget = qint64(1) << 30;
@@ -116,7 +124,8 @@ bool isProgressiveJpeg(QByteArrayView head)
             ++at;
             continue;
         }
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool frame
+            = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame)
             return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
         at += 2 + ((uchar(head[at + 2]) << 8) | uchar(head[at + 3]));
@@ -148,8 +157,8 @@ qint64 decodeBytes(QSize stored, QSize wanted, const PictureFormat &format, bool
 
 quint32 bigEndian32(const char *bytes)
 {
-    return (quint32(uchar(bytes[0])) << 24) | (quint32(uchar(bytes[1])) << 16) | (quint32(uchar(bytes[2])) << 8)
-        | quint32(uchar(bytes[3]));
+    return (quint32(uchar(bytes[0])) << 24) | (quint32(uchar(bytes[1])) << 16)
+        | (quint32(uchar(bytes[2])) << 8) | quint32(uchar(bytes[3]));
 }
 
 // Qt's icon reader takes each entry's length as it stands, header included: a length below the header's
@@ -193,7 +202,8 @@ PictureFile::PictureFile(const QByteArray &path)
     : m_file(path)
 {
     // The file is opened before its extension is looked at, so a vanished file is reported as such.
-    if (!m_file.isOpen() || !m_device.open(m_file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+    if (!m_file.isOpen()
+        || !m_device.open(m_file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         throw Failure(QStringLiteral("Unable to open file \"%1\"").arg(FileNames::forDisplay(path)));
     m_format = formatForExtension(FileNames::pictureExtensionOf(path));
     if (!m_format)
@@ -231,7 +241,8 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
         const QSize upright = turned ? stored.transposed() : stored;
         wanted = PreviewFit::decodeSize(upright, target);
         const QSize allocated = stored.expandedTo(canvas);
-        const qint64 bytes = decodeBytes(allocated, turned ? wanted.transposed() : wanted, *m_format, progressive);
+        const qint64 bytes
+            = decodeBytes(allocated, turned ? wanted.transposed() : wanted, *m_format, progressive);
         if (bytes > MemoryBudget)
             throw tooLarge(turned ? allocated.transposed() : allocated);
         // A tiny file whose header claims a huge size would only make its decoder allocate and fill memory.

@@ -37,7 +37,8 @@ public:
 
 signals:
     /// A picture decoded ahead is ready (emitted on the window's thread).
-    void pictureDecoded(const QByteArray &path, const PreviewFit::DecodeTarget &target, const Picture &picture);
+    void pictureDecoded(const QByteArray &path, const PreviewFit::DecodeTarget &target,
+                        const Picture &picture);
 
 private:
     struct Job

@@ -34,7 +34,8 @@ QSize decodeSize(QSize picture, const DecodeTarget &target)
     if (target.area.isEmpty() || picture.isEmpty())
         return picture;
     const QSize drawn = drawnSize(picture, target.area, target.stretch, target.proportional);
-    const double scale = std::max(double(drawn.width()) / picture.width(), double(drawn.height()) / picture.height());
+    const double scale
+        = std::max(double(drawn.width()) / picture.width(), double(drawn.height()) / picture.height());
     if (scale >= 1)
         return picture;
     // An even scaling that lands within a pixel of the drawn size is the drawn size itself. A picture

@@ -19,7 +19,7 @@ struct RenameResult
 {
     bool renamed = false;
     QByteArray newPath; // where the photo is now, when renamed
-    QString reason;     // the system's words, when refused
+    QString reason; // the system's words, when refused
 };
 
 namespace Renamer {

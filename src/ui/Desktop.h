@@ -21,11 +21,13 @@ public:
     virtual ~Desktop() = default;
 
     /// A modal box with one OK button; returns when it is closed.
-    virtual void showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon) = 0;
+    virtual void showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon)
+        = 0;
 
     /// The multi-selection open dialog. The filter is "label|patterns|label|patterns...", patterns
     /// separated by ";". Returns the chosen paths as the file system's bytes; empty when cancelled.
-    virtual QList<QByteArray> chooseFilesToOpen(QWidget *parent, FileDialogKind kind, const QString &filter) = 0;
+    virtual QList<QByteArray> chooseFilesToOpen(QWidget *parent, FileDialogKind kind, const QString &filter)
+        = 0;
 
     /// The dialog that picks an existing file; empty when cancelled.
     virtual QByteArray chooseFileToOpen(QWidget *parent, FileDialogKind kind, const QString &filter) = 0;

@@ -12,8 +12,7 @@ QString failureMessage(const std::exception_ptr &failure);
 
 /// Runs an entry point of the event loop. A failure it does not catch goes to the reporter and never
 /// into Qt's event loop.
-template<typename Function>
-void runGuarded(const FailureReporter &report, Function &&function) noexcept
+template<typename Function> void runGuarded(const FailureReporter &report, Function &&function) noexcept
 {
     try {
         function();

@@ -80,10 +80,11 @@ QImage render()
     painter.setPen(Qt::white);
     painter.setFont(fontOfPixels(38, false));
     top += 60;
-    for (const char *hint : { "You can type the same name for as many images as you want. Numbers will be added to "
-                              "the end of the name.",
-                              "You can set a prefix and a suffix (optional), so you don't have to type everytime "
-                              "the same text." }) {
+    for (const char *hint :
+         { "You can type the same name for as many images as you want. Numbers will be added to "
+           "the end of the name.",
+           "You can set a prefix and a suffix (optional), so you don't have to type everytime "
+           "the same text." }) {
         const QRect area(110, top, 1460, 140);
         painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf8(hint));
         top += 140;

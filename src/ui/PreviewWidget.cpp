@@ -58,15 +58,18 @@ void PreviewWidget::rebuildFittedPixmap(QSize drawn, qreal pixelRatio)
 {
     const QSize devicePixels = (QSizeF(drawn) * pixelRatio).toSize();
     const QImage &image = m_picture.image;
-    m_fitted = QPixmap::fromImage(image.size() == devicePixels
-                                      ? image
-                                      : image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_fitted
+        = QPixmap::fromImage(image.size() == devicePixels ? image
+                                                          : image.scaled(devicePixels, Qt::IgnoreAspectRatio,
+                                                                         Qt::SmoothTransformation));
     m_fitted.setDevicePixelRatio(pixelRatio);
     m_fittedSize = drawn;
 
     // A picture decoded for a smaller area is stretched for the moment.
-    const bool widerThanDecoded = image.width() < devicePixels.width() && image.width() < m_picture.size.width();
-    const bool tallerThanDecoded = image.height() < devicePixels.height() && image.height() < m_picture.size.height();
+    const bool widerThanDecoded
+        = image.width() < devicePixels.width() && image.width() < m_picture.size.width();
+    const bool tallerThanDecoded
+        = image.height() < devicePixels.height() && image.height() < m_picture.size.height();
     if (widerThanDecoded || tallerThanDecoded)
         emit sharperPictureWanted();
 }

@@ -10,7 +10,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
-void SystemDesktop::showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon)
+void SystemDesktop::showMessage(QWidget *parent, const QString &text, const QString &caption,
+                                MessageIcon icon)
 {
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
                     QMessageBox::Ok, parent);
@@ -19,13 +20,13 @@ void SystemDesktop::showMessage(QWidget *parent, const QString &text, const QStr
     box.exec();
 }
 
-QList<QByteArray> SystemDesktop::chooseFilesToOpen(QWidget *parent, FileDialogKind kind, const QString &filter)
+QList<QByteArray> SystemDesktop::chooseFilesToOpen(QWidget *parent, FileDialogKind kind,
+                                                   const QString &filter)
 {
     // The labels are shown exactly as written, without Qt's copy of the patterns after them.
-    const QStringList chosen
-        = QFileDialog::getOpenFileNames(parent, QString(), m_lastFolders.value(kind),
-                                        FileDialogFilter::toQtNameFilters(filter), nullptr,
-                                        QFileDialog::HideNameFilterDetails);
+    const QStringList chosen = QFileDialog::getOpenFileNames(parent, QString(), m_lastFolders.value(kind),
+                                                             FileDialogFilter::toQtNameFilters(filter),
+                                                             nullptr, QFileDialog::HideNameFilterDetails);
     remember(kind, chosen);
     QList<QByteArray> paths;
     paths.reserve(chosen.size());

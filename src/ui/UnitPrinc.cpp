@@ -18,9 +18,9 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QKeyEvent>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -33,10 +33,12 @@
 
 namespace {
 
-const QString RenameRefusedText = QStringLiteral(
-    "N\u00E3o foi poss\u00EDvel renomear! Verifique se voc\u00EA n\u00E3o digitou um nome de arquivo inv\u00E1lido "
-    "(n\u00E3o pode usar barra nem dois pontos). Em alguns casos pode ser problema com caracteres em Unicode no "
-    "caminho do arquivo.");
+const QString RenameRefusedText
+    = QStringLiteral("N\u00E3o foi poss\u00EDvel renomear! Verifique se voc\u00EA n\u00E3o digitou um nome "
+                     "de arquivo inv\u00E1lido "
+                     "(n\u00E3o pode usar barra nem dois pontos). Em alguns casos pode ser problema com "
+                     "caracteres em Unicode no "
+                     "caminho do arquivo.");
 
 const QString AddImagesFilter
     = QStringLiteral("Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*");
@@ -46,8 +48,7 @@ constexpr int PanelHeight = 77;
 constexpr int ListWidth = 229;
 constexpr int SplitterWidth = 5;
 
-template<typename Widget>
-Widget *placed(Widget *widget, const char *name, QRect geometry)
+template<typename Widget> Widget *placed(Widget *widget, const char *name, QRect geometry)
 {
     widget->setObjectName(QLatin1StringView(name));
     widget->setGeometry(geometry);
@@ -136,8 +137,8 @@ void TfrmOlvoRenomeia::buildClientArea()
     setCentralWidget(client);
 
     QWidget *previous = nome;
-    const std::initializer_list<QWidget *> tabOrder { extensao, btVai, btPrev, btNext, txtPrefixo, txtSufixo,
-                                                      btVai1, lista };
+    const std::initializer_list<QWidget *> tabOrder { extensao,   btVai,     btPrev, btNext,
+                                                      txtPrefixo, txtSufixo, btVai1, lista };
     for (QWidget *next : tabOrder) {
         setTabOrder(previous, next);
         previous = next;
@@ -183,9 +184,10 @@ void TfrmOlvoRenomeia::buildMenus()
     MenuItem6 = menu("MenuItem6", QStringLiteral("Settings"));
     MenuItem8 = action(MenuItem6, "MenuItem8", QStringLiteral("Clear list"));
     separator(MenuItem6, "MenuItem1");
-    menuManterProporcao = checkable(MenuItem6, "menuManterProporcao", QStringLiteral("Maintain aspect ratio"));
-    menuAjustarImagem
-        = checkable(MenuItem6, "menuAjustarImagem", QStringLiteral("Adjust image (to fit the entire screen)"));
+    menuManterProporcao
+        = checkable(MenuItem6, "menuManterProporcao", QStringLiteral("Maintain aspect ratio"));
+    menuAjustarImagem = checkable(MenuItem6, "menuAjustarImagem",
+                                  QStringLiteral("Adjust image (to fit the entire screen)"));
     menuAjustarImagem->setVisible(false);
     separator(MenuItem6, "MenuItem19");
     menuExcluirDaListaAsProntas = checkable(MenuItem6, "menuExcluirDaListaAsProntas",
@@ -217,7 +219,8 @@ void TfrmOlvoRenomeia::connectHandlers()
     connect(menuAjustarImagem, &QAction::triggered, this, guarded([this] { menuAjustarImagemClick(); }));
     connect(menuExcluirDaListaAsProntas, &QAction::triggered, this,
             guarded([this] { menuExcluirDaListaAsProntasClick(); }));
-    connect(menuTrocarEspacoPorSub, &QAction::triggered, this, guarded([this] { menuTrocarEspacoPorSubClick(); }));
+    connect(menuTrocarEspacoPorSub, &QAction::triggered, this,
+            guarded([this] { menuTrocarEspacoPorSubClick(); }));
     connect(MenuItem3, &QAction::triggered, this, guarded([this] { MenuItem3Click(); }));
     connect(MenuItem10, &QAction::triggered, this, guarded([this] { MenuItem10Click(); }));
     connect(MenuItem11, &QAction::triggered, this, guarded([this] { MenuItem11Click(); }));
@@ -280,7 +283,8 @@ void TfrmOlvoRenomeia::ApplicationProperties1Exception(const QString &message)
 
 void TfrmOlvoRenomeia::MenuItem13Click()
 {
-    const QList<QByteArray> chosen = m_desktop.chooseFilesToOpen(this, FileDialogKind::AddImages, AddImagesFilter);
+    const QList<QByteArray> chosen
+        = m_desktop.chooseFilesToOpen(this, FileDialogKind::AddImages, AddImagesFilter);
     if (chosen.isEmpty())
         return;
     m_photoList->appendAbsent(chosen);
@@ -403,8 +407,8 @@ QString TfrmOlvoRenomeia::nomeKeyPress(const QString &typed) const
 
 void TfrmOlvoRenomeia::MenuItem17Click()
 {
-    const QByteArray path = m_desktop.chooseFileToSave(this, FileDialogKind::SaveList, ListFilesFilter,
-                                                       QStringLiteral("txt"));
+    const QByteArray path
+        = m_desktop.chooseFileToSave(this, FileDialogKind::SaveList, ListFilesFilter, QStringLiteral("txt"));
     if (!path.isEmpty())
         ListFile::write(path, m_photoList->items());
 }
@@ -520,7 +524,9 @@ bool TfrmOlvoRenomeia::eventFilter(QObject *watched, QEvent *event)
 
 QByteArray TfrmOlvoRenomeia::bytesOf(const QLineEdit *box) const
 {
-    const FilledText &filled = box == nome ? m_filledName : box == extensao ? m_filledExtension : FilledText {};
+    const FilledText &filled = box == nome ? m_filledName
+        : box == extensao                  ? m_filledExtension
+                                           : FilledText {};
     if (!filled.bytes.isEmpty() && box->text() == filled.text)
         return filled.bytes;
     return QFile::encodeName(box->text());

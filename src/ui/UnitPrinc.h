@@ -27,9 +27,9 @@ class TFormSobre;
 struct UnitPrincState
 {
     QByteArray ArquivoAtual; // the path of the photo last shown
-    QByteArray PastaAtual;   // the folder of the photo being renamed, separator included
-    int LarguraMinima = 0;   // the smallest client width allowed
-    int AlturaMinima = 0;    // the smallest client height allowed
+    QByteArray PastaAtual; // the folder of the photo being renamed, separator included
+    int LarguraMinima = 0; // the smallest client width allowed
+    int AlturaMinima = 0; // the smallest client height allowed
     Options Opcoes;
 };
 
@@ -96,17 +96,19 @@ private:
     PreviewFit::DecodeTarget previewTarget() const;
     /// Decodes ahead the photos that Return and "<<" would show next, after the one first given.
     void prefetchAround(const QList<QByteArray> &first = {});
-    void showSharperPicture(const QByteArray &path, const PreviewFit::DecodeTarget &target, const Picture &picture);
+    void showSharperPicture(const QByteArray &path, const PreviewFit::DecodeTarget &target,
+                            const Picture &picture);
 
     /// A box's text as file-name bytes: the bytes it was filled from while the text is unchanged, so a
     /// name that is not valid UTF-8 survives a rename that keeps it.
     QByteArray bytesOf(const QLineEdit *box) const;
 
     /// Wraps a handler so that a failure it lets through reaches ApplicationProperties1Exception.
-    template<typename Handler>
-    auto guarded(Handler handler)
+    template<typename Handler> auto guarded(Handler handler)
     {
-        return [this, handler] { runGuarded(m_reportFailure, [&] { handler(); }); };
+        return [this, handler] {
+            runGuarded(m_reportFailure, [&] { handler(); });
+        };
     }
 
     struct FilledText

@@ -20,7 +20,8 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geom
 } // namespace
 
 TFormSobre::TFormSobre(Desktop &desktop, FailureReporter reportFailure, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_desktop(desktop)
     , m_reportFailure(std::move(reportFailure))
 {

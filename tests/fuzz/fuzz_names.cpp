@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(path.startsWith(folder));
     FUZZ_CHECK(folder.isEmpty() || folder.endsWith('/') || folder.endsWith('\\'));
     FUZZ_CHECK(path.endsWith(extension));
-    FUZZ_CHECK(extension.isEmpty() || (extension.startsWith('.') && !extension.contains('/') && !extension.contains('\\')));
+    FUZZ_CHECK(extension.isEmpty()
+               || (extension.startsWith('.') && !extension.contains('/') && !extension.contains('\\')));
     FUZZ_CHECK(FileNames::pictureExtensionOf(path) == extension.mid(1));
     FUZZ_CHECK(!baseName.contains('/') && path.contains(baseName));
     FUZZ_CHECK(FileNames::forDisplay(path).size() <= 4096 || path.size() > 4096);
@@ -48,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(matcher.equal(path, other) == matcher.equal(other, path));
     if (matcher.equal(path, other))
         FUZZ_CHECK(matcher.hash(path) == matcher.hash(other));
-    FUZZ_CHECK(matcher.hash(path) == matcher.hash(matcher.upperCased(path)) || !matcher.equal(path, matcher.upperCased(path)));
+    FUZZ_CHECK(matcher.hash(path) == matcher.hash(matcher.upperCased(path))
+               || !matcher.equal(path, matcher.upperCased(path)));
     return 0;
 }

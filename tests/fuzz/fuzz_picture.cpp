@@ -14,8 +14,8 @@
 
 namespace {
 
-const char *const Extensions[] = { "bmp", "xpm", "png", "pbm", "pgm", "ppm", "ico", "icns", "cur", "jpg", "jpeg",
-                                   "jpe", "jfif", "tif", "tiff", "gif", "JPG", "txt", "" };
+const char *const Extensions[] = { "bmp",  "xpm", "png",  "pbm", "pgm",  "ppm", "ico", "icns", "cur", "jpg",
+                                   "jpeg", "jpe", "jfif", "tif", "tiff", "gif", "JPG", "txt",  "" };
 
 QTemporaryDir *folder = nullptr;
 
@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size < 2)
         return 0;
     const char *extension = Extensions[data[0] % std::size(Extensions)];
-    const PreviewFit::DecodeTarget target { data[1] == 0 ? QSize() : QSize(data[1] * 8, data[1] * 6), (data[1] & 1) == 0,
-                                            (data[1] & 2) == 0 };
+    const PreviewFit::DecodeTarget target { data[1] == 0 ? QSize() : QSize(data[1] * 8, data[1] * 6),
+                                            (data[1] & 1) == 0, (data[1] & 2) == 0 };
     const QByteArray path = QFile::encodeName(folder->path()) + "/input." + extension;
     QFile file(QFile::decodeName(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const Picture picture = PictureLoader::load(path, target);
         FUZZ_CHECK(picture.isEmpty() == picture.image.isNull());
         if (!picture.isEmpty())
-            FUZZ_CHECK(picture.image.width() <= picture.size.width() && picture.image.height() <= picture.size.height());
+            FUZZ_CHECK(picture.image.width() <= picture.size.width()
+                       && picture.image.height() <= picture.size.height());
     } catch (const Failure &failure) {
         FUZZ_CHECK(!failure.message().isEmpty());
     }

@@ -63,7 +63,8 @@ QByteArray writeFile(const QString &folder, const QByteArray &name, const QByteA
     // Through the C library, so that a name that is not valid UTF-8 is written as given.
     const QByteArray path = QFile::encodeName(folder) + '/' + name;
     std::FILE *file = std::fopen(path.constData(), "wb");
-    const bool written = file && std::fwrite(content.constData(), 1, size_t(content.size()), file) == size_t(content.size());
+    const bool written
+        = file && std::fwrite(content.constData(), 1, size_t(content.size()), file) == size_t(content.size());
     if (!file || std::fclose(file) != 0 || !written)
         qFatal("Fixtures: cannot write %s", path.constData());
     return path;
@@ -128,8 +129,8 @@ QByteArray pngHeaderClaiming(QSize size)
     // An empty data chunk and the end: a reader learns the size without meeting the end of the file first.
     const QByteArray data("IDAT");
     const QByteArray end("IEND");
-    return QByteArray("\x89PNG\r\n\x1a\n") + bigEndian(13) + header + bigEndian(crc32(header)) + bigEndian(0) + data
-        + bigEndian(crc32(data)) + bigEndian(0) + end + bigEndian(crc32(end));
+    return QByteArray("\x89PNG\r\n\x1a\n") + bigEndian(13) + header + bigEndian(crc32(header)) + bigEndian(0)
+        + data + bigEndian(crc32(data)) + bigEndian(0) + end + bigEndian(crc32(end));
 }
 
 QString failureMessageOf(const std::function<void()> &work)
@@ -144,7 +145,9 @@ QString failureMessageOf(const std::function<void()> &work)
 
 QByteArray tinyGif()
 {
-    return QByteArray::fromHex("474946383961010001008000" "00ff0000000000" "2c00000000010001000002024401003b");
+    return QByteArray::fromHex("474946383961010001008000"
+                               "00ff0000000000"
+                               "2c00000000010001000002024401003b");
 }
 
 } // namespace Fixtures

@@ -65,8 +65,8 @@ QByteArray jpegClaiming(quint16 width, quint16 height, bool progressive)
 
 QByteArray bmpClaiming(qint32 width, qint32 height, quint16 bitsPerPixel, quint32 compression)
 {
-    const QByteArray info = le32(40) + le32(quint32(width)) + le32(quint32(height)) + le16(1) + le16(bitsPerPixel)
-        + le32(compression) + le32(0) + le32(2835) + le32(2835) + le32(0) + le32(0);
+    const QByteArray info = le32(40) + le32(quint32(width)) + le32(quint32(height)) + le16(1)
+        + le16(bitsPerPixel) + le32(compression) + le32(0) + le32(2835) + le32(2835) + le32(0) + le32(0);
     const QByteArray palette = bitsPerPixel <= 8 ? QByteArray(4 * (1 << bitsPerPixel), '\x40') : QByteArray();
     const quint32 offset = 14 + 40 + quint32(palette.size());
     return "BM" + le32(offset + 16) + le32(0) + le32(offset) + info + palette + QByteArray(16, '\x01');
@@ -100,7 +100,8 @@ QByteArray tiff(quint32 width, quint32 height, int pages, quint32 claimedWidth =
         file += QByteArray(qsizetype(stripBytes), char(0x30 + page * 0x40));
         directories.append(quint32(file.size()));
         const auto entry = [](quint16 tag, quint16 type, quint32 count, quint32 value) {
-            return le16(tag) + le16(type) + le32(count) + (type == 3 && count == 1 ? le16(quint16(value)) + le16(0) : le32(value));
+            return le16(tag) + le16(type) + le32(count)
+                + (type == 3 && count == 1 ? le16(quint16(value)) + le16(0) : le32(value));
         };
         file += le16(8);
         file += entry(256, 4, 1, claimedWidth ? claimedWidth : width);
@@ -122,8 +123,8 @@ QByteArray tiff(quint32 width, quint32 height, int pages, quint32 claimedWidth =
 QByteArray icoClaimingPng(quint32 width, quint32 height)
 {
     const QByteArray png = Fixtures::pngHeaderClaiming(QSize(int(width), int(height)));
-    return QByteArray("\0\0\1\0\1\0", 6) + QByteArray("\0\0\0\0", 4) + le16(1) + le16(32) + le32(quint32(png.size()))
-        + le32(22) + png;
+    return QByteArray("\0\0\1\0\1\0", 6) + QByteArray("\0\0\0\0", 4) + le16(1) + le16(32)
+        + le32(quint32(png.size())) + le32(22) + png;
 }
 
 } // namespace
@@ -134,8 +135,9 @@ QList<Case> all()
 
     // Tiny files that claim huge sizes.
     for (const QSize size : { QSize(40000, 40000), QSize(16000, 16000), QSize(100000, 1), QSize(1, 100000) })
-        cases.append({ "claims-" + QByteArray::number(size.width()) + "x" + QByteArray::number(size.height()) + ".png",
-                       Fixtures::pngHeaderClaiming(size) });
+        cases.append(
+            { "claims-" + QByteArray::number(size.width()) + "x" + QByteArray::number(size.height()) + ".png",
+              Fixtures::pngHeaderClaiming(size) });
     cases.append({ "claims-65000-baseline.jpg", jpegClaiming(65000, 65000, false) });
     cases.append({ "claims-65000-progressive.jpg", jpegClaiming(65000, 65000, true) });
     cases.append({ "claims-20000-progressive.jpg", jpegClaiming(20000, 20000, true) });
@@ -154,7 +156,8 @@ QList<Case> all()
         const QByteArray whole = encoded(image, format);
         const QByteArray extension = qstrcmp(format, "jpeg") == 0 ? "jpg" : format;
         for (const int tenths : { 1, 5, 9 })
-            cases.append({ "cut-" + QByteArray::number(tenths) + "0." + extension, whole.left(whole.size() * tenths / 10) });
+            cases.append({ "cut-" + QByteArray::number(tenths) + "0." + extension,
+                           whole.left(whole.size() * tenths / 10) });
     }
     cases.append({ "cut.gif", gifWithFrames(3).left(25) });
     cases.append({ "cut-progressive.jpg", [&] {

@@ -8,10 +8,10 @@
 #include <QLineEdit>
 
 /// The text of the box that reports a rename the system refused, as the user must read it.
-inline const QString RenameRefusedText
-    = QStringLiteral("N\u00E3o foi poss\u00EDvel renomear! Verifique se voc\u00EA n\u00E3o digitou um nome de arquivo "
-                     "inv\u00E1lido (n\u00E3o pode usar barra nem dois pontos). Em alguns casos pode ser problema com "
-                     "caracteres em Unicode no caminho do arquivo.");
+inline const QString RenameRefusedText = QStringLiteral(
+    "N\u00E3o foi poss\u00EDvel renomear! Verifique se voc\u00EA n\u00E3o digitou um nome de arquivo "
+    "inv\u00E1lido (n\u00E3o pode usar barra nem dois pontos). Em alguns casos pode ser problema com "
+    "caracteres em Unicode no caminho do arquivo.");
 
 /// The main window on the fake desktop, shown, with a temporary folder for its photos.
 class MainWindowFixture
@@ -20,8 +20,7 @@ public:
     MainWindowFixture();
     ~MainWindowFixture();
 
-    template<typename Widget = QWidget>
-    Widget *child(const char *name) const
+    template<typename Widget = QWidget> Widget *child(const char *name) const
     {
         auto *widget = window.findChild<Widget *>(QLatin1StringView(name));
         if (!widget)

@@ -31,8 +31,8 @@ QString systemError(const char *what)
 bool ownMountNamespace()
 {
     // Once per thread: mounts made after this are seen by this thread alone and vanish with it.
-    thread_local const bool done = ::unshare(CLONE_NEWNS) == 0
-        && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    thread_local const bool done
+        = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     return done;
 }
 

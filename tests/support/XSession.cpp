@@ -10,8 +10,8 @@ XSession::XSession()
 {
     for (const char *name : { "files", "home", "config", "cache", "runtime" })
         QDir(m_folder.path()).mkdir(QLatin1StringView(name));
-    QFile::setPermissions(m_folder.path() + u"/runtime"_qs, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                              | QFileDevice::ExeOwner);
+    QFile::setPermissions(m_folder.path() + u"/runtime"_qs,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 XSession::~XSession()
@@ -55,7 +55,8 @@ bool XSession::waitForWindow(const QString &title)
 {
     QString found;
     const auto look = [&] {
-        found = xdotool({ u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, u'^' + title + u'$' }).section(u'\n', 0, 0);
+        found = xdotool({ u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, u'^' + title + u'$' })
+                    .section(u'\n', 0, 0);
         return !found.isEmpty();
     };
     if (!QTest::qWaitFor(look, 15000))
@@ -70,7 +71,8 @@ bool XSession::waitForWindowCount(const QString &title, int count)
 {
     return QTest::qWaitFor(
         [&] {
-            const QString found = xdotool({ u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, u'^' + title + u'$' });
+            const QString found
+                = xdotool({ u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, u'^' + title + u'$' });
             return (found.isEmpty() ? 0 : found.count(u'\n') + 1) == count;
         },
         15000);
@@ -118,7 +120,8 @@ QString XSession::windowTitle() const
 
 void XSession::click(QPoint point)
 {
-    xdotool({ u"mousemove"_qs, QString::number(point.x()), QString::number(point.y()), u"click"_qs, u"1"_qs });
+    xdotool(
+        { u"mousemove"_qs, QString::number(point.x()), QString::number(point.y()), u"click"_qs, u"1"_qs });
     QTest::qWait(150);
 }
 

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QUrl>
 
-#include <memory>
 #include <QtGlobal>
+#include <memory>
 
 // The operating system's file calls, on paths given as the file system's bytes. One implementation per
 // platform family; nothing else in the program calls the system's file functions directly.

@@ -99,7 +99,8 @@ QByteArray nameInSystemEncoding(const QByteArray &name)
     if (dot < 0)
         return name;
     const QByteArray encoding = locale.mid(dot + 1);
-    if (encoding.compare("UTF-8", Qt::CaseInsensitive) == 0 || encoding.compare("UTF8", Qt::CaseInsensitive) == 0)
+    if (encoding.compare("UTF-8", Qt::CaseInsensitive) == 0
+        || encoding.compare("UTF8", Qt::CaseInsensitive) == 0)
         return name;
 
     // iconv knows the encoding without its modifier ("ISO-8859-15@euro").
@@ -134,14 +135,17 @@ ReadOnlyFile::ReadOnlyFile(const QByteArray &path)
     } while (handle < 0 && errno == EINTR);
     if (handle < 0)
         return;
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)
         || ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0) {
         ::close(handle);
         return;
     }
     m_handle = handle;
-    m_identity = { quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size), modifiedNanoseconds(info) };
+    m_identity
+        = { quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size), modifiedNanoseconds(info) };
 }
 
 ReadOnlyFile::~ReadOnlyFile()
@@ -164,7 +168,9 @@ ReplacementFile::ReplacementFile(const QByteArray &path)
         return;
     // A link is followed, so that the file it names gets the new content and the link stays.
     d->target = path;
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::lstat(path.constData(), &info) == 0 && S_ISLNK(info.st_mode)) {
         if (char *resolved = ::realpath(path.constData(), nullptr)) {
             d->target = resolved;
@@ -231,7 +237,9 @@ bool ReplacementFile::commit()
 
 bool entryExists(const QByteArray &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return !path.contains('\0') && ::lstat(path.constData(), &info) == 0;
 }
 

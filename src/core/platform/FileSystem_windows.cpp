@@ -27,7 +27,9 @@ ReadOnlyFile::ReadOnlyFile(const QByteArray &path)
     const int handle = ::_wopen(widePath(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (handle < 0)
         return;
-    struct _stat64 info {};
+    struct _stat64 info
+    {
+    };
     BY_HANDLE_FILE_INFORMATION identity {};
     if (::_fstat64(handle, &info) != 0 || !(info.st_mode & _S_IFREG)
         || !::GetFileInformationByHandle(reinterpret_cast<HANDLE>(::_get_osfhandle(handle)), &identity)) {
@@ -36,8 +38,8 @@ ReadOnlyFile::ReadOnlyFile(const QByteArray &path)
     }
     m_handle = handle;
     const quint64 index = (quint64(identity.nFileIndexHigh) << 32) | identity.nFileIndexLow;
-    const quint64 written = (quint64(identity.ftLastWriteTime.dwHighDateTime) << 32)
-        | identity.ftLastWriteTime.dwLowDateTime;
+    const quint64 written
+        = (quint64(identity.ftLastWriteTime.dwHighDateTime) << 32) | identity.ftLastWriteTime.dwLowDateTime;
     m_identity = { identity.dwVolumeSerialNumber, index, qint64(info.st_size), qint64(written) * 100 };
 }
 
@@ -94,7 +96,8 @@ RenameAttempt renameWithoutReplacing(const QByteArray &from, const QByteArray &t
     const DWORD error = ::GetLastError();
     const bool taken = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
     wchar_t *text = nullptr;
-    ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+    ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                         | FORMAT_MESSAGE_IGNORE_INSERTS,
                      nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
     const QString reason = text ? QString::fromWCharArray(text).trimmed() : QString::number(error);
     ::LocalFree(text);
