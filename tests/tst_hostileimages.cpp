@@ -3,11 +3,12 @@
 #include "HostileImages.h"
 #include "PictureLoader.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
+
+#include <ctime>
 
 namespace {
 
@@ -26,12 +27,12 @@ qint64 peakKilobytes()
 }
 
 // In a process of its own, so that its time and peak memory are this file's alone: prints the
-// milliseconds, the rise of the peak resident size in kilobytes, and what the user would see.
+// milliseconds of processor time (which another busy process on the machine does not stretch), the rise
+// of the peak resident size in kilobytes, and what the user would see.
 int loadInThisProcess(const QByteArray &path)
 {
     const qint64 idle = peakKilobytes();
-    QElapsedTimer timer;
-    timer.start();
+    const std::clock_t started = std::clock();
     QString outcome;
     try {
         const Picture picture = PictureLoader::load(path, Preview);
@@ -39,7 +40,8 @@ int loadInThisProcess(const QByteArray &path)
     } catch (const Failure &failure) {
         outcome = u"message: "_qs + failure.message();
     }
-    QTextStream(stdout) << timer.elapsed() << ' ' << (peakKilobytes() - idle) << ' ' << outcome << Qt::endl;
+    const qint64 milliseconds = qint64(std::clock() - started) * 1000 / CLOCKS_PER_SEC;
+    QTextStream(stdout) << milliseconds << ' ' << (peakKilobytes() - idle) << ' ' << outcome << Qt::endl;
     return 0;
 }
 
@@ -61,16 +63,16 @@ void TestHostileImages::endsQuicklyWithAMessageOrAPicture_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QString>("expected"); // empty when either a message or a picture will do
-    QTest::addColumn<bool>("hostile");     // hostile files are held to the memory bound
+    QTest::addColumn<bool>("hostile"); // hostile files are held to the memory bound
     for (const HostileImages::Case &hostile : HostileImages::all())
-        QTest::newRow(hostile.name.constData()) << Fixtures::writeFile(m_folder.path(), hostile.name, hostile.content)
-                                                << QString() << true;
+        QTest::newRow(hostile.name.constData())
+            << Fixtures::writeFile(m_folder.path(), hostile.name, hostile.content) << QString() << true;
     // A large picture that compresses very well is no bomb: it is shown.
     QImage flat(8000, 6000, QImage::Format_Grayscale8);
     flat.fill(128);
-    QTest::newRow("large flat picture") << Fixtures::writeFile(m_folder.path(), "flat.png",
-                                                               Fixtures::encodedImage(flat, "png"))
-                                        << u"picture 8000 x 6000"_qs << false;
+    QTest::newRow("large flat picture")
+        << Fixtures::writeFile(m_folder.path(), "flat.png", Fixtures::encodedImage(flat, "png"))
+        << u"picture 8000 x 6000"_qs << false;
 }
 
 void TestHostileImages::endsQuicklyWithAMessageOrAPicture()
@@ -89,8 +91,10 @@ void TestHostileImages::endsQuicklyWithAMessageOrAPicture()
     const QString outcome = report.mid(2).join(u' ');
     // Generous bounds that catch a decoder filling memory or spinning, not a measure of speed.
     QVERIFY2(report[0].toInt() < 1000, qPrintable(u"took %1 ms: "_qs.arg(report[0]) + outcome));
-    QVERIFY2(!hostile || report[1].toLongLong() < 300 * 1024, qPrintable(u"took %1 kB: "_qs.arg(report[1]) + outcome));
-    QVERIFY(outcome.startsWith(u"picture "_qs) || (outcome.startsWith(u"message: "_qs) && outcome.size() > 9));
+    QVERIFY2(!hostile || report[1].toLongLong() < 300 * 1024,
+             qPrintable(u"took %1 kB: "_qs.arg(report[1]) + outcome));
+    QVERIFY(outcome.startsWith(u"picture "_qs)
+            || (outcome.startsWith(u"message: "_qs) && outcome.size() > 9));
     if (!expected.isEmpty())
         QCOMPARE(outcome, expected);
 }
