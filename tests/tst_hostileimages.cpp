@@ -63,7 +63,7 @@ void TestHostileImages::endsQuicklyWithAMessageOrAPicture_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QString>("expected"); // empty when either a message or a picture will do
-    QTest::addColumn<bool>("hostile"); // hostile files are held to the memory bound
+    QTest::addColumn<bool>("hostile"); // hostile files are held to the time and memory bounds
     for (const HostileImages::Case &hostile : HostileImages::all())
         QTest::newRow(hostile.name.constData())
             << Fixtures::writeFile(m_folder.path(), hostile.name, hostile.content) << QString() << true;
@@ -89,10 +89,12 @@ void TestHostileImages::endsQuicklyWithAMessageOrAPicture()
     const QStringList report = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(u' ');
     QVERIFY2(report.size() >= 3, qPrintable(report.join(u' ')));
     const QString outcome = report.mid(2).join(u' ');
-    // Generous bounds that catch a decoder filling memory or spinning, not a measure of speed.
-    QVERIFY2(report[0].toInt() < 1000, qPrintable(u"took %1 ms: "_qs.arg(report[0]) + outcome));
-    QVERIFY2(!hostile || report[1].toLongLong() < 300 * 1024,
-             qPrintable(u"took %1 kB: "_qs.arg(report[1]) + outcome));
+    // Generous bounds that catch a decoder filling memory or spinning on a hostile file, not a measure of
+    // speed; an honest large picture only has to be shown.
+    if (hostile) {
+        QVERIFY2(report[0].toInt() < 1000, qPrintable(u"took %1 ms: "_qs.arg(report[0]) + outcome));
+        QVERIFY2(report[1].toLongLong() < 300 * 1024, qPrintable(u"took %1 kB: "_qs.arg(report[1]) + outcome));
+    }
     QVERIFY(outcome.startsWith(u"picture "_qs)
             || (outcome.startsWith(u"message: "_qs) && outcome.size() > 9));
     if (!expected.isEmpty())

@@ -233,11 +233,12 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
     // Photos from phones record their orientation instead of turning the pixels; show them upright.
     reader.setAutoTransform(true);
 
-    // The size is read from the header, so that the picture can be decoded at the size it is drawn.
+    // The size is read from the header, so that the picture can be decoded at the size it is drawn. A
+    // header that claims an empty picture says nothing useful: the decoded picture is taken as it comes.
     const QSize stored = reader.size();
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
     QSize wanted;
-    if (stored.isValid()) {
+    if (!stored.isEmpty()) {
         const QSize upright = turned ? stored.transposed() : stored;
         wanted = PreviewFit::decodeSize(upright, target);
         const QSize allocated = stored.expandedTo(canvas);
@@ -264,8 +265,8 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
             throw Failure(QStringLiteral("JPEG error"));
         throw Failure(reader.errorString());
     }
-    const QSize own = stored.isValid() ? (turned ? stored.transposed() : stored) : image.size();
-    if (!stored.isValid())
+    const QSize own = !stored.isEmpty() ? (turned ? stored.transposed() : stored) : image.size();
+    if (stored.isEmpty())
         wanted = PreviewFit::decodeSize(own, target);
     if (image.size() != wanted && !wanted.isEmpty())
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
