@@ -3,10 +3,11 @@
 // taken to show a 50 megapixel photo; and start-up to the first painted window.
 #include "BenchTable.h"
 #include "FakeDesktop.h"
+#include "MainWindow.h"
+#include "NamingQueue.h"
 #include "PhotoList.h"
 #include "PicturePreloader.h"
 #include "PreviewWidget.h"
-#include "UnitPrinc.h"
 
 #include <QApplication>
 #include <QDir>
@@ -134,15 +135,15 @@ ReturnTimes returnTimes(const QString &path)
         photos.append(QFile::encodeName(copy));
     }
     FakeDesktop desktop;
-    TfrmOlvoRenomeia window(desktop);
+    MainWindow window(desktop);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         qFatal("the window did not show");
     desktop.fileAnswers.append(photos);
-    QTest::mouseClick(window.findChild<QWidget *>(u"btVai1"_qs), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QWidget *>(u"addImagesButton"_qs), Qt::LeftButton);
     auto *preloader = window.findChild<PicturePreloader *>();
-    auto *preview = window.findChild<PreviewWidget *>(u"img"_qs);
-    auto *name = window.findChild<QLineEdit *>(u"nome"_qs);
+    auto *preview = window.findChild<PreviewWidget *>(u"preview"_qs);
+    auto *name = window.findChild<QLineEdit *>(u"nameEdit"_qs);
     const auto settle = [&] {
         while (preloader->busy())
             QTest::qWait(5);
@@ -166,8 +167,9 @@ ReturnTimes returnTimes(const QString &path)
         settle();
         limit.append(limitMilliseconds(path));
         // The next photo's file changes behind the program's back, so what was decoded ahead is not used.
-        const QByteArray next = window.photoList().at(1);
-        ::truncate(next.constData(), QFileInfo(QFile::decodeName(next)).size() + 1);
+        const QByteArray next = window.naming().photos().at(1);
+        if (::truncate(next.constData(), QFileInfo(QFile::decodeName(next)).size() + 1) != 0)
+            qFatal("the next photo could not be changed");
         cold.append(pressReturn());
     }
     QList<double> repaints;
@@ -201,7 +203,7 @@ qint64 statusKilobytes(const char *field)
 int peakMemoryChild(const QString &path, bool naive)
 {
     FakeDesktop desktop;
-    TfrmOlvoRenomeia window(desktop);
+    MainWindow window(desktop);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -214,13 +216,14 @@ int peakMemoryChild(const QString &path, bool naive)
     if (naive) {
         QImageReader reader(path);
         const QImage full = reader.read();
-        window.findChild<PreviewWidget *>(u"img"_qs)->showPicture(
-            { full.scaled(PreviewArea, Qt::KeepAspectRatio, Qt::SmoothTransformation), full.size(), {} });
+        window.findChild<PreviewWidget *>(u"preview"_qs)
+            ->showPicture(
+                { full.scaled(PreviewArea, Qt::KeepAspectRatio, Qt::SmoothTransformation), full.size(), {} });
     } else {
         desktop.fileAnswers.append({ QFile::encodeName(path) });
-        QTest::mouseClick(window.findChild<QWidget *>(u"btVai1"_qs), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QWidget *>(u"addImagesButton"_qs), Qt::LeftButton);
     }
-    window.findChild<PreviewWidget *>(u"img"_qs)->repaint();
+    window.findChild<PreviewWidget *>(u"preview"_qs)->repaint();
     QTextStream(stdout) << (statusKilobytes("VmHWM:") - idle) << Qt::endl;
     return 0;
 }

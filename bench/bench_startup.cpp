@@ -1,10 +1,10 @@
 // The program's start-up as main.cpp does it, ending as soon as the main window has first been painted:
 // bench_preview times it from the process's start.
 #include "ApplicationIcon.h"
+#include "MainWindow.h"
 #include "OlvoApplication.h"
 #include "ProgramInfo.h"
 #include "SystemDesktop.h"
-#include "UnitPrinc.h"
 
 #include <QTextStream>
 #include <QTimer>
@@ -39,12 +39,12 @@ int main(int argc, char *argv[])
 {
     std::setlocale(LC_ALL, "");
     OlvoApplication application(argc, argv);
-    OlvoApplication::setApplicationName(InfoPrograma[0]);
+    OlvoApplication::setApplicationName(ProgramInfo::applicationName());
     OlvoApplication::setWindowIcon(applicationIcon());
     SystemDesktop desktop;
-    TfrmOlvoRenomeia window(desktop);
+    MainWindow window(desktop);
     FirstPaint firstPaint;
-    window.findChild<QWidget *>(QStringLiteral("img"))->installEventFilter(&firstPaint);
+    window.findChild<QWidget *>(QStringLiteral("preview"))->installEventFilter(&firstPaint);
     window.show();
     return OlvoApplication::exec();
 }

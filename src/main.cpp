@@ -1,8 +1,8 @@
 #include "ApplicationIcon.h"
+#include "MainWindow.h"
 #include "OlvoApplication.h"
 #include "ProgramInfo.h"
 #include "SystemDesktop.h"
-#include "UnitPrinc.h"
 
 #include <clocale>
 
@@ -11,20 +11,19 @@ int main(int argc, char *argv[])
     // Letter case and collation of paths follow the locale of the environment.
     std::setlocale(LC_ALL, "");
     OlvoApplication application(argc, argv);
-    OlvoApplication::setApplicationName(InfoPrograma[0]);
-    OlvoApplication::setApplicationVersion(QString::fromLatin1(ProgramFileVersion));
+    OlvoApplication::setApplicationName(ProgramInfo::applicationName());
+    OlvoApplication::setApplicationVersion(QLatin1StringView(ProgramFileVersion));
     OlvoApplication::setWindowIcon(applicationIcon());
 
     SystemDesktop desktop;
-    TfrmOlvoRenomeia frmOlvoRenomeia(desktop);
-    application.setFailureReporter([&frmOlvoRenomeia](const QString &message) {
-        frmOlvoRenomeia.ApplicationProperties1Exception(message);
+    MainWindow window(desktop);
+    const FailureReporter showFailure = [&window](const QString &message) {
+        window.showFailure(message);
+    };
+    application.setFailureReporter(showFailure);
+    application.setFileOpenHandler([&](const QList<QByteArray> &paths) {
+        runGuarded(showFailure, [&] { window.addDroppedFiles(paths); });
     });
-    application.setFileOpenHandler([&frmOlvoRenomeia](const QList<QByteArray> &paths) {
-        runGuarded([&frmOlvoRenomeia](
-                       const QString &message) { frmOlvoRenomeia.ApplicationProperties1Exception(message); },
-                   [&] { frmOlvoRenomeia.FormDropFiles(paths); });
-    });
-    frmOlvoRenomeia.show();
+    window.show();
     return OlvoApplication::exec();
 }

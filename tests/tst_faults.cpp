@@ -68,7 +68,7 @@ int TestFaults::copiesOf(const QByteArray &content) const
 void TestFaults::loadList(const QByteArray &path)
 {
     m_fixture->desktop.fileAnswers.append({ path });
-    m_fixture->child<QAction>("MenuItem16")->trigger();
+    m_fixture->child<QAction>("loadListAction")->trigger();
 }
 
 void TestFaults::refusedRenamesLoseNothing_data()
@@ -97,8 +97,8 @@ void TestFaults::refusedRenamesLoseNothing()
     const QByteArray bytes = Fixtures::readFile(photo);
     const QByteArray other = m_fixture->photo("IMG_2.png", Qt::blue);
     m_fixture->addImages({ photo, other });
-    QLineEdit *nome = m_fixture->box("nome");
-    nome->setText(u"beach"_qs);
+    QLineEdit *nameBox = m_fixture->box("nameEdit");
+    nameBox->setText(u"beach"_qs);
 
     std::unique_ptr<SystemFaults::OrdinaryUser> ordinary;
     if (fault == u"permission") {
@@ -107,7 +107,7 @@ void TestFaults::refusedRenamesLoseNothing()
     } else if (fault == u"deleted") {
         QVERIFY(QFile::remove(QFile::decodeName(photo)));
     } else if (fault == u"long name") {
-        nome->setText(QString(300, u'a'));
+        nameBox->setText(QString(300, u'a'));
     } else if (fault == u"read-only") {
         const QString refused = SystemFaults::makeReadOnly(photoFolder);
         if (!refused.isEmpty())
@@ -117,10 +117,10 @@ void TestFaults::refusedRenamesLoseNothing()
         if (!refused.isEmpty())
             QSKIP(qPrintable(refused));
         m_mounts.append(folder() + "/other");
-        nome->setText(u"other/beach"_qs);
+        nameBox->setText(u"other/beach"_qs);
     }
-    const QString typed = nome->text();
-    QTest::keyClick(nome, Qt::Key_Return);
+    const QString typed = nameBox->text();
+    QTest::keyClick(nameBox, Qt::Key_Return);
     ordinary.reset();
     ::chmod(photoFolder.constData(), 0777);
 
@@ -128,7 +128,7 @@ void TestFaults::refusedRenamesLoseNothing()
     QCOMPARE(m_fixture->desktop.messages[0].text, RenameRefusedText);
     QCOMPARE(m_fixture->desktop.messages[0].caption, u"Erro"_qs);
     QCOMPARE(m_fixture->items(), Paths({ photo, other }));
-    QCOMPARE(nome->text(), typed);
+    QCOMPARE(nameBox->text(), typed);
     // The photo is where it was, once; or gone, when it was deleted behind the program's back.
     QCOMPARE(copiesOf(bytes), fault == u"deleted" ? 0 : 1);
     if (fault != u"deleted")
@@ -151,7 +151,7 @@ void TestFaults::aFullDiskKeepsTheOldList()
         photos.append("/photos/a folder with a long name/IMG_" + QByteArray::number(i) + ".jpg");
     m_fixture->drop(photos);
     m_fixture->desktop.fileAnswers.append({ list });
-    m_fixture->child<QAction>("MenuItem17")->trigger();
+    m_fixture->child<QAction>("saveListAction")->trigger();
 
     QCOMPARE(m_fixture->desktop.messages.size(), 1);
     QCOMPARE(m_fixture->desktop.messages[0].text, u"Stream write error"_qs);
@@ -207,11 +207,11 @@ void TestFaults::aListOfOneHugeLine()
     QVERIFY(message.startsWith(u"Unable to open file \""_qs));
     QVERIFY2(message.size() < 5000, qPrintable(QString::number(message.size())));
     // The list box and the name box show a bounded part of it, and the window goes on.
-    auto *list_ = m_fixture->child<PhotoListView>("lista");
+    auto *list_ = m_fixture->child<PhotoListView>("photoList");
     QVERIFY(list_->model()->index(0, 0).data().toString().size() < 5000);
-    QVERIFY(m_fixture->box("nome")->text().size() <= m_fixture->box("nome")->maxLength());
+    QVERIFY(m_fixture->box("nameEdit")->text().size() <= m_fixture->box("nameEdit")->maxLength());
     list_->viewport()->repaint();
-    m_fixture->child<QAction>("MenuItem8")->trigger();
+    m_fixture->child<QAction>("clearListAction")->trigger();
     QCOMPARE(m_fixture->items().size(), 0);
 }
 
@@ -224,7 +224,7 @@ void TestFaults::aListOfAMillionEmptyLines()
     QCOMPARE(m_fixture->currentRow(), 0);
     QCOMPARE(m_fixture->desktop.messages.size(), 1);
     QCOMPARE(m_fixture->desktop.messages[0].text, u"Unable to open file \"\""_qs);
-    m_fixture->click("btNext");
+    m_fixture->click("nextButton");
     QCOMPARE(m_fixture->currentRow(), 1);
     m_fixture->addImages({ m_fixture->photo("a.png", Qt::red) });
     QCOMPARE(m_fixture->items().size(), 1000001);

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "NamingQueue.h"
 #include "PreviewWidget.h"
 
 #include <QAction>
@@ -38,20 +39,20 @@ void TestListFiles::init()
 void TestListFiles::save(const QByteArray &path)
 {
     m_fixture->desktop.fileAnswers.append({ path });
-    m_fixture->child<QAction>("MenuItem17")->trigger();
+    m_fixture->child<QAction>("saveListAction")->trigger();
 }
 
 void TestListFiles::load(const QByteArray &path)
 {
     m_fixture->desktop.fileAnswers.append({ path });
-    m_fixture->child<QAction>("MenuItem16")->trigger();
+    m_fixture->child<QAction>("loadListAction")->trigger();
 }
 
 void TestListFiles::saveWritesTheListAndChangesNothing()
 {
     m_fixture->addImages(m_photos);
     m_fixture->clickRow(1);
-    m_fixture->box("nome")->setText(u"typed"_qs);
+    m_fixture->box("nameEdit")->setText(u"typed"_qs);
     save(listPath());
 
     QCOMPARE(m_fixture->desktop.fileRequests.last().kind, FileDialogKind::SaveList);
@@ -61,7 +62,7 @@ void TestListFiles::saveWritesTheListAndChangesNothing()
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), m_photos[0] + '\n' + m_photos[1] + '\n');
     QCOMPARE(m_fixture->currentRow(), 1);
-    QCOMPARE(m_fixture->box("nome")->text(), u"typed"_qs);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"typed"_qs);
 
     save({}); // cancelled
     QVERIFY(m_fixture->desktop.messages.isEmpty());
@@ -81,7 +82,7 @@ void TestListFiles::saveThatFailsIsReported()
 void TestListFiles::loadReplacesTheListAndShowsTheFirst()
 {
     m_fixture->addImages({ m_fixture->photo("c.png", Qt::green) });
-    m_fixture->box("nome")->setText(u"typed"_qs);
+    m_fixture->box("nameEdit")->setText(u"typed"_qs);
     Fixtures::writeFile(m_fixture->folder.path(), "list.txt",
                         m_photos[1] + "\r\n" + m_photos[0] + "\r\n" + m_photos[1]);
     load(listPath());
@@ -89,8 +90,8 @@ void TestListFiles::loadReplacesTheListAndShowsTheFirst()
     QCOMPARE(m_fixture->desktop.fileRequests.last().kind, FileDialogKind::LoadList);
     QCOMPARE(m_fixture->items(), Paths({ m_photos[1], m_photos[0], m_photos[1] }));
     QCOMPARE(m_fixture->currentRow(), 0);
-    QCOMPARE(m_fixture->box("nome")->text(), u"b"_qs);
-    QCOMPARE(m_fixture->window.state().ArquivoAtual, m_photos[1]);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"b"_qs);
+    QCOMPARE(m_fixture->window.naming().currentPhoto(), m_photos[1]);
     QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::blue));
 
     load({}); // cancelled
@@ -103,9 +104,9 @@ void TestListFiles::loadingAnEmptyFileKeepsWhatIsShown()
     Fixtures::writeFile(m_fixture->folder.path(), "list.txt", {});
     load(listPath());
     QCOMPARE(m_fixture->items().size(), 0);
-    QCOMPARE(m_fixture->box("nome")->text(), u"a"_qs);
-    QCOMPARE(m_fixture->box("extensao")->text(), u".png"_qs);
-    QCOMPARE(m_fixture->window.state().ArquivoAtual, m_photos[0]);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"a"_qs);
+    QCOMPARE(m_fixture->box("extensionEdit")->text(), u".png"_qs);
+    QCOMPARE(m_fixture->window.naming().currentPhoto(), m_photos[0]);
     QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::red));
 }
 
@@ -127,8 +128,8 @@ void TestListFiles::loadedPhotoThatCannotBeShownKeepsTheList()
     QCOMPARE(m_fixture->items(), Paths({ "", m_photos[0] }));
     QCOMPARE(m_fixture->desktop.messages.size(), 1);
     QCOMPARE(m_fixture->desktop.messages[0].text, u"Unable to open file \"\""_qs);
-    QVERIFY(m_fixture->box("nome")->text().isEmpty());
-    QVERIFY(m_fixture->window.state().ArquivoAtual.isEmpty());
+    QVERIFY(m_fixture->box("nameEdit")->text().isEmpty());
+    QVERIFY(m_fixture->window.naming().currentPhoto().isEmpty());
 }
 
 QTEST_MAIN(TestListFiles)

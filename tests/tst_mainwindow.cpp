@@ -1,6 +1,7 @@
 #include "Failure.h"
 #include "FailureGuard.h"
 #include "MainWindowFixture.h"
+#include "NamingQueue.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
 #include "PreviewWidget.h"
@@ -44,27 +45,27 @@ void TestMainWindow::startsWithItsDesignedLayout()
 {
     QCOMPARE(m_fixture->window.windowTitle(), u"Olvo Photo Renamer"_qs);
     QCOMPARE(m_fixture->window.centralWidget()->size(), QSize(884, 564));
-    QCOMPARE(m_fixture->child("img")->size(), QSize(650, 487));
-    QCOMPARE(m_fixture->child("lista")->width(), 229);
-    QCOMPARE(m_fixture->child("Panel1")->height(), 77);
-    QCOMPARE(m_fixture->window.state().LarguraMinima, 884);
-    QCOMPARE(m_fixture->window.state().AlturaMinima, 564);
+    QCOMPARE(m_fixture->child("preview")->size(), QSize(650, 487));
+    QCOMPARE(m_fixture->child("photoList")->width(), 229);
+    QCOMPARE(m_fixture->child("panel")->height(), 77);
+    QCOMPARE(m_fixture->window.minimumSize(), QSize(884, 564 + m_fixture->window.menuBar()->height()));
 
     // The tab order runs through the bottom panel, then the list.
     QStringList order;
-    QWidget *widget = m_fixture->box("nome");
+    QWidget *widget = m_fixture->box("nameEdit");
     for (int i = 0; i < 9; ++i, widget = widget->nextInFocusChain()) {
         while (widget->focusPolicy() == Qt::NoFocus)
             widget = widget->nextInFocusChain();
         order.append(widget->objectName());
     }
     QCOMPARE(order,
-             QStringList({ u"nome"_qs, u"extensao"_qs, u"btVai"_qs, u"btPrev"_qs, u"btNext"_qs,
-                           u"txtPrefixo"_qs, u"txtSufixo"_qs, u"btVai1"_qs, u"lista"_qs }));
+             QStringList({ u"nameEdit"_qs, u"extensionEdit"_qs, u"goButton"_qs, u"previousButton"_qs,
+                           u"nextButton"_qs, u"prefixEdit"_qs, u"suffixEdit"_qs, u"addImagesButton"_qs,
+                           u"photoList"_qs }));
 
     // Before any photo the quick-start picture fills the preview.
-    QCOMPARE(m_fixture->child<PreviewWidget>("img")->drawnSize(), QSize(650, 487));
-    QCOMPARE(m_fixture->child<PreviewWidget>("img")->picture().size, QSize(1680, 1260));
+    QCOMPARE(m_fixture->child<PreviewWidget>("preview")->drawnSize(), QSize(650, 487));
+    QCOMPARE(m_fixture->child<PreviewWidget>("preview")->picture().size, QSize(1680, 1260));
 }
 
 void TestMainWindow::panelControlsKeepTheirPlaces_data()
@@ -73,14 +74,15 @@ void TestMainWindow::panelControlsKeepTheirPlaces_data()
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("nome") << QByteArray("nome") << QRect(13, 13, 459, 22) << QString();
-    QTest::newRow("extensao") << QByteArray("extensao") << QRect(483, 13, 93, 22) << QString();
-    QTest::newRow("btVai") << QByteArray("btVai") << QRect(592, 13, 128, 22) << u"Go!"_qs;
-    QTest::newRow("btPrev") << QByteArray("btPrev") << QRect(736, 13, 59, 22) << u"<<"_qs;
-    QTest::newRow("btNext") << QByteArray("btNext") << QRect(808, 13, 59, 22) << u">>"_qs;
-    QTest::newRow("txtPrefixo") << QByteArray("txtPrefixo") << QRect(65, 45, 288, 22) << QString();
-    QTest::newRow("txtSufixo") << QByteArray("txtSufixo") << QRect(408, 45, 288, 22) << QString();
-    QTest::newRow("btVai1") << QByteArray("btVai1") << QRect(712, 43, 155, 22) << u"Add images..."_qs;
+    QTest::newRow("nameEdit") << QByteArray("nameEdit") << QRect(13, 13, 459, 22) << QString();
+    QTest::newRow("extensionEdit") << QByteArray("extensionEdit") << QRect(483, 13, 93, 22) << QString();
+    QTest::newRow("goButton") << QByteArray("goButton") << QRect(592, 13, 128, 22) << u"Go!"_qs;
+    QTest::newRow("previousButton") << QByteArray("previousButton") << QRect(736, 13, 59, 22) << u"<<"_qs;
+    QTest::newRow("nextButton") << QByteArray("nextButton") << QRect(808, 13, 59, 22) << u">>"_qs;
+    QTest::newRow("prefixEdit") << QByteArray("prefixEdit") << QRect(65, 45, 288, 22) << QString();
+    QTest::newRow("suffixEdit") << QByteArray("suffixEdit") << QRect(408, 45, 288, 22) << QString();
+    QTest::newRow("addImagesButton") << QByteArray("addImagesButton") << QRect(712, 43, 155, 22)
+                                     << u"Add images..."_qs;
 }
 
 void TestMainWindow::panelControlsKeepTheirPlaces()
@@ -97,11 +99,11 @@ void TestMainWindow::panelControlsKeepTheirPlaces()
 
     // Enlarged, the preview takes the extra room and the bottom row stays where it was.
     m_fixture->window.resize(m_fixture->window.width() + 200, m_fixture->window.height() + 100);
-    QTRY_COMPARE(m_fixture->child("img")->size(), QSize(850, 587));
-    QCOMPARE(m_fixture->child("lista")->width(), 229);
+    QTRY_COMPARE(m_fixture->child("preview")->size(), QSize(850, 587));
+    QCOMPARE(m_fixture->child("photoList")->width(), 229);
     QCOMPARE(control->geometry(), place);
-    QCOMPARE(m_fixture->child<QLabel>("Label1")->text(), u"Prefix:"_qs);
-    QCOMPARE(m_fixture->child<QLabel>("Label2")->text(), u"Suffix:"_qs);
+    QCOMPARE(m_fixture->child<QLabel>("prefixLabel")->text(), u"Prefix:"_qs);
+    QCOMPARE(m_fixture->child<QLabel>("suffixLabel")->text(), u"Suffix:"_qs);
 }
 
 void TestMainWindow::neverSmallerThanDesigned()
@@ -113,10 +115,10 @@ void TestMainWindow::neverSmallerThanDesigned()
     QTRY_COMPARE(m_fixture->window.size(), QSize(designed.width() + 40, designed.height()));
 
     // Dragging the splitter trades the list's width against the preview's.
-    auto *splitter = m_fixture->child<QSplitter>("Splitter1");
+    auto *splitter = m_fixture->child<QSplitter>("splitter");
     splitter->setSizes({ 550, 329 });
-    QCOMPARE(m_fixture->child("lista")->width(), 329);
-    QCOMPARE(m_fixture->child("img")->width(), 550 + 40);
+    QCOMPARE(m_fixture->child("photoList")->width(), 329);
+    QCOMPARE(m_fixture->child("preview")->width(), 550 + 40);
 }
 
 void TestMainWindow::menusAreAsDesigned()
@@ -141,18 +143,18 @@ void TestMainWindow::menusAreAsDesigned()
         }
         return shown;
     };
-    QCOMPARE(entries("MenuItem4"),
+    QCOMPARE(entries("listMenu"),
              QStringList({ u"Add images..."_qs, u"Add folder... (hidden)"_qs, u"-"_qs, u"Save list..."_qs,
                            u"Load list..."_qs }));
-    QCOMPARE(entries("MenuItem6"),
+    QCOMPARE(entries("settingsMenu"),
              QStringList({ u"Clear list"_qs, u"-"_qs, u"Maintain aspect ratio [x]"_qs,
                            u"Adjust image (to fit the entire screen) (hidden) [x]"_qs, u"-"_qs,
                            u"Delete from the list the ready images (hidden) [x]"_qs,
                            u"Replace space with underscore (_) [x]"_qs }));
-    QCOMPARE(entries("MenuItem7"),
+    QCOMPARE(entries("helpMenu"),
              QStringList({ u"About (hidden)"_qs, u"About Olvo Photo Renamer"_qs, u"-"_qs, u"How to use..."_qs,
                            u"-"_qs, u"Tarsin"_qs, u"Olvo on the web"_qs }));
-    QCOMPARE(m_fixture->child<QAction>("AppAboutCmd")->menuRole(), QAction::AboutRole);
+    QCOMPARE(m_fixture->child<QAction>("applicationAboutAction")->menuRole(), QAction::AboutRole);
 }
 
 void TestMainWindow::addImagesAppendsNewPathsAndShowsTheFirst()
@@ -164,16 +166,16 @@ void TestMainWindow::addImagesAppendsNewPathsAndShowsTheFirst()
     QCOMPARE(m_fixture->desktop.fileRequests.last().filter,
              u"Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*"_qs);
     QCOMPARE(m_fixture->items(), Paths({ red, blue }));
-    QCOMPARE(m_fixture->box("nome")->text(), u"red"_qs);
-    QCOMPARE(m_fixture->box("extensao")->text(), u".jpg"_qs);
-    QCOMPARE(m_fixture->window.state().ArquivoAtual, red);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"red"_qs);
+    QCOMPARE(m_fixture->box("extensionEdit")->text(), u".jpg"_qs);
+    QCOMPARE(m_fixture->window.naming().currentPhoto(), red);
     QCOMPARE(m_fixture->previewColourAt({ 600, 400 }).red(), 254);
 
     // A second round appends only what is new, in the dialog's order, and shows the list's first item.
     m_fixture->clickRow(1);
-    QCOMPARE(m_fixture->box("nome")->text(), u"blue"_qs);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"blue"_qs);
     // The portrait photo leaves the window background to its right.
-    QCOMPARE(m_fixture->child<PreviewWidget>("img")->drawnSize(), QSize(365, 487));
+    QCOMPARE(m_fixture->child<PreviewWidget>("preview")->drawnSize(), QSize(365, 487));
     QCOMPARE(m_fixture->previewColourAt({ 100, 100 }), QColor(Qt::blue));
     QCOMPARE(m_fixture->previewColourAt({ 500, 100 }), m_fixture->background());
 
@@ -182,7 +184,7 @@ void TestMainWindow::addImagesAppendsNewPathsAndShowsTheFirst()
     m_fixture->addImages({ blueInCapitals, green, green });
     QCOMPARE(m_fixture->items(), Paths({ red, blue, green }));
     QCOMPARE(m_fixture->currentRow(), 0);
-    QCOMPARE(m_fixture->box("nome")->text(), u"red"_qs);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"red"_qs);
     QVERIFY(m_fixture->desktop.messages.isEmpty());
 }
 
@@ -190,18 +192,18 @@ void TestMainWindow::addingListedPathsStillShowsTheFirstAgain()
 {
     const QByteArray red = m_fixture->photo("red.jpg", Qt::red);
     m_fixture->addImages({ red });
-    m_fixture->box("nome")->setText(u"typed but not applied"_qs);
+    m_fixture->box("nameEdit")->setText(u"typed but not applied"_qs);
     m_fixture->addImages({ red });
-    QCOMPARE(m_fixture->window.photoList().count(), 1);
-    QCOMPARE(m_fixture->box("nome")->text(), u"red"_qs);
+    QCOMPARE(m_fixture->window.naming().photos().count(), 1);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"red"_qs);
 }
 
 void TestMainWindow::cancelledDialogChangesNothing()
 {
     m_fixture->addImages({});
-    QCOMPARE(m_fixture->window.photoList().count(), 0);
-    QCOMPARE(m_fixture->child<PreviewWidget>("img")->picture().size, QSize(1680, 1260));
-    QVERIFY(m_fixture->box("nome")->text().isEmpty());
+    QCOMPARE(m_fixture->window.naming().photos().count(), 0);
+    QCOMPARE(m_fixture->child<PreviewWidget>("preview")->picture().size, QSize(1680, 1260));
+    QVERIFY(m_fixture->box("nameEdit")->text().isEmpty());
 }
 
 void TestMainWindow::photoThatCannotBeShownStillFillsTheBoxes()
@@ -218,26 +220,26 @@ void TestMainWindow::photoThatCannotBeShownStillFillsTheBoxes()
     QCOMPARE(m_fixture->desktop.messages.first().icon, MessageIcon::Error);
     // The previous photo stays on screen while the boxes name the missing one, which is now current.
     QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::red));
-    QCOMPARE(m_fixture->box("nome")->text(), u"gone"_qs);
-    QCOMPARE(m_fixture->box("extensao")->text(), u".png"_qs);
-    QCOMPARE(m_fixture->window.state().ArquivoAtual, gone);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"gone"_qs);
+    QCOMPARE(m_fixture->box("extensionEdit")->text(), u".png"_qs);
+    QCOMPARE(m_fixture->window.naming().currentPhoto(), gone);
 }
 
 void TestMainWindow::clearListBlanksPreviewAndBoxes()
 {
     m_fixture->addImages({ m_fixture->photo("red.png", Qt::red) });
-    m_fixture->box("txtPrefixo")->setText(u"2010 "_qs);
-    m_fixture->box("txtSufixo")->setText(u" x"_qs);
-    m_fixture->child<QAction>("MenuItem8")->trigger();
+    m_fixture->box("prefixEdit")->setText(u"2010 "_qs);
+    m_fixture->box("suffixEdit")->setText(u" x"_qs);
+    m_fixture->child<QAction>("clearListAction")->trigger();
 
-    QCOMPARE(m_fixture->window.photoList().count(), 0);
-    QVERIFY(m_fixture->child<PreviewWidget>("img")->picture().isEmpty());
+    QCOMPARE(m_fixture->window.naming().photos().count(), 0);
+    QVERIFY(m_fixture->child<PreviewWidget>("preview")->picture().isEmpty());
     QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), m_fixture->background());
-    QVERIFY(m_fixture->box("nome")->text().isEmpty());
-    QVERIFY(m_fixture->box("extensao")->text().isEmpty());
-    QVERIFY(m_fixture->window.state().ArquivoAtual.isEmpty());
-    QCOMPARE(m_fixture->box("txtPrefixo")->text(), u"2010 "_qs);
-    QCOMPARE(m_fixture->box("txtSufixo")->text(), u" x"_qs);
+    QVERIFY(m_fixture->box("nameEdit")->text().isEmpty());
+    QVERIFY(m_fixture->box("extensionEdit")->text().isEmpty());
+    QVERIFY(m_fixture->window.naming().currentPhoto().isEmpty());
+    QCOMPARE(m_fixture->box("prefixEdit")->text(), u"2010 "_qs);
+    QCOMPARE(m_fixture->box("suffixEdit")->text(), u" x"_qs);
 
     // Showing a photo again works; the quick-start picture does not come back.
     m_fixture->addImages({ m_fixture->photo("blue.png", Qt::blue) });
@@ -248,15 +250,15 @@ void TestMainWindow::everyDroppedFileIsAppended()
 {
     const QByteArray red = m_fixture->photo("red.png", Qt::red);
     m_fixture->addImages({ red });
-    m_fixture->box("nome")->setText(u"typed"_qs);
+    m_fixture->box("nameEdit")->setText(u"typed"_qs);
 
     // Three files, one already listed, one whose name is not valid UTF-8.
     m_fixture->drop({ "/photos/one.jpg", "/photos/caf\xe9.jpg", red });
 
     QCOMPARE(m_fixture->items(), Paths({ red, "/photos/one.jpg", "/photos/caf\xe9.jpg", red }));
     QCOMPARE(m_fixture->currentRow(), 0);
-    QCOMPARE(m_fixture->box("nome")->text(), u"typed"_qs);
-    QCOMPARE(m_fixture->window.state().ArquivoAtual, red);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"typed"_qs);
+    QCOMPARE(m_fixture->window.naming().currentPhoto(), red);
 }
 
 void TestMainWindow::failuresBecomeMessagesAndTheProgramGoesOn()
@@ -272,17 +274,17 @@ void TestMainWindow::failuresBecomeMessagesAndTheProgramGoesOn()
     QCOMPARE(reported, QStringList({ QString(), u"plain"_qs, u"Out of memory"_qs, u"Unknown error"_qs }));
 
     // The window's own handler: the message unchanged, captioned "Ops...", with the error icon.
-    m_fixture->window.ApplicationProperties1Exception(QString());
+    m_fixture->window.showFailure(QString());
     QCOMPARE(m_fixture->desktop.messages.size(), 1);
     QCOMPARE(m_fixture->desktop.messages.first().text, QString());
     QCOMPARE(m_fixture->desktop.messages.first().caption, u"Ops..."_qs);
     m_fixture->addImages({ m_fixture->photo("red.png", Qt::red) });
-    QCOMPARE(m_fixture->box("nome")->text(), u"red"_qs);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"red"_qs);
 }
 
 void TestMainWindow::aPhotoDrawnLargerIsDecodedAgainWhenResizingSettles()
 {
-    auto *preview = m_fixture->child<PreviewWidget>("img");
+    auto *preview = m_fixture->child<PreviewWidget>("preview");
     m_fixture->addImages({ m_fixture->photo("big.jpg", Qt::red, { 3000, 2250 }) });
     // Decoded at the size it is drawn, while the drawing rule still works with the photo's own size.
     QCOMPARE(preview->picture().size, QSize(3000, 2250));

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "NamingQueue.h"
 #include "PreviewWidget.h"
 #include "WebAddresses.h"
 #include "platform/FileSystem.h"
@@ -36,36 +37,36 @@ private:
 
 void TestOptions::aspectRatioTogglesAndRedrawsAtOnce()
 {
-    auto *preview = m_fixture->child<PreviewWidget>("img");
+    auto *preview = m_fixture->child<PreviewWidget>("preview");
     m_fixture->addImages({ m_fixture->photo("portrait.png", Qt::blue, { 60, 80 }) });
     QCOMPARE(preview->drawnSize(), QSize(365, 487));
 
-    action("menuManterProporcao")->trigger();
-    QVERIFY(!action("menuManterProporcao")->isChecked());
-    QVERIFY(!m_fixture->window.state().Opcoes.ManterProporcao);
+    action("keepAspectRatioAction")->trigger();
+    QVERIFY(!action("keepAspectRatioAction")->isChecked());
+    QVERIFY(!m_fixture->window.naming().options().keepAspectRatio);
     QCOMPARE(preview->drawnSize(), QSize(650, 487));
     QCOMPARE(m_fixture->previewColourAt({ 600, 400 }), QColor(Qt::blue));
 
-    action("menuManterProporcao")->trigger();
-    QVERIFY(action("menuManterProporcao")->isChecked());
+    action("keepAspectRatioAction")->trigger();
+    QVERIFY(action("keepAspectRatioAction")->isChecked());
     QCOMPARE(preview->drawnSize(), QSize(365, 487));
     QCOMPARE(m_fixture->previewColourAt({ 600, 400 }), m_fixture->background());
 
     // With no picture only the check mark changes.
-    action("MenuItem8")->trigger();
-    action("menuManterProporcao")->trigger();
-    QVERIFY(!action("menuManterProporcao")->isChecked());
+    action("clearListAction")->trigger();
+    action("keepAspectRatioAction")->trigger();
+    QVERIFY(!action("keepAspectRatioAction")->isChecked());
     QVERIFY(preview->drawnSize().isEmpty());
 }
 
 void TestOptions::stretchToggleDrawsSmallPicturesAtTheirSize()
 {
     // The entry is hidden; its toggle still works when it is triggered.
-    auto *preview = m_fixture->child<PreviewWidget>("img");
+    auto *preview = m_fixture->child<PreviewWidget>("preview");
     m_fixture->addImages({ m_fixture->photo("small.png", Qt::green, { 100, 50 }) });
     QCOMPARE(preview->drawnSize(), QSize(650, 325));
-    action("menuAjustarImagem")->trigger();
-    QVERIFY(!action("menuAjustarImagem")->isChecked());
+    action("stretchToFitAction")->trigger();
+    QVERIFY(!action("stretchToFitAction")->isChecked());
     QCOMPARE(preview->drawnSize(), QSize(100, 50));
     QCOMPARE(m_fixture->previewColourAt({ 200, 100 }), m_fixture->background());
 }
@@ -74,17 +75,17 @@ void TestOptions::renamedPhotosCanStayInTheList()
 {
     const Paths photos { m_fixture->photo("a.png", Qt::red), m_fixture->photo("b.png", Qt::blue) };
     m_fixture->addImages(photos);
-    action("menuExcluirDaListaAsProntas")->trigger();
-    QVERIFY(!m_fixture->window.state().Opcoes.ExcluirDaListaAsProntas);
+    action("removeRenamedAction")->trigger();
+    QVERIFY(!m_fixture->window.naming().options().removeRenamedFromList);
 
-    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
     QVERIFY(FileSystem::entryExists(m_fixture->folder.bytes() + "/a_1.png"));
     QCOMPARE(m_fixture->items(), photos);
     QCOMPARE(m_fixture->currentRow(), 1);
-    QCOMPARE(m_fixture->box("nome")->selectedText(), u"b"_qs);
+    QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"b"_qs);
 
     // From the last photo: "Done:)", then the first again, whose old path no longer loads.
-    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
     QCOMPARE(m_fixture->desktop.messages.size(), 2);
     QCOMPARE(m_fixture->desktop.messages[0].text, u"Done:)"_qs);
     QCOMPARE(m_fixture->desktop.messages[1].caption, u"Ops..."_qs);
@@ -97,12 +98,12 @@ void TestOptions::typedSpacesBecomeUnderscores_data()
     QTest::addColumn<bool>("optionOn");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("name, on") << QByteArray("nome") << true << u"my photo"_qs << u"my_photo"_qs;
-    QTest::newRow("name, off") << QByteArray("nome") << false << u"my photo"_qs << u"my photo"_qs;
-    QTest::newRow("no-break space") << QByteArray("nome") << true << u"a\u00A0b"_qs << u"a\u00A0b"_qs;
-    QTest::newRow("prefix") << QByteArray("txtPrefixo") << true << u"2010 "_qs << u"2010 "_qs;
-    QTest::newRow("suffix") << QByteArray("txtSufixo") << true << u" x"_qs << u" x"_qs;
-    QTest::newRow("extension") << QByteArray("extensao") << true << u". jpg"_qs << u". jpg"_qs;
+    QTest::newRow("name, on") << QByteArray("nameEdit") << true << u"my photo"_qs << u"my_photo"_qs;
+    QTest::newRow("name, off") << QByteArray("nameEdit") << false << u"my photo"_qs << u"my photo"_qs;
+    QTest::newRow("no-break space") << QByteArray("nameEdit") << true << u"a\u00A0b"_qs << u"a\u00A0b"_qs;
+    QTest::newRow("prefix") << QByteArray("prefixEdit") << true << u"2010 "_qs << u"2010 "_qs;
+    QTest::newRow("suffix") << QByteArray("suffixEdit") << true << u" x"_qs << u" x"_qs;
+    QTest::newRow("extension") << QByteArray("extensionEdit") << true << u". jpg"_qs << u". jpg"_qs;
 }
 
 void TestOptions::typedSpacesBecomeUnderscores()
@@ -112,38 +113,38 @@ void TestOptions::typedSpacesBecomeUnderscores()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     if (!optionOn)
-        action("menuTrocarEspacoPorSub")->trigger();
-    QCOMPARE(action("menuTrocarEspacoPorSub")->isChecked(), optionOn);
+        action("spaceToUnderscoreAction")->trigger();
+    QCOMPARE(action("spaceToUnderscoreAction")->isChecked(), optionOn);
     QTest::keyClicks(m_fixture->box(box.constData()), typed);
     QCOMPARE(m_fixture->box(box.constData())->text(), shown);
 }
 
 void TestOptions::spacesFromElsewhereAreKept()
 {
-    QLineEdit *nome = m_fixture->box("nome");
+    QLineEdit *nameBox = m_fixture->box("nameEdit");
     // Filled in from the file's name.
     m_fixture->addImages({ m_fixture->photo("my photo.png", Qt::red) });
-    QCOMPARE(nome->text(), u"my photo"_qs);
+    QCOMPARE(nameBox->text(), u"my photo"_qs);
     // Pasted.
     QGuiApplication::clipboard()->setText(u"a b"_qs);
-    nome->selectAll();
-    QTest::keyClick(nome, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(nome->text(), u"a b"_qs);
+    nameBox->selectAll();
+    QTest::keyClick(nameBox, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(nameBox->text(), u"a b"_qs);
     // Switching the option off and on leaves the spaces already there.
-    action("menuTrocarEspacoPorSub")->trigger();
-    QTest::keyClick(nome, Qt::Key_Space);
-    action("menuTrocarEspacoPorSub")->trigger();
-    QTest::keyClick(nome, Qt::Key_Space);
-    QCOMPARE(nome->text(), u"a b _"_qs);
+    action("spaceToUnderscoreAction")->trigger();
+    QTest::keyClick(nameBox, Qt::Key_Space);
+    action("spaceToUnderscoreAction")->trigger();
+    QTest::keyClick(nameBox, Qt::Key_Space);
+    QCOMPARE(nameBox->text(), u"a b _"_qs);
     // A space committed by an input method counts as typed.
     QInputMethodEvent composed;
     composed.setCommitString(u" "_qs);
-    QApplication::sendEvent(nome, &composed);
-    QCOMPARE(nome->text(), u"a b __"_qs);
+    QApplication::sendEvent(nameBox, &composed);
+    QCOMPARE(nameBox->text(), u"a b __"_qs);
 
     // Return renames with the spaces as they stand.
-    nome->setText(u"new name"_qs);
-    QTest::keyClick(nome, Qt::Key_Return);
+    nameBox->setText(u"new name"_qs);
+    QTest::keyClick(nameBox, Qt::Key_Return);
     QVERIFY(FileSystem::entryExists(m_fixture->folder.bytes() + "/new name.png"));
 }
 
@@ -152,19 +153,19 @@ void TestOptions::aboutBoxShowsNameAndVersion()
     QStringList seen;
     int addressesBefore = 0;
     m_fixture->desktop.whileDialogShown = [&](QDialog &dialog) {
-        const auto *nameAndVersion = dialog.findChild<QLabel *>(u"lblNomeVer"_qs);
+        const auto *nameAndVersion = dialog.findChild<QLabel *>(u"nameAndVersionLabel"_qs);
         seen.append(dialog.windowTitle() + u" | "_qs + nameAndVersion->text());
         QCOMPARE(dialog.size(), QSize(547, 636));
-        QCOMPARE(dialog.findChild<QLabel *>(u"Label3"_qs)->text(), u"Made in Brazil"_qs);
-        QVERIFY(!dialog.findChild<QLabel *>(u"Image1"_qs)->pixmap().isNull());
+        QCOMPARE(dialog.findChild<QLabel *>(u"madeInLabel"_qs)->text(), u"Made in Brazil"_qs);
+        QVERIFY(!dialog.findChild<QLabel *>(u"pictureLabel"_qs)->pixmap().isNull());
         // The link opens the home page and leaves the box open; the name line does nothing.
         addressesBefore = int(m_fixture->desktop.openedUrls.size());
-        QTest::mouseClick(dialog.findChild<QLabel *>(u"Label2"_qs), Qt::LeftButton);
-        QTest::mouseClick(dialog.findChild<QLabel *>(u"lblNomeVer"_qs), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QLabel *>(u"homePageLabel"_qs), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QLabel *>(u"nameAndVersionLabel"_qs), Qt::LeftButton);
         QCOMPARE(m_fixture->desktop.openedUrls.size(), addressesBefore + 1);
     };
-    action("AppAboutCmd")->trigger();
-    action("AppAboutCmd")->trigger();
+    action("applicationAboutAction")->trigger();
+    action("applicationAboutAction")->trigger();
 
     const QString expected
         = u"Olvo Photo Renamer | Olvo Photo Renamer Version 1.0/CDN 3748-10 (Metr\u00F4 Bel\u00E9m - "
@@ -178,9 +179,9 @@ void TestOptions::helpEntriesOpenTheirPages()
 {
     // The desktop cannot open them: nothing is said, nothing changes.
     m_fixture->desktop.openUrlSucceeds = false;
-    action("MenuItem3")->trigger();
-    action("MenuItem10")->trigger();
-    action("MenuItem11")->trigger();
+    action("howToUseAction")->trigger();
+    action("homePageAction")->trigger();
+    action("secondSiteAction")->trigger();
     QCOMPARE(m_fixture->desktop.openedUrls,
              QList<QUrl>({ WebAddresses::HelpPage, WebAddresses::HomePage, WebAddresses::SecondSite }));
     QCOMPARE(WebAddresses::HelpPage.toString(),

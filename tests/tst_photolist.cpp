@@ -77,7 +77,7 @@ void TestPhotoList::duplicateTestFollowsTheLocale()
 
     PhotoList list;
     list.append({ QByteArray("/x/first.jpg"), listed });
-    QCOMPARE(ExisteNaLista(list, path), found);
+    QCOMPARE(list.contains(path), found);
     QCOMPARE(list.indexOf(path), found ? 1 : -1);
 }
 

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "MainWindowLayout.h"
 #include "XSession.h"
 
 #include <QFile>
@@ -15,11 +16,23 @@ private slots:
     void aSavedListComesBackAfterClearing();
 
 private:
-    // Where things are on the screen, from the client area's top-left corner.
-    static QPoint panel(const QRect &client) { return client.topLeft() + QPoint(0, 564 - 77); }
-    static QPoint nameBox(const QRect &client) { return panel(client) + QPoint(13 + 200, 13 + 11); }
-    static QPoint extensionBox(const QRect &client) { return panel(client) + QPoint(483 + 40, 13 + 11); }
+    // Where things are on the screen, from the client area's top-left corner, as the window lays them out.
+    static QPoint panel(const QRect &client) { return client.topLeft() + MainWindowLayout::PanelOrigin; }
+    static QPoint inPanel(const QRect &client, const QRect &control)
+    {
+        return panel(client) + control.center();
+    }
+    static QPoint nameBox(const QRect &client) { return inPanel(client, MainWindowLayout::NameEdit); }
+    static QPoint extensionBox(const QRect &client)
+    {
+        return inPanel(client, MainWindowLayout::ExtensionEdit);
+    }
     static QPoint preview(const QRect &client, QPoint point) { return client.topLeft() + point; }
+    static QPoint list(const QRect &client)
+    {
+        return client.topLeft()
+            + QPoint(MainWindowLayout::ClientSize.width() - MainWindowLayout::ListWidth + 60, 8);
+    }
 
     /// Starts the program with IMG_1.jpg (red) and IMG_2.jpg (blue) added through the dialog, the first
     /// shown.
@@ -34,7 +47,7 @@ private:
     /// "Add images...", then the names typed into the real dialog: the folder first, then the names.
     static bool addThroughTheDialog(XSession &session, const QString &names)
     {
-        session.click(panel(session.clientArea()) + QPoint(712 + 77, 43 + 11));
+        session.click(inPanel(session.clientArea(), MainWindowLayout::AddImagesButton));
         if (!session.waitForWindow(u"Open"_qs))
             return false;
         session.type(session.folder() + u'/');
@@ -77,7 +90,7 @@ void TestRealWindow::addImagesThroughTheFileDialogShowsThePhoto()
     QCOMPARE(session.textOfBoxAt(extensionBox(client)), u".PNG"_qs);
 
     // Down in the list shows the landscape photo, filling the preview.
-    session.click(client.topLeft() + QPoint(884 - 229 + 60, 8));
+    session.click(list(client));
     session.key(u"Down"_qs);
     QVERIFY(waitForColour(session, preview(client, { 600, 450 }), Qt::red));
     QCOMPARE(session.textOfBoxAt(nameBox(client)), u"red"_qs);

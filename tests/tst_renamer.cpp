@@ -11,40 +11,6 @@
 
 #include <cstdlib>
 
-namespace {
-
-// Sets the locale variables for one test and puts them back afterwards.
-class LocaleEnvironment
-{
-public:
-    explicit LocaleEnvironment(const QByteArray &lcAll)
-    {
-        for (const char *name : { "LC_ALL", "LC_MESSAGES", "LANG" })
-            m_saved.append({ name, qgetenv(name), qEnvironmentVariableIsSet(name) });
-        qputenv("LC_ALL", lcAll);
-    }
-    ~LocaleEnvironment()
-    {
-        for (const auto &[name, value, set] : m_saved) {
-            if (set)
-                qputenv(name, value);
-            else
-                qunsetenv(name);
-        }
-    }
-
-private:
-    struct Saved
-    {
-        const char *name;
-        QByteArray value;
-        bool set;
-    };
-    QList<Saved> m_saved;
-};
-
-} // namespace
-
 class TestRenamer : public QObject
 {
     Q_OBJECT
@@ -253,14 +219,14 @@ void TestRenamer::convertsNamesForTheLocaleEncoding()
     QFETCH(QByteArray, locale);
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, converted);
-    const LocaleEnvironment environment(locale);
+    const Fixtures::LocaleEnvironment environment(locale);
     QCOMPARE(FileSystem::nameInSystemEncoding(name), converted);
 }
 
 void TestRenamer::theSecondCounterTestUsesTheSystemEncoding()
 {
     // Under a Latin-1 locale, "café.jpg" in Latin-1 bytes takes the UTF-8 candidate "café.jpg" too.
-    const LocaleEnvironment environment("pt_BR.ISO-8859-1");
+    const Fixtures::LocaleEnvironment environment("pt_BR.ISO-8859-1");
     make("caf\xe9.jpg");
     const QByteArray photo = make("IMG_1.jpg", "the photo");
     const RenameResult result = Renamer::rename(photo, { folder(), {}, "caf\xc3\xa9", {}, ".jpg" });

@@ -1,5 +1,6 @@
 #include "FileNames.h"
 #include "MainWindowFixture.h"
+#include "NamingQueue.h"
 #include "PreviewWidget.h"
 #include "platform/FileSystem.h"
 
@@ -43,9 +44,9 @@ void TestRenaming::init()
 
 void TestRenaming::typeName(const QString &name)
 {
-    QLineEdit *nome = m_fixture->box("nome");
-    nome->selectAll();
-    QTest::keyClicks(nome, name);
+    QLineEdit *nameBox = m_fixture->box("nameEdit");
+    nameBox->selectAll();
+    QTest::keyClicks(nameBox, name);
 }
 
 void TestRenaming::keysThatRename_data()
@@ -64,7 +65,7 @@ void TestRenaming::keysThatRename()
     QFETCH(int, modifiers);
     m_fixture->addImages(m_photos);
     typeName(u"beach"_qs);
-    QTest::keyClick(m_fixture->box("nome"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     QVERIFY(FileSystem::entryExists(folder() + "beach.png"));
     QVERIFY(!FileSystem::entryExists(m_photos[0]));
@@ -72,29 +73,29 @@ void TestRenaming::keysThatRename()
     // The next photo is shown, its name selected in the focused box, ready to be typed over.
     QCOMPARE(m_fixture->currentRow(), 0);
     QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::blue));
-    QLineEdit *nome = m_fixture->box("nome");
-    QCOMPARE(nome->text(), u"b"_qs);
-    QCOMPARE(nome->selectedText(), u"b"_qs);
-    QTRY_VERIFY(nome->hasFocus());
+    QLineEdit *nameBox = m_fixture->box("nameEdit");
+    QCOMPARE(nameBox->text(), u"b"_qs);
+    QCOMPARE(nameBox->selectedText(), u"b"_qs);
+    QTRY_VERIFY(nameBox->hasFocus());
     QVERIFY(m_fixture->desktop.messages.isEmpty());
 }
 
 void TestRenaming::goRenamesAndTheNextPhotoIsReady()
 {
     m_fixture->addImages(m_photos);
-    m_fixture->box("txtPrefixo")->setText(u"2010 "_qs);
-    m_fixture->box("txtSufixo")->setText(u" x"_qs);
+    m_fixture->box("prefixEdit")->setText(u"2010 "_qs);
+    m_fixture->box("suffixEdit")->setText(u" x"_qs);
     typeName(u"beach"_qs);
-    m_fixture->click("btVai");
+    m_fixture->click("goButton");
     QVERIFY(FileSystem::entryExists(folder() + "2010 beach x.png"));
 
     // The same name again: the counter goes before the extension; prefix and suffix stay.
     typeName(u"beach"_qs);
-    m_fixture->click("btVai");
+    m_fixture->click("goButton");
     QVERIFY(FileSystem::entryExists(folder() + "2010 beach x_1.png"));
-    QCOMPARE(m_fixture->box("txtPrefixo")->text(), u"2010 "_qs);
-    QCOMPARE(m_fixture->box("txtSufixo")->text(), u" x"_qs);
-    QCOMPARE(m_fixture->box("nome")->text(), u"c"_qs);
+    QCOMPARE(m_fixture->box("prefixEdit")->text(), u"2010 "_qs);
+    QCOMPARE(m_fixture->box("suffixEdit")->text(), u" x"_qs);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"c"_qs);
 }
 
 void TestRenaming::lastPhotoOfSeveralGoesBackToTheFirst()
@@ -102,26 +103,27 @@ void TestRenaming::lastPhotoOfSeveralGoesBackToTheFirst()
     m_fixture->addImages(m_photos);
     m_fixture->clickRow(2);
     typeName(u"last"_qs);
-    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
 
     QCOMPARE(m_fixture->items(), Paths({ m_photos[0], m_photos[1] }));
     QCOMPARE(m_fixture->currentRow(), 0);
-    QCOMPARE(m_fixture->box("nome")->selectedText(), u"a"_qs);
+    QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"a"_qs);
     QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::red));
-    QCOMPARE(m_fixture->window.state().ArquivoAtual, m_photos[0]);
+    QCOMPARE(m_fixture->window.naming().currentPhoto(), m_photos[0]);
 }
 
 void TestRenaming::onlyPhotoEmptiesTheListAndSaysDone()
 {
     m_fixture->addImages({ m_photos[0] });
-    m_fixture->box("txtPrefixo")->setText(u"p"_qs);
+    m_fixture->box("prefixEdit")->setText(u"p"_qs);
     typeName(u"only"_qs);
     bool clearedBeforeNotice = false;
     m_fixture->desktop.whileMessageShown = [&](const FakeDesktop::Message &) {
-        clearedBeforeNotice = m_fixture->child<PreviewWidget>("img")->picture().isEmpty()
-            && m_fixture->box("nome")->text().isEmpty() && m_fixture->box("extensao")->text().isEmpty();
+        clearedBeforeNotice = m_fixture->child<PreviewWidget>("preview")->picture().isEmpty()
+            && m_fixture->box("nameEdit")->text().isEmpty()
+            && m_fixture->box("extensionEdit")->text().isEmpty();
     };
-    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
 
     QVERIFY(FileSystem::entryExists(folder() + "ponly.png"));
     QCOMPARE(m_fixture->items().size(), 0);
@@ -130,8 +132,8 @@ void TestRenaming::onlyPhotoEmptiesTheListAndSaysDone()
     QCOMPARE(m_fixture->desktop.messages[0].caption, u"Olvo Photo Renamer"_qs);
     QCOMPARE(m_fixture->desktop.messages[0].icon, MessageIcon::None);
     QVERIFY(clearedBeforeNotice);
-    QVERIFY(m_fixture->window.state().ArquivoAtual.isEmpty());
-    QCOMPARE(m_fixture->box("txtPrefixo")->text(), u"p"_qs);
+    QVERIFY(m_fixture->window.naming().currentPhoto().isEmpty());
+    QCOMPARE(m_fixture->box("prefixEdit")->text(), u"p"_qs);
 }
 
 void TestRenaming::refusedRenameChangesNothing()
@@ -139,7 +141,7 @@ void TestRenaming::refusedRenameChangesNothing()
     m_fixture->addImages(m_photos);
     m_fixture->clickRow(1);
     typeName(u"nowhere/beach"_qs);
-    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
 
     QCOMPARE(m_fixture->desktop.messages.size(), 1);
     QCOMPARE(m_fixture->desktop.messages[0].text, RenameRefusedText);
@@ -147,15 +149,15 @@ void TestRenaming::refusedRenameChangesNothing()
     QCOMPARE(m_fixture->desktop.messages[0].icon, MessageIcon::Error);
     QCOMPARE(m_fixture->items(), m_photos);
     QCOMPARE(m_fixture->currentRow(), 1);
-    QCOMPARE(m_fixture->box("nome")->text(), u"nowhere/beach"_qs);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"nowhere/beach"_qs);
     QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::blue));
     QVERIFY(FileSystem::entryExists(m_photos[1]));
 
     // Corrected, the same photo is renamed.
     typeName(u"beach"_qs);
-    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
     QVERIFY(FileSystem::entryExists(folder() + "beach.png"));
-    QCOMPARE(m_fixture->box("nome")->text(), u"c"_qs);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"c"_qs);
 }
 
 void TestRenaming::firstOfTwoEqualEntriesLeaves()
@@ -163,12 +165,12 @@ void TestRenaming::firstOfTwoEqualEntriesLeaves()
     m_fixture->drop({ m_photos[0], m_photos[1], m_photos[0], m_photos[2] });
     m_fixture->clickRow(2);
     typeName(u"beach"_qs);
-    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
 
     // The first entry of the photo leaves, and the entry that followed it is shown.
     QCOMPARE(m_fixture->items(), Paths({ m_photos[1], m_photos[0], m_photos[2] }));
     QCOMPARE(m_fixture->currentRow(), 0);
-    QCOMPARE(m_fixture->box("nome")->text(), u"b"_qs);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"b"_qs);
 }
 
 void TestRenaming::nextPhotoThatCannotBeShownIsNotReported()
@@ -176,16 +178,16 @@ void TestRenaming::nextPhotoThatCannotBeShownIsNotReported()
     const QByteArray broken = Fixtures::writeFile(m_fixture->folder.path(), "broken.png", "not a picture");
     m_fixture->addImages({ m_photos[0], broken, m_photos[1] });
     typeName(u"beach"_qs);
-    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
 
     QVERIFY(FileSystem::entryExists(folder() + "beach.png"));
     QVERIFY(m_fixture->desktop.messages.isEmpty());
     QCOMPARE(m_fixture->items(), Paths({ broken, m_photos[1] }));
-    QCOMPARE(m_fixture->box("nome")->text(), u"broken"_qs);
-    QCOMPARE(m_fixture->box("extensao")->text(), u".png"_qs);
-    QVERIFY(!m_fixture->box("nome")->hasSelectedText());
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"broken"_qs);
+    QCOMPARE(m_fixture->box("extensionEdit")->text(), u".png"_qs);
+    QVERIFY(!m_fixture->box("nameEdit")->hasSelectedText());
     // The renamed photo does not stay on screen under the next one's name.
-    QVERIFY(m_fixture->child<PreviewWidget>("img")->picture().isEmpty());
+    QVERIFY(m_fixture->child<PreviewWidget>("preview")->picture().isEmpty());
     QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), m_fixture->background());
 }
 
@@ -196,21 +198,21 @@ void TestRenaming::nameThatIsNotUtf8IsKeptExactly()
     m_fixture->drop({ latin, m_photos[0] });
     m_fixture->clickRow(0);
     QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::red));
-    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
     QVERIFY(FileSystem::entryExists(folder() + "caf\xe9_1.png"));
     QVERIFY(!FileSystem::entryExists(latin));
 }
 
 void TestRenaming::nothingHappensWithoutAPhotoOrAName()
 {
-    for (const char *button : { "btVai", "btPrev", "btNext" })
+    for (const char *button : { "goButton", "previousButton", "nextButton" })
         m_fixture->click(button);
-    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
     QVERIFY(m_fixture->desktop.messages.isEmpty());
 
     m_fixture->addImages(m_photos);
-    m_fixture->box("nome")->clear();
-    QTest::keyClick(m_fixture->box("nome"), Qt::Key_Return);
+    m_fixture->box("nameEdit")->clear();
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
     QVERIFY(m_fixture->desktop.messages.isEmpty());
     QCOMPARE(m_fixture->items(), m_photos);
 }
@@ -223,18 +225,18 @@ void TestRenaming::buttonsMoveThroughTheList_data()
     QTest::addColumn<int>("shown"); // the row shown afterwards, -1 when nothing is
     QTest::addColumn<int>("noticeAt"); // the row selected while "Done:)" is up, -2 when there is no notice
 
-    QTest::newRow("empty, next") << 0 << -1 << QByteArray("btNext") << -1 << -2;
-    QTest::newRow("empty, previous") << 0 << -1 << QByteArray("btPrev") << -1 << -2;
-    QTest::newRow("none selected, next") << 3 << -1 << QByteArray("btNext") << 0 << -2;
-    QTest::newRow("none selected, previous") << 3 << -1 << QByteArray("btPrev") << -1 << -2;
-    QTest::newRow("first, next") << 3 << 0 << QByteArray("btNext") << 1 << -2;
-    QTest::newRow("first, previous") << 3 << 0 << QByteArray("btPrev") << 2 << -2;
-    QTest::newRow("middle, next") << 3 << 1 << QByteArray("btNext") << 2 << -2;
-    QTest::newRow("middle, previous") << 3 << 1 << QByteArray("btPrev") << 0 << -2;
-    QTest::newRow("last, next") << 3 << 2 << QByteArray("btNext") << 0 << 2;
-    QTest::newRow("last, previous") << 3 << 2 << QByteArray("btPrev") << 1 << -2;
-    QTest::newRow("only one, next") << 1 << 0 << QByteArray("btNext") << 0 << 0;
-    QTest::newRow("only one, previous") << 1 << 0 << QByteArray("btPrev") << 0 << -2;
+    QTest::newRow("empty, next") << 0 << -1 << QByteArray("nextButton") << -1 << -2;
+    QTest::newRow("empty, previous") << 0 << -1 << QByteArray("previousButton") << -1 << -2;
+    QTest::newRow("none selected, next") << 3 << -1 << QByteArray("nextButton") << 0 << -2;
+    QTest::newRow("none selected, previous") << 3 << -1 << QByteArray("previousButton") << -1 << -2;
+    QTest::newRow("first, next") << 3 << 0 << QByteArray("nextButton") << 1 << -2;
+    QTest::newRow("first, previous") << 3 << 0 << QByteArray("previousButton") << 2 << -2;
+    QTest::newRow("middle, next") << 3 << 1 << QByteArray("nextButton") << 2 << -2;
+    QTest::newRow("middle, previous") << 3 << 1 << QByteArray("previousButton") << 0 << -2;
+    QTest::newRow("last, next") << 3 << 2 << QByteArray("nextButton") << 0 << 2;
+    QTest::newRow("last, previous") << 3 << 2 << QByteArray("previousButton") << 1 << -2;
+    QTest::newRow("only one, next") << 1 << 0 << QByteArray("nextButton") << 0 << 0;
+    QTest::newRow("only one, previous") << 1 << 0 << QByteArray("previousButton") << 0 << -2;
 }
 
 void TestRenaming::buttonsMoveThroughTheList()
@@ -248,8 +250,8 @@ void TestRenaming::buttonsMoveThroughTheList()
     m_fixture->drop(m_photos.first(count));
     if (start >= 0)
         m_fixture->clickRow(start);
-    m_fixture->box("nome")->setText(u"typed"_qs);
-    QLineEdit *prefix = m_fixture->box("txtPrefixo");
+    m_fixture->box("nameEdit")->setText(u"typed"_qs);
+    QLineEdit *prefix = m_fixture->box("prefixEdit");
     prefix->setFocus();
     int selectedDuringNotice = -2;
     m_fixture->desktop.whileMessageShown = [&](const FakeDesktop::Message &message) {
@@ -263,13 +265,14 @@ void TestRenaming::buttonsMoveThroughTheList()
     const QColor colours[] = { Qt::red, Qt::blue, Qt::green };
     if (shown >= 0) {
         QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), colours[shown]);
-        QCOMPARE(m_fixture->box("nome")->text(), QFile::decodeName(FileNames::baseNameOf(m_photos[shown])));
+        QCOMPARE(m_fixture->box("nameEdit")->text(),
+                 QFile::decodeName(FileNames::baseNameOf(m_photos[shown])));
     } else {
-        QCOMPARE(m_fixture->box("nome")->text(), u"typed"_qs);
+        QCOMPARE(m_fixture->box("nameEdit")->text(), u"typed"_qs);
     }
     // The buttons leave the focus where it was and select nothing in the name box.
     QVERIFY(prefix->hasFocus());
-    QVERIFY(!m_fixture->box("nome")->hasSelectedText());
+    QVERIFY(!m_fixture->box("nameEdit")->hasSelectedText());
 }
 
 QTEST_MAIN(TestRenaming)

@@ -84,7 +84,7 @@ void TestSoak::act(int action)
         QString(), u"2010 "_qs, u" x"_qs, u".jpg"_qs, u"png"_qs, u"\u00E7"_qs
     };
     MainWindowFixture &f = *m_fixture;
-    QLineEdit *nome = f.box("nome");
+    QLineEdit *nameBox = f.box("nameEdit");
     switch (action) {
     case 0: { // add images, answered with some files (pictures or not), or cancelled
         QList<QByteArray> chosen;
@@ -104,12 +104,12 @@ void TestSoak::act(int action)
     }
     case 2:
         m_log.append(u"clear"_qs);
-        f.child<QAction>("MenuItem8")->trigger();
+        f.child<QAction>("clearListAction")->trigger();
         break;
     case 3:
     case 4:
         m_log.append(action == 3 ? u"<<"_qs : u">>"_qs);
-        f.click(action == 3 ? "btPrev" : "btNext");
+        f.click(action == 3 ? "previousButton" : "nextButton");
         break;
     case 5:
         if (!f.items().isEmpty()) {
@@ -122,30 +122,30 @@ void TestSoak::act(int action)
     case 7: { // type a name; Return
         const QString name = names.at(m_random.bounded(int(names.size())));
         m_log.append(u"type \"%1\" and Return"_qs.arg(name.left(20)));
-        nome->setFocus();
-        nome->selectAll();
-        typeInto(nome, name);
-        QTest::keyClick(nome, Qt::Key_Return);
+        nameBox->setFocus();
+        nameBox->selectAll();
+        typeInto(nameBox, name);
+        QTest::keyClick(nameBox, Qt::Key_Return);
         break;
     }
     case 8:
         m_log.append(u"Return"_qs);
-        QTest::keyClick(nome, Qt::Key_Return);
+        QTest::keyClick(nameBox, Qt::Key_Return);
         break;
     case 9:
         m_log.append(u"Go!"_qs);
-        f.click("btVai");
+        f.click("goButton");
         break;
     case 10: {
-        static const char *const toggles[] = { "menuManterProporcao", "menuAjustarImagem",
-                                               "menuExcluirDaListaAsProntas", "menuTrocarEspacoPorSub" };
+        static const char *const toggles[] = { "keepAspectRatioAction", "stretchToFitAction",
+                                               "removeRenamedAction", "spaceToUnderscoreAction" };
         const char *toggle = toggles[m_random.bounded(4)];
         m_log.append(QString::fromLatin1(toggle));
         f.child<QAction>(toggle)->trigger();
         break;
     }
     case 11: {
-        static const char *const boxes[] = { "txtPrefixo", "txtSufixo", "extensao" };
+        static const char *const boxes[] = { "prefixEdit", "suffixEdit", "extensionEdit" };
         const char *box = boxes[m_random.bounded(3)];
         const QString text = boxTexts.at(m_random.bounded(int(boxTexts.size())));
         m_log.append(u"%1 = \"%2\""_qs.arg(QString::fromLatin1(box), text));
@@ -156,14 +156,14 @@ void TestSoak::act(int action)
         const QByteArray list = QFile::encodeName(m_fixture->folder.path()) + "/lists/list.txt";
         m_log.append(u"save list"_qs);
         f.desktop.fileAnswers.append({ m_random.bounded(4) == 0 ? QByteArray() : list });
-        f.child<QAction>("MenuItem17")->trigger();
+        f.child<QAction>("saveListAction")->trigger();
         break;
     }
     case 13: {
         const QByteArray list = QFile::encodeName(m_fixture->folder.path()) + "/lists/list.txt";
         m_log.append(u"load list"_qs);
         f.desktop.fileAnswers.append({ m_random.bounded(4) == 0 ? anyFile() : list });
-        f.child<QAction>("MenuItem16")->trigger();
+        f.child<QAction>("loadListAction")->trigger();
         break;
     }
     case 14: { // a file deleted or renamed behind the program's back
@@ -193,7 +193,7 @@ void TestSoak::act(int action)
         break;
     case 16:
         m_log.append(u"about"_qs);
-        f.child<QAction>("AppAboutCmd")->trigger();
+        f.child<QAction>("applicationAboutAction")->trigger();
         break;
     }
 }

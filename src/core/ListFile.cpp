@@ -4,17 +4,24 @@
 #include "FileNames.h"
 #include "platform/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace ListFile {
 
 namespace {
 
+// The texts the user reads, for translation.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ListFile)
+};
+
 constexpr qsizetype WriteChunk = 256 * 1024;
 
 Failure cannotOpen(const QByteArray &path)
 {
-    return Failure(QStringLiteral("Unable to open file \"%1\"").arg(FileNames::forDisplay(path)));
+    return Failure(Text::tr("Unable to open file \"%1\"").arg(FileNames::forDisplay(path)));
 }
 
 } // namespace
@@ -50,7 +57,7 @@ QList<QByteArray> read(const QByteArray &path)
         throw cannotOpen(path);
     const QByteArray content = device.readAll();
     if (device.error() != QFileDevice::NoError)
-        throw Failure(QStringLiteral("Stream read error"));
+        throw Failure(Text::tr("Stream read error"));
     return parse(content);
 }
 
@@ -58,13 +65,13 @@ void write(const QByteArray &path, const QList<QByteArray> &items)
 {
     FileSystem::ReplacementFile file(path);
     if (!file.isOpen())
-        throw Failure(QStringLiteral("Unable to create file \"%1\"").arg(FileNames::forDisplay(path)));
+        throw Failure(Text::tr("Unable to create file \"%1\"").arg(FileNames::forDisplay(path)));
     // Written in chunks: a long list is never copied whole into one more buffer.
     QByteArray chunk;
     chunk.reserve(WriteChunk + 4096);
     const auto flush = [&] {
         if (!file.write(chunk))
-            throw Failure(QStringLiteral("Stream write error"));
+            throw Failure(Text::tr("Stream write error"));
         chunk.clear();
     };
     for (const QByteArray &item : items) {
@@ -75,7 +82,7 @@ void write(const QByteArray &path, const QList<QByteArray> &items)
     }
     flush();
     if (!file.commit())
-        throw Failure(QStringLiteral("Stream write error"));
+        throw Failure(Text::tr("Stream write error"));
 }
 
 } // namespace ListFile

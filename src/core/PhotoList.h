@@ -81,10 +81,3 @@ private:
     mutable QHash<quint64, HashEntry> m_index;
     mutable std::optional<PendingHashes> m_pending;
 };
-
-/// The duplicate test of "Add images...": true when the list holds the path, letter case ignored under the
-/// process locale. PhotoList::appendAbsent applies it to each path in turn.
-inline bool ExisteNaLista(const PhotoList &lista, const QByteArray &path)
-{
-    return lista.contains(path);
-}

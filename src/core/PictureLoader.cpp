@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
@@ -21,6 +22,12 @@ struct PictureFormat
 };
 
 namespace {
+
+// The texts the user reads, for translation.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PictureLoader)
+};
 
 // The only files that can be shown. JPEG has no signature check: its decoder reports every bad file.
 constexpr PictureFormat Formats[] = {
@@ -96,9 +103,8 @@ void limitQtAllocations()
 
 Failure tooLarge(QSize size)
 {
-    return Failure(QStringLiteral("This picture is %1 x %2 pixels, too large to show.")
-                       .arg(size.width())
-                       .arg(size.height()));
+    return Failure(
+        Text::tr("This picture is %1 x %2 pixels, too large to show.").arg(size.width()).arg(size.height()));
 }
 
 // Above this a decode must also come from a file large enough for the size its header claims.
@@ -204,10 +210,10 @@ PictureFile::PictureFile(const QByteArray &path)
     // The file is opened before its extension is looked at, so a vanished file is reported as such.
     if (!m_file.isOpen()
         || !m_device.open(m_file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        throw Failure(QStringLiteral("Unable to open file \"%1\"").arg(FileNames::forDisplay(path)));
+        throw Failure(Text::tr("Unable to open file \"%1\"").arg(FileNames::forDisplay(path)));
     m_format = formatForExtension(FileNames::pictureExtensionOf(path));
     if (!m_format)
-        throw Failure(QStringLiteral("Unknown picture extension"));
+        throw Failure(Text::tr("Unknown picture extension"));
 }
 
 PictureFile::~PictureFile() = default;
@@ -217,14 +223,14 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
     if (identity().size == 0)
         return { {}, {}, identity() };
     if (!signatureMatches(m_format->signature, m_device.peek(16)))
-        throw Failure(QStringLiteral("Wrong image format"));
+        throw Failure(Text::tr("Wrong image format"));
 
     // Read before the decoder takes the header from the file.
     const QByteArray head = m_device.peek(65536);
     const bool progressive = m_format->signature == Signature::None && isProgressiveJpeg(head);
     const QSize canvas = m_format->signature == Signature::Gif ? gifScreenSize(head) : QSize();
     if (m_format->signature == Signature::AppleIcon && !appleIconEntriesFit(m_device, identity().size))
-        throw Failure(QStringLiteral("This icon lists parts that its file does not hold."));
+        throw Failure(Text::tr("This icon lists parts that its file does not hold."));
 
     limitQtAllocations();
     QImageReader reader(&m_device, m_format->qtFormat);
@@ -250,9 +256,9 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
         const qint64 pixels = qint64(allocated.width()) * allocated.height();
         if (bytes > PlausibilityThreshold && identity().size * mostPixelsPerByte(*m_format) < pixels) {
             if (m_format->signature == Signature::None)
-                throw Failure(QStringLiteral("JPEG error"));
+                throw Failure(Text::tr("JPEG error"));
             const QSize claimed = turned ? allocated.transposed() : allocated;
-            throw Failure(QStringLiteral("This picture claims %1 x %2 pixels, more than its file can hold.")
+            throw Failure(Text::tr("This picture claims %1 x %2 pixels, more than its file can hold.")
                               .arg(claimed.width())
                               .arg(claimed.height()));
         }
@@ -262,7 +268,7 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
     QImage image;
     if (!reader.read(&image)) {
         if (m_format->signature == Signature::None)
-            throw Failure(QStringLiteral("JPEG error"));
+            throw Failure(Text::tr("JPEG error"));
         throw Failure(reader.errorString());
     }
     const QSize own = !stored.isEmpty() ? (turned ? stored.transposed() : stored) : image.size();
@@ -277,11 +283,6 @@ Picture load(const QByteArray &path, const PreviewFit::DecodeTarget &target)
 {
     PictureFile file(path);
     return file.decode(target);
-}
-
-qint64 memoryBudget()
-{
-    return MemoryBudget;
 }
 
 } // namespace PictureLoader

@@ -37,7 +37,4 @@ private:
 /// Opens and decodes the picture at the path; the format is chosen by the extension alone.
 Picture load(const QByteArray &path, const PreviewFit::DecodeTarget &target = {});
 
-/// The largest decoded picture the loader will hold, in bytes.
-qint64 memoryBudget();
-
 } // namespace PictureLoader

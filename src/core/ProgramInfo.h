@@ -1,14 +1,30 @@
 #pragma once
 
+#include "Version.h"
+
+#include <QCoreApplication>
 #include <QString>
 
-/// The application name (element 0) and the version text shown in the about box (element 1).
-inline const QString InfoPrograma[2] = {
-    QStringLiteral("Olvo Photo Renamer"),
-    QStringLiteral("Version 1.0/CDN 3748-10 (Metr\u00F4 Bel\u00E9m - Cidade L\u00EDder)"),
-};
+namespace ProgramInfo {
 
-inline constexpr char ProgramFileVersion[] = "1.0.102.9";
+/// The application's name, in the title bar and the about box.
+inline QString applicationName()
+{
+    return QCoreApplication::translate("ProgramInfo", "Olvo Photo Renamer");
+}
+
+/// The version as the about box shows it.
+inline QString versionText()
+{
+    return QCoreApplication::translate("ProgramInfo",
+                                       "Version %1/CDN 3748-10 (Metr\u00F4 Bel\u00E9m - Cidade L\u00EDder)")
+        .arg(QLatin1StringView(ProgramShortVersion));
+}
 
 /// The maker's one-line notice, in the about box and at the foot of the quick-start picture.
-inline const QString MakerNotice = QStringLiteral("Olvo Photo Renamer is made by Tarsin.");
+inline QString makerNotice()
+{
+    return QCoreApplication::translate("ProgramInfo", "Olvo Photo Renamer is made by Tarsin.");
+}
+
+} // namespace ProgramInfo

@@ -2,9 +2,21 @@
 
 #include "platform/FileSystem.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace Renamer {
+
+namespace {
+
+// The texts the user reads, for translation.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Renamer)
+};
+
+} // namespace
 
 QByteArray candidate(const NameParts &parts, int counter)
 {
@@ -52,7 +64,7 @@ RenameResult rename(const QByteArray &photo, const NameParts &parts, const Befor
         // Someone took the name after it was found free: on to the next counter.
         ++counter;
     }
-    return { false, {}, QStringLiteral("No free name is left") };
+    return { false, {}, Text::tr("No free name is left") };
 }
 
 } // namespace Renamer

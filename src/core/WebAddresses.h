@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QUrl>
 
 // The pages the program opens in the default browser. The hosts are reserved example names: no address
@@ -11,8 +12,15 @@ inline const QUrl HomePage(QStringLiteral("https://www.tarsin.example"));
 inline const QUrl SecondSite(QStringLiteral("https://www.olvo.example"));
 
 /// The home page as the about box shows it.
-inline const QString HomePageText = QStringLiteral("www.tarsin.example");
+inline QString homePageText()
+{
+    return QCoreApplication::translate("WebAddresses", "www.tarsin.example");
+}
+
 /// The name of the second site, the caption of its entry in the "Help" menu.
-inline const QString SecondSiteName = QStringLiteral("Olvo on the web");
+inline QString secondSiteName()
+{
+    return QCoreApplication::translate("WebAddresses", "Olvo on the web");
+}
 
 } // namespace WebAddresses

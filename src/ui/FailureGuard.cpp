@@ -2,6 +2,8 @@
 
 #include "Failure.h"
 
+#include <QCoreApplication>
+
 QString failureMessage(const std::exception_ptr &failure)
 {
     try {
@@ -9,10 +11,10 @@ QString failureMessage(const std::exception_ptr &failure)
     } catch (const Failure &known) {
         return known.message();
     } catch (const std::bad_alloc &) {
-        return QStringLiteral("Out of memory");
+        return QCoreApplication::translate("FailureGuard", "Out of memory");
     } catch (const std::exception &other) {
         return QString::fromLocal8Bit(other.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return QCoreApplication::translate("FailureGuard", "Unknown error");
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ProgramInfo.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -10,6 +11,12 @@
 namespace PlaceholderPicture {
 
 namespace {
+
+// The texts the user reads, for translation.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PlaceholderPicture)
+};
 
 constexpr QColor StepGreen(118, 245, 91);
 constexpr QColor StepAmber(255, 204, 0);
@@ -58,16 +65,17 @@ QImage render()
     painter.setFont(fontOfPixels(58, true));
     painter.drawText(badge, Qt::AlignCenter, QStringLiteral("olvo"));
 
-    painter.setFont(fontFitting({ InfoPrograma[0] }, 1110, 104, true));
-    painter.drawText(QRect(300, 60, 1110, 180), Qt::AlignLeft | Qt::AlignVCenter, InfoPrograma[0]);
+    painter.setFont(fontFitting({ ProgramInfo::applicationName() }, 1110, 104, true));
+    painter.drawText(QRect(300, 60, 1110, 180), Qt::AlignLeft | Qt::AlignVCenter,
+                     ProgramInfo::applicationName());
     painter.drawImage(QRect(1440, 60, 180, 180), QImage(QStringLiteral(":/icons/olvo-512.png")));
 
     // The four steps, then the two hints.
     const QStringList steps {
-        QStringLiteral("1: Click List menu > Add images"),
-        QStringLiteral("2: Select first image, type the new name and press RETURN"),
-        QStringLiteral("3: Next image now. Just type and press return..."),
-        QStringLiteral("4: Repeat this until all images are done. So easy!"),
+        Text::tr("1: Click List menu > Add images"),
+        Text::tr("2: Select first image, type the new name and press RETURN"),
+        Text::tr("3: Next image now. Just type and press return..."),
+        Text::tr("4: Repeat this until all images are done. So easy!"),
     };
     painter.setFont(fontFitting(steps, 1460, 56, true));
     int top = 360;
@@ -80,18 +88,18 @@ QImage render()
     painter.setPen(Qt::white);
     painter.setFont(fontOfPixels(38, false));
     top += 60;
-    for (const char *hint :
-         { "You can type the same name for as many images as you want. Numbers will be added to "
-           "the end of the name.",
-           "You can set a prefix and a suffix (optional), so you don't have to type everytime "
-           "the same text." }) {
+    for (const QString &hint :
+         { Text::tr("You can type the same name for as many images as you want. Numbers will be added to "
+                    "the end of the name."),
+           Text::tr("You can set a prefix and a suffix (optional), so you don't have to type everytime "
+                    "the same text.") }) {
         const QRect area(110, top, 1460, 140);
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf8(hint));
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, hint);
         top += 140;
     }
 
     painter.setFont(fontOfPixels(26, false));
-    painter.drawText(QRect(0, 1180, 1630, 50), Qt::AlignRight | Qt::AlignVCenter, MakerNotice);
+    painter.drawText(QRect(0, 1180, 1630, 50), Qt::AlignRight | Qt::AlignVCenter, ProgramInfo::makerNotice());
     return picture;
 }
 

@@ -14,6 +14,7 @@ void PreviewWidget::showPicture(const Picture &picture)
     m_picture = picture;
     m_fitted = QPixmap();
     update();
+    askForSharperPictureIfNeeded();
 }
 
 void PreviewWidget::clearPicture()
@@ -27,6 +28,7 @@ void PreviewWidget::setStretch(bool stretch)
         return;
     m_stretch = stretch;
     update();
+    askForSharperPictureIfNeeded();
 }
 
 void PreviewWidget::setProportional(bool proportional)
@@ -35,6 +37,7 @@ void PreviewWidget::setProportional(bool proportional)
         return;
     m_proportional = proportional;
     update();
+    askForSharperPictureIfNeeded();
 }
 
 QSize PreviewWidget::drawnSize() const
@@ -64,8 +67,21 @@ void PreviewWidget::rebuildFittedPixmap(QSize drawn, qreal pixelRatio)
                                                                          Qt::SmoothTransformation));
     m_fitted.setDevicePixelRatio(pixelRatio);
     m_fittedSize = drawn;
+}
 
+void PreviewWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    askForSharperPictureIfNeeded();
+}
+
+void PreviewWidget::askForSharperPictureIfNeeded()
+{
     // A picture decoded for a smaller area is stretched for the moment.
+    const QImage &image = m_picture.image;
+    if (image.isNull())
+        return;
+    const QSize devicePixels = (QSizeF(drawnSize()) * devicePixelRatioF()).toSize();
     const bool widerThanDecoded
         = image.width() < devicePixels.width() && image.width() < m_picture.size.width();
     const bool tallerThanDecoded

@@ -32,8 +32,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void askForSharperPictureIfNeeded();
     void rebuildFittedPixmap(QSize drawn, qreal pixelRatio);
 
     Picture m_picture;

@@ -13,7 +13,7 @@ QList<QByteArray> FakeDesktop::chooseFilesToOpen(QWidget *, FileDialogKind kind,
 {
     fileRequests.append({ kind, filter, {} });
     if (fileAnswers.isEmpty()) {
-        qWarning("FakeDesktop: a file dialog was opened with no answer scripted");
+        QTest::qFail("a file dialog was opened with no answer scripted", __FILE__, __LINE__);
         return {};
     }
     return fileAnswers.takeFirst();
@@ -41,7 +41,6 @@ bool FakeDesktop::openUrl(const QUrl &url)
 
 void FakeDesktop::showModal(QDialog &dialog)
 {
-    ++dialogsShown;
     if (whileDialogShown)
         whileDialogShown(dialog);
 }

@@ -46,5 +46,4 @@ public:
 
     /// Runs while a modal dialog is "open"; the dialog is closed when it returns.
     std::function<void(QDialog &)> whileDialogShown;
-    int dialogsShown = 0;
 };

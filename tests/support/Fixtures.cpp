@@ -150,4 +150,21 @@ QByteArray tinyGif()
                                "2c00000000010001000002024401003b");
 }
 
+LocaleEnvironment::LocaleEnvironment(const QByteArray &lcAll)
+{
+    for (const char *name : { "LC_ALL", "LC_MESSAGES", "LANG" })
+        m_saved.append({ name, qgetenv(name), qEnvironmentVariableIsSet(name) });
+    qputenv("LC_ALL", lcAll);
+}
+
+LocaleEnvironment::~LocaleEnvironment()
+{
+    for (const auto &[name, value, set] : m_saved) {
+        if (set)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+}
+
 } // namespace Fixtures

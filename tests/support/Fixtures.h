@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImageIOHandler>
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -54,5 +55,24 @@ QString failureMessageOf(const std::function<void()> &work);
 
 /// A 1 x 1 red GIF (Qt has no GIF writer).
 QByteArray tinyGif();
+
+/// Sets LC_ALL for one test and puts the locale variables back afterwards.
+class LocaleEnvironment
+{
+public:
+    explicit LocaleEnvironment(const QByteArray &lcAll);
+    ~LocaleEnvironment();
+    LocaleEnvironment(const LocaleEnvironment &) = delete;
+    LocaleEnvironment &operator=(const LocaleEnvironment &) = delete;
+
+private:
+    struct Saved
+    {
+        const char *name;
+        QByteArray value;
+        bool set;
+    };
+    QList<Saved> m_saved;
+};
 
 } // namespace Fixtures

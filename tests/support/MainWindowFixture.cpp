@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "NamingQueue.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
 #include "PreviewWidget.h"
@@ -14,13 +15,13 @@ MainWindowFixture::MainWindowFixture()
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
-        qWarning("MainWindowFixture: the window did not become active");
+        QTest::qFail("the main window did not become active", __FILE__, __LINE__);
 }
 
 MainWindowFixture::~MainWindowFixture()
 {
     if (!desktop.fileAnswers.isEmpty())
-        qWarning("MainWindowFixture: a scripted file dialog answer was not used");
+        QTest::qFail("a scripted file dialog answer was not used", __FILE__, __LINE__);
 }
 
 QByteArray MainWindowFixture::photo(const QByteArray &name, const QColor &colour, QSize size) const
@@ -31,7 +32,7 @@ QByteArray MainWindowFixture::photo(const QByteArray &name, const QColor &colour
 void MainWindowFixture::addImages(const QList<QByteArray> &answer)
 {
     desktop.fileAnswers.append(answer);
-    click("btVai1");
+    click("addImagesButton");
 }
 
 void MainWindowFixture::drop(const QList<QByteArray> &paths)
@@ -49,7 +50,7 @@ void MainWindowFixture::drop(const QList<QByteArray> &paths)
 
 void MainWindowFixture::clickRow(int row)
 {
-    auto *list = child<PhotoListView>("lista");
+    auto *list = child<PhotoListView>("photoList");
     const QRect place = list->visualRect(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
 }
@@ -61,7 +62,7 @@ void MainWindowFixture::click(const char *buttonName)
 
 QColor MainWindowFixture::previewColourAt(QPoint point) const
 {
-    return child<PreviewWidget>("img")->grab().toImage().pixelColor(point);
+    return child<PreviewWidget>("preview")->grab().toImage().pixelColor(point);
 }
 
 QColor MainWindowFixture::background() const
@@ -71,10 +72,10 @@ QColor MainWindowFixture::background() const
 
 const QList<QByteArray> &MainWindowFixture::items() const
 {
-    return window.photoList().items();
+    return window.naming().photos().items();
 }
 
 int MainWindowFixture::currentRow() const
 {
-    return window.photoList().currentRow();
+    return window.naming().photos().currentRow();
 }

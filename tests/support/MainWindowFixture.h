@@ -2,10 +2,11 @@
 
 #include "FakeDesktop.h"
 #include "Fixtures.h"
-#include "UnitPrinc.h"
+#include "MainWindow.h"
 
 #include <QColor>
 #include <QLineEdit>
+#include <QTest>
 
 /// The text of the box that reports a rename the system refused, as the user must read it.
 inline const QString RenameRefusedText = QStringLiteral(
@@ -20,12 +21,18 @@ public:
     MainWindowFixture();
     ~MainWindowFixture();
 
+    /// The window's child of that name. One that is missing fails the test, which goes on with a stand-in
+    /// so that the rest of the executable still runs.
     template<typename Widget = QWidget> Widget *child(const char *name) const
     {
-        auto *widget = window.findChild<Widget *>(QLatin1StringView(name));
-        if (!widget)
-            qFatal("no child %s", name);
-        return widget;
+        if (auto *widget = window.findChild<Widget *>(QLatin1StringView(name)))
+            return widget;
+        QTest::qFail(
+            qPrintable(u"the window has no child \"%1\" of that type"_qs.arg(QLatin1StringView(name))),
+            __FILE__, __LINE__);
+        auto *standIn = new Widget();
+        standIn->setParent(&m_standIns);
+        return standIn;
     }
     QLineEdit *box(const char *name) const { return child<QLineEdit>(name); }
 
@@ -44,5 +51,8 @@ public:
 
     Fixtures::TemporaryFolder folder;
     FakeDesktop desktop;
-    TfrmOlvoRenomeia window { desktop };
+    MainWindow window { desktop };
+
+private:
+    mutable QWidget m_standIns; // never shown: the parent of stand-ins for missing children
 };

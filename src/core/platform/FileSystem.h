@@ -8,7 +8,8 @@
 #include <memory>
 
 // The operating system's file calls, on paths given as the file system's bytes. One implementation per
-// platform family; nothing else in the program calls the system's file functions directly.
+// platform (Linux today, FileSystem_linux.cpp); nothing else in the program calls the system's file
+// functions directly.
 namespace FileSystem {
 
 /// What tells one file from another: a file replaced under the same name has another identity.
@@ -79,10 +80,8 @@ struct RenameAttempt
 /// a rename that would cross file systems is refused.
 RenameAttempt renameWithoutReplacing(const QByteArray &from, const QByteArray &to);
 
-#ifndef Q_OS_WIN
 /// The rename by a hard link and an unlink, for file systems that refuse the no-replace rename.
 RenameAttempt renameByLinking(const QByteArray &from, const QByteArray &to);
-#endif
 
 /// A UTF-8 name re-encoded into the encoding the locale's environment names (LC_ALL, LC_MESSAGES, LANG,
 /// the text after the first "."); unchanged when it is plain ASCII, the encoding is UTF-8 or none is named,

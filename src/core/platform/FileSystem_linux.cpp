@@ -21,11 +21,7 @@ namespace {
 
 qint64 modifiedNanoseconds(const struct stat &info)
 {
-#ifdef __APPLE__
-    return qint64(info.st_mtimespec.tv_sec) * 1000000000 + info.st_mtimespec.tv_nsec;
-#else
     return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-#endif
 }
 
 RenameAttempt refusal(int error)
@@ -71,13 +67,8 @@ RenameAttempt renameWithoutReplacing(const QByteArray &from, const QByteArray &t
 {
     if (from.contains('\0') || to.contains('\0'))
         return refusal(EINVAL);
-#ifdef __APPLE__
-    if (::renamex_np(from.constData(), to.constData(), RENAME_EXCL) == 0)
-        return { true, false, {} };
-#else
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return { true, false, {} };
-#endif
     const int error = errno;
     if (noReplaceFlagRefused(error))
         return renameByLinking(from, to);

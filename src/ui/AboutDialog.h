@@ -1,0 +1,31 @@
+#pragma once
+
+#include "FailureGuard.h"
+
+#include <QDialog>
+
+class Desktop;
+class QLabel;
+
+/// The about box: the application's picture, name and version, the maker's notice and home page.
+class AboutDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr QSize ClientSize { 547, 636 };
+
+    AboutDialog(Desktop &desktop, FailureReporter reportFailure, QWidget *parent = nullptr);
+
+    /// Fills in the caption and the name-and-version line; they are set again before every showing.
+    void setTexts(const QString &caption, const QString &nameAndVersion);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Desktop &m_desktop;
+    FailureReporter m_reportFailure;
+    QLabel *m_nameAndVersionLabel = nullptr;
+    QLabel *m_homePageLabel = nullptr;
+};

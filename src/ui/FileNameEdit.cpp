@@ -1,0 +1,60 @@
+#include "FileNameEdit.h"
+
+#include "FileNames.h"
+
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+FileNameEdit::FileNameEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+}
+
+void FileNameEdit::setFileName(const QByteArray &name)
+{
+    setText(FileNames::forEditBox(name, maxLength()));
+    m_filledText = text();
+    m_filledBytes = name;
+}
+
+QByteArray FileNameEdit::fileName() const
+{
+    if (!m_filledBytes.isEmpty() && text() == m_filledText)
+        return m_filledBytes;
+    return QFile::encodeName(text());
+}
+
+void FileNameEdit::clearFileName()
+{
+    clear();
+    m_filledText.clear();
+    m_filledBytes.clear();
+}
+
+void FileNameEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        emit submitted();
+    const QString typed = event->text();
+    if (m_typingRule && !typed.isEmpty()) {
+        const QString replaced = m_typingRule(typed);
+        if (replaced != typed) {
+            insert(replaced);
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void FileNameEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // A character composed by an input method or a dead key arrives committed, not typed.
+    const QString committed = event->commitString();
+    if (m_typingRule && !committed.isEmpty()) {
+        const QString replaced = m_typingRule(committed);
+        if (replaced != committed)
+            event->setCommitString(replaced, event->replacementStart(), event->replacementLength());
+    }
+    QLineEdit::inputMethodEvent(event);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLineEdit>
+
+#include <functional>
+
+/// An edit box for a part of a file name. Filled from a name's bytes, it gives those very bytes back
+/// while its text is unchanged, so a name that is not valid UTF-8 survives a rename that keeps it.
+class FileNameEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    /// What to insert for text the user typed or an input method committed.
+    using TypingRule = std::function<QString(const QString &typed)>;
+
+    explicit FileNameEdit(QWidget *parent = nullptr);
+
+    /// Shows the name (its start, when it is longer than the box holds) and remembers its bytes.
+    void setFileName(const QByteArray &name);
+    /// The text as file-name bytes.
+    QByteArray fileName() const;
+    /// Empties the box and forgets the bytes it was filled from.
+    void clearFileName();
+
+    /// Applies the rule to typed text from now on; pasted text and text set by the program are left alone.
+    void setTypingRule(TypingRule rule) { m_typingRule = std::move(rule); }
+
+signals:
+    /// Return, with any modifier, or the keypad's Enter was pressed; the key then goes on to the box.
+    void submitted();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    QString m_filledText;
+    QByteArray m_filledBytes;
+    TypingRule m_typingRule;
+};

@@ -1,0 +1,349 @@
+#include "MainWindow.h"
+
+#include "AboutDialog.h"
+#include "Desktop.h"
+#include "FileNameEdit.h"
+#include "FileNames.h"
+#include "MainWindowLayout.h"
+#include "NamingQueue.h"
+#include "PhotoList.h"
+#include "PhotoListView.h"
+#include "PreviewLoader.h"
+#include "PreviewWidget.h"
+#include "ProgramInfo.h"
+#include "WebAddresses.h"
+#include "platform/FileSystem.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QList<QByteArray> localPathsOf(const QMimeData *data)
+{
+    QList<QByteArray> paths;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            paths.append(FileSystem::pathFromFileUrl(url));
+    }
+    return paths;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
+    : QMainWindow(parent)
+    , m_desktop(desktop)
+    , m_reportFailure([this](const QString &message) { showFailure(message); })
+    , m_naming(new NamingQueue(this))
+    , m_controls(MainWindowLayout::build(this))
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(ProgramInfo::applicationName());
+    setCentralWidget(m_controls.client);
+    m_controls.photoListView->setModel(&m_naming->photos());
+    m_previewLoader = new PreviewLoader(*m_controls.preview, this);
+    m_controls.nameEdit->setTypingRule(
+        [this](const QString &typed) { return m_naming->typedIntoName(typed); });
+    m_controls.nameEdit->setFocus();
+    buildMenus();
+    connectHandlers();
+    applyOptions();
+    setInitialSize();
+    setAcceptDrops(true);
+    m_aboutDialog = new AboutDialog(m_desktop, m_reportFailure, this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenus()
+{
+    const auto menu = [this](const char *name, const QString &caption) {
+        QMenu *entry = menuBar()->addMenu(caption);
+        entry->setObjectName(QLatin1StringView(name));
+        return entry;
+    };
+    const auto action = [this](QMenu *menu, const char *name, const QString &caption,
+                               const std::function<void()> &handler) {
+        QAction *entry = menu->addAction(caption);
+        entry->setObjectName(QLatin1StringView(name));
+        // On macOS Qt would move entries it guesses to be "About" or "Settings" to the application menu.
+        entry->setMenuRole(QAction::NoRole);
+        if (handler)
+            connect(entry, &QAction::triggered, this, guarded(handler));
+        return entry;
+    };
+    const auto option = [&](QMenu *menu, const char *name, const QString &caption, bool Options::*flag) {
+        QAction *entry = action(menu, name, caption, [this, flag] { toggleOption(flag); });
+        entry->setCheckable(true);
+        return entry;
+    };
+    // Whether the desktop could open a page is not looked at: there is nothing more to do either way.
+    const auto page = [this](const QUrl &address) {
+        return [this, address] {
+            m_desktop.openUrl(address);
+        };
+    };
+    menuBar()->setObjectName(QStringLiteral("menuBar"));
+
+    QMenu *list = menu("listMenu", tr("List"));
+    action(list, "addImagesAction", tr("Add images..."), [this] { addImages(); });
+    action(list, "addFolderAction", tr("Add folder..."), {})->setVisible(false);
+    list->addSeparator();
+    action(list, "saveListAction", tr("Save list..."), [this] { saveList(); });
+    action(list, "loadListAction", tr("Load list..."), [this] { loadList(); });
+
+    QMenu *settings = menu("settingsMenu", tr("Settings"));
+    action(settings, "clearListAction", tr("Clear list"), [this] { clearList(); });
+    settings->addSeparator();
+    m_keepAspectRatioAction
+        = option(settings, "keepAspectRatioAction", tr("Maintain aspect ratio"), &Options::keepAspectRatio);
+    m_stretchToFitAction = option(settings, "stretchToFitAction",
+                                  tr("Adjust image (to fit the entire screen)"), &Options::stretchToFit);
+    m_stretchToFitAction->setVisible(false);
+    settings->addSeparator();
+    m_removeRenamedAction
+        = option(settings, "removeRenamedAction", tr("Delete from the list the ready images"),
+                 &Options::removeRenamedFromList);
+    m_removeRenamedAction->setVisible(false);
+    m_spaceToUnderscoreAction = option(settings, "spaceToUnderscoreAction",
+                                       tr("Replace space with underscore (_)"), &Options::spaceToUnderscore);
+
+    QMenu *help = menu("helpMenu", tr("Help"));
+    action(help, "aboutAction", tr("About"), [this] { showAboutBox(); })->setVisible(false);
+    // macOS moves an entry of the about role to the application menu; elsewhere, where there is no
+    // application menu, it stands in the "Help" menu where the hidden "About" is.
+    action(help, "applicationAboutAction", tr("About %1").arg(ProgramInfo::applicationName()), [this] {
+        showAboutBox();
+    })->setMenuRole(QAction::AboutRole);
+    help->addSeparator();
+    action(help, "howToUseAction", tr("How to use..."), page(WebAddresses::HelpPage));
+    help->addSeparator();
+    action(help, "homePageAction", tr("Tarsin"), page(WebAddresses::HomePage));
+    action(help, "secondSiteAction", WebAddresses::secondSiteName(), page(WebAddresses::SecondSite));
+}
+
+void MainWindow::connectHandlers()
+{
+    const auto bind = [this](auto *sender, auto signal, auto handler) {
+        connect(sender, signal, this, guarded(handler));
+    };
+    bind(m_controls.addImagesButton, &QPushButton::clicked, [this] { addImages(); });
+    bind(m_controls.goButton, &QPushButton::clicked, [this] { renameCurrentPhoto(); });
+    connect(m_controls.nameEdit, &FileNameEdit::submitted, m_controls.goButton, &QPushButton::click);
+    bind(m_controls.previousButton, &QPushButton::clicked, [this] { goToPhoto(-1, false); });
+    bind(m_controls.nextButton, &QPushButton::clicked, [this] { goToPhoto(1, false); });
+    connect(m_controls.photoListView, &PhotoListView::rowChosen, this, [this](int row) {
+        runGuarded(m_reportFailure, [&] {
+            m_naming->selectRow(row);
+            showSelectedPhoto();
+        });
+    });
+    connect(&m_naming->photos(), &PhotoList::currentRowChanged, m_controls.photoListView,
+            &PhotoListView::showCurrentRow);
+    bind(m_previewLoader, &PreviewLoader::sharperPictureWanted, [this] {
+        if (!m_naming->currentPhoto().isEmpty())
+            decodeAhead({ m_naming->currentPhoto() });
+    });
+}
+
+void MainWindow::setInitialSize()
+{
+    const QSize client = MainWindowLayout::ClientSize;
+    const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+    setMinimumSize(client.width(), client.height() + menuHeight);
+    resize(client.width(), client.height() + menuHeight);
+    if (const QScreen *display = screen())
+        move(display->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::showFailure(const QString &message)
+{
+    m_desktop.showMessage(this, message, tr("Ops..."), MessageIcon::Error);
+}
+
+void MainWindow::addImages()
+{
+    const QList<QByteArray> chosen = m_desktop.chooseFilesToOpen(
+        this, FileDialogKind::AddImages,
+        tr("Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*"));
+    if (chosen.isEmpty())
+        return;
+    m_naming->addChosen(chosen);
+    showSelectedPhoto();
+}
+
+void MainWindow::addDroppedFiles(const QList<QByteArray> &paths)
+{
+    // Every path is appended in order, unchecked; what is selected and shown stays as it was.
+    m_naming->appendDropped(paths);
+}
+
+void MainWindow::clearList()
+{
+    m_naming->clear();
+    clearPhotoAndBoxes();
+}
+
+void MainWindow::saveList()
+{
+    const QByteArray path
+        = m_desktop.chooseFileToSave(this, FileDialogKind::SaveList,
+                                     tr("Text files (*.txt)|*.txt|All files (*)|*"), QStringLiteral("txt"));
+    if (!path.isEmpty())
+        m_naming->saveList(path);
+}
+
+void MainWindow::loadList()
+{
+    const QByteArray path = m_desktop.chooseFileToOpen(this, FileDialogKind::LoadList,
+                                                       tr("Text files (*.txt)|*.txt|All files (*)|*"));
+    if (path.isEmpty())
+        return;
+    m_naming->loadList(path);
+    showSelectedPhoto();
+}
+
+void MainWindow::showAboutBox()
+{
+    m_aboutDialog->setTexts(windowTitle(),
+                            ProgramInfo::applicationName() + u' ' + ProgramInfo::versionText());
+    m_desktop.showModal(*m_aboutDialog);
+}
+
+void MainWindow::toggleOption(bool Options::*option)
+{
+    Options &options = m_naming->options();
+    options.*option = !(options.*option);
+    applyOptions();
+}
+
+void MainWindow::applyOptions()
+{
+    const Options &options = m_naming->options();
+    m_keepAspectRatioAction->setChecked(options.keepAspectRatio);
+    m_stretchToFitAction->setChecked(options.stretchToFit);
+    m_removeRenamedAction->setChecked(options.removeRenamedFromList);
+    m_spaceToUnderscoreAction->setChecked(options.spaceToUnderscore);
+    m_controls.preview->setProportional(options.keepAspectRatio);
+    m_controls.preview->setStretch(options.stretchToFit);
+}
+
+void MainWindow::showSelectedPhoto()
+{
+    if (!m_naming->hasSelection())
+        return;
+    const QByteArray path = m_naming->currentPhoto();
+    // The boxes are filled whether or not the picture loads; a failure is passed on afterwards.
+    std::exception_ptr loadFailure;
+    try {
+        m_previewLoader->show(path);
+    } catch (...) {
+        loadFailure = std::current_exception();
+    }
+    decodeAhead();
+    m_controls.nameEdit->setFileName(FileNames::baseNameOf(path));
+    m_controls.extensionEdit->setFileName(FileNames::extensionOf(path));
+    if (loadFailure)
+        std::rethrow_exception(loadFailure);
+}
+
+void MainWindow::clearPhotoAndBoxes()
+{
+    m_controls.preview->clearPicture();
+    m_controls.nameEdit->clearFileName();
+    m_controls.extensionEdit->clearFileName();
+}
+
+void MainWindow::decodeAhead(const QList<QByteArray> &first)
+{
+    m_previewLoader->decodeAhead(first + m_naming->photosToDecodeAhead());
+}
+
+void MainWindow::goToPhoto(int step, bool readyTheNameBox)
+{
+    const std::optional<NamingQueue::Step> next = m_naming->stepBy(step);
+    if (!next)
+        return;
+    if (next->passesEnd)
+        sayListIsDone();
+    m_naming->selectRow(next->row);
+    showSelectedPhoto();
+    if (readyTheNameBox)
+        readyNameBox();
+}
+
+void MainWindow::readyNameBox()
+{
+    m_controls.nameEdit->selectAll();
+    m_controls.nameEdit->setFocus();
+}
+
+void MainWindow::sayListIsDone()
+{
+    m_desktop.showMessage(this, tr("Done:)"), windowTitle(), MessageIcon::None);
+}
+
+void MainWindow::renameCurrentPhoto()
+{
+    const NameParts typed { {},
+                            m_controls.prefixEdit->fileName(),
+                            m_controls.nameEdit->fileName(),
+                            m_controls.suffixEdit->fileName(),
+                            m_controls.extensionEdit->fileName() };
+    const NamingQueue::RenameOutcome outcome = m_naming->renameCurrent(typed);
+    switch (outcome.next) {
+    case NamingQueue::AfterRename::NothingToRename:
+    case NamingQueue::AfterRename::StayPut:
+        return;
+    case NamingQueue::AfterRename::Refused:
+        m_desktop.showMessage(
+            this,
+            tr("N\u00E3o foi poss\u00EDvel renomear! Verifique se voc\u00EA n\u00E3o digitou um nome de "
+               "arquivo "
+               "inv\u00E1lido (n\u00E3o pode usar barra nem dois pontos). Em alguns casos pode ser problema "
+               "com caracteres em Unicode no caminho do arquivo."),
+            tr("Erro"), MessageIcon::Error);
+        return;
+    case NamingQueue::AfterRename::GoToNext:
+        goToPhoto(1, true);
+        return;
+    case NamingQueue::AfterRename::ListEmptied:
+        clearPhotoAndBoxes();
+        sayListIsDone();
+        return;
+    case NamingQueue::AfterRename::ShowSelected:
+        // The photo is renamed whatever happens here; what follows only shows the next one.
+        try {
+            showSelectedPhoto();
+            readyNameBox();
+        } catch (...) {
+            // The next photo could not be shown. Nothing is said, as the rename itself went well, but the
+            // renamed photo must not stay on screen under the next one's name.
+            m_controls.preview->clearPicture();
+        }
+        return;
+    }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!localPathsOf(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    runGuarded(m_reportFailure, [&] { addDroppedFiles(localPathsOf(event->mimeData())); });
+    event->acceptProposedAction();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "FailureGuard.h"
+#include "MainWindowLayout.h"
+#include "Options.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+
+class AboutDialog;
+class Desktop;
+class NamingQueue;
+class PreviewLoader;
+class QAction;
+class QMenu;
+
+/// The main window: preview, photo list and the bottom panel with the name boxes. It lays them out,
+/// holds the menus and binds the controls to the naming flow, whose answers it shows.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Desktop &desktop, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    const NamingQueue &naming() const { return *m_naming; }
+
+    /// Shows a failure no handler caught, and lets the program go on.
+    void showFailure(const QString &message);
+    /// Appends every path handed to the program (dropped on the window, or sent by the desktop).
+    void addDroppedFiles(const QList<QByteArray> &paths);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void buildMenus();
+    void connectHandlers();
+    void setInitialSize();
+
+    void addImages();
+    void clearList();
+    void saveList();
+    void loadList();
+    void showAboutBox();
+    /// Flips one of the four options and shows the result.
+    void toggleOption(bool Options::*option);
+    void applyOptions();
+
+    void showSelectedPhoto();
+    void clearPhotoAndBoxes();
+    void goToPhoto(int step, bool readyTheNameBox);
+    void readyNameBox();
+    void sayListIsDone();
+    void renameCurrentPhoto();
+
+    /// Decodes ahead the photos that ">>" and "<<" would show next, after the ones first given.
+    void decodeAhead(const QList<QByteArray> &first = {});
+
+    /// Wraps a handler so that a failure it lets through reaches showFailure.
+    template<typename Handler> auto guarded(Handler handler)
+    {
+        return [this, handler] {
+            runGuarded(m_reportFailure, [&] { handler(); });
+        };
+    }
+
+    Desktop &m_desktop;
+    FailureReporter m_reportFailure;
+    NamingQueue *m_naming = nullptr;
+    MainWindowLayout::Controls m_controls;
+    PreviewLoader *m_previewLoader = nullptr;
+
+    QAction *m_keepAspectRatioAction = nullptr;
+    QAction *m_stretchToFitAction = nullptr;
+    QAction *m_removeRenamedAction = nullptr;
+    QAction *m_spaceToUnderscoreAction = nullptr;
+
+    AboutDialog *m_aboutDialog = nullptr;
+};

@@ -1,0 +1,96 @@
+#include "MainWindowLayout.h"
+
+#include "FileNameEdit.h"
+#include "PhotoListView.h"
+#include "PlaceholderPicture.h"
+#include "PreviewWidget.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace MainWindowLayout {
+
+namespace {
+
+// The texts the user reads, for translation.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
+
+template<typename Widget> Widget *placed(Widget *widget, const char *name, QRect geometry)
+{
+    widget->setObjectName(QLatin1StringView(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+} // namespace
+
+Controls build(QWidget *window)
+{
+    Controls controls;
+    controls.client = new QWidget(window);
+    auto *column = new QVBoxLayout(controls.client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, controls.client);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setHandleWidth(SplitterWidth);
+    splitter->setChildrenCollapsible(false);
+    controls.preview = new PreviewWidget(splitter);
+    controls.preview->setObjectName(QStringLiteral("preview"));
+    controls.preview->showPicture({ PlaceholderPicture::render(), { 1680, 1260 }, {} });
+    controls.photoListView = new PhotoListView(splitter);
+    controls.photoListView->setObjectName(QStringLiteral("photoList"));
+    splitter->addWidget(controls.preview);
+    splitter->addWidget(controls.photoListView);
+    // Extra room goes to the preview; the list keeps its width until the splitter is dragged.
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setSizes({ ClientSize.width() - ListWidth - SplitterWidth, ListWidth });
+
+    // The bottom row keeps its distance to the panel's left and top edges: fixed places, no layout.
+    auto *panel = new QWidget(controls.client);
+    panel->setObjectName(QStringLiteral("panel"));
+    panel->setFixedHeight(PanelHeight);
+    const auto button = [panel](const QString &caption, const char *name, QRect place) {
+        auto *created = placed(new QPushButton(caption, panel), name, place);
+        // No focus from a click, so typing in the name box goes on after "<<" or ">>".
+        created->setFocusPolicy(Qt::TabFocus);
+        return created;
+    };
+    const auto label = [panel](const QString &caption, const char *name, QRect place) {
+        auto *created = placed(new QLabel(caption, panel), name, place);
+        // As wide as its text needs in the font at hand, from the same left edge.
+        created->resize(std::max(created->width(), created->sizeHint().width()), created->height());
+    };
+    controls.nameEdit = placed(new FileNameEdit(panel), "nameEdit", NameEdit);
+    controls.extensionEdit = placed(new FileNameEdit(panel), "extensionEdit", ExtensionEdit);
+    controls.goButton = button(Text::tr("Go!"), "goButton", GoButton);
+    controls.previousButton = button(Text::tr("<<"), "previousButton", PreviousButton);
+    controls.nextButton = button(Text::tr(">>"), "nextButton", NextButton);
+    label(Text::tr("Prefix:"), "prefixLabel", PrefixLabel);
+    controls.prefixEdit = placed(new FileNameEdit(panel), "prefixEdit", PrefixEdit);
+    label(Text::tr("Suffix:"), "suffixLabel", SuffixLabel);
+    controls.suffixEdit = placed(new FileNameEdit(panel), "suffixEdit", SuffixEdit);
+    controls.addImagesButton = button(Text::tr("Add images..."), "addImagesButton", AddImagesButton);
+
+    column->addWidget(splitter, 1);
+    column->addWidget(panel);
+
+    QWidget *previous = controls.nameEdit;
+    for (QWidget *next : std::initializer_list<QWidget *> {
+             controls.extensionEdit, controls.goButton, controls.previousButton, controls.nextButton,
+             controls.prefixEdit, controls.suffixEdit, controls.addImagesButton, controls.photoListView }) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+    return controls;
+}
+
+} // namespace MainWindowLayout

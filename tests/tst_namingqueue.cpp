@@ -1,0 +1,272 @@
+#include "Fixtures.h"
+#include "NamingQueue.h"
+#include "PhotoList.h"
+#include "platform/FileSystem.h"
+
+#include <QTest>
+
+using Paths = QList<QByteArray>;
+using Rows = QList<int>;
+
+Q_DECLARE_METATYPE(NamingQueue::AfterRename)
+
+class TestNamingQueue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void stepsWrapAroundTheList_data();
+    void stepsWrapAroundTheList();
+    void decodesAheadTheNeighboursOfEachPhotoShown();
+    void renameOutcomes_data();
+    void renameOutcomes();
+    void addingSelectsTheFirstAndDroppingKeepsTheSelection();
+    void loadingRetriesTheNameInTheLocalesEncoding();
+    void loadThatFailsLeavesTheListAsItWas();
+    void typedSpacesFollowTheOption();
+
+private:
+    QByteArray folder() const { return m_folder->bytes() + '/'; }
+    /// Photos named a.png, b.png, ... in the folder, that many, listed and none selected.
+    Paths listPhotos(int count);
+    Rows rowsOf(const Paths &paths) const;
+
+    std::unique_ptr<Fixtures::TemporaryFolder> m_folder;
+    std::unique_ptr<NamingQueue> m_queue;
+};
+
+void TestNamingQueue::init()
+{
+    m_folder = std::make_unique<Fixtures::TemporaryFolder>();
+    m_queue = std::make_unique<NamingQueue>();
+}
+
+Paths TestNamingQueue::listPhotos(int count)
+{
+    Paths photos;
+    for (int i = 0; i < count; ++i)
+        photos.append(Fixtures::writeFile(m_folder->path(), QByteArray(1, char('a' + i)) + ".png", "photo"));
+    m_queue->appendDropped(photos);
+    return photos;
+}
+
+Rows TestNamingQueue::rowsOf(const Paths &paths) const
+{
+    Rows rows;
+    for (const QByteArray &path : paths)
+        rows.append(int(m_queue->photos().items().indexOf(path)));
+    return rows;
+}
+
+void TestNamingQueue::stepsWrapAroundTheList_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("start"); // -1: nothing selected
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("row"); // -2: no step at all
+    QTest::addColumn<bool>("passesEnd");
+
+    QTest::newRow("empty list") << 0 << -1 << 1 << -2 << false;
+    QTest::newRow("none selected, next") << 3 << -1 << 1 << 0 << false;
+    QTest::newRow("none selected, previous") << 3 << -1 << -1 << -1 << false;
+    QTest::newRow("none selected, stay") << 3 << -1 << 0 << -1 << false;
+    QTest::newRow("first, next") << 3 << 0 << 1 << 1 << false;
+    QTest::newRow("first, previous wraps to the last") << 3 << 0 << -1 << 2 << false;
+    QTest::newRow("middle, stay") << 3 << 1 << 0 << 1 << false;
+    QTest::newRow("last, next passes the end") << 3 << 2 << 1 << 0 << true;
+    QTest::newRow("last, previous") << 3 << 2 << -1 << 1 << false;
+    QTest::newRow("only one, next passes the end") << 1 << 0 << 1 << 0 << true;
+    QTest::newRow("only one, previous") << 1 << 0 << -1 << 0 << false;
+}
+
+void TestNamingQueue::stepsWrapAroundTheList()
+{
+    QFETCH(int, count);
+    QFETCH(int, start);
+    QFETCH(int, step);
+    QFETCH(int, row);
+    QFETCH(bool, passesEnd);
+    listPhotos(count);
+    m_queue->selectRow(start);
+    const std::optional<NamingQueue::Step> next = m_queue->stepBy(step);
+    if (row == -2) {
+        QVERIFY(!next);
+        return;
+    }
+    QVERIFY(next);
+    QCOMPARE(next->row, row);
+    QCOMPARE(next->passesEnd, passesEnd);
+    // Asking does not move.
+    QCOMPARE(m_queue->photos().currentRow(), start);
+}
+
+void TestNamingQueue::decodesAheadTheNeighboursOfEachPhotoShown()
+{
+    const Paths photos = listPhotos(4);
+    QVERIFY(m_queue->photosToDecodeAhead().isEmpty()); // nothing shown yet
+
+    // Each step: the row it reaches, then the rows decoded ahead: the one ">>" shows, then the one "<<"
+    // shows.
+    const auto stepAndExpect = [&](int step, int row, const Rows &ahead) {
+        m_queue->selectRow(m_queue->stepBy(step)->row);
+        QCOMPARE(m_queue->photos().currentRow(), row);
+        QCOMPARE(rowsOf(m_queue->photosToDecodeAhead()), ahead);
+    };
+    stepAndExpect(1, 0, { 1, 3 });
+    stepAndExpect(1, 1, { 2, 0 });
+    stepAndExpect(-1, 0, { 1, 3 });
+    stepAndExpect(-1, 3, { 0, 2 });
+
+    // After a rename the photo leaves and its follower's neighbours are decoded ahead.
+    m_queue->selectRow(1);
+    QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".png" }).next,
+             NamingQueue::AfterRename::ShowSelected);
+    QCOMPARE(m_queue->currentPhoto(), photos[2]);
+    QCOMPARE(m_queue->photosToDecodeAhead(), Paths({ photos[3], photos[0] }));
+
+    // Two photos left: the other one is both neighbours.
+    m_queue->renameCurrent({ {}, {}, "beach", {}, ".png" });
+    QCOMPARE(m_queue->photosToDecodeAhead(), Paths({ photos[0], photos[0] }));
+    // One left: nothing to decode ahead.
+    m_queue->renameCurrent({ {}, {}, "beach", {}, ".png" });
+    QCOMPARE(m_queue->photos().count(), 1);
+    QVERIFY(m_queue->photosToDecodeAhead().isEmpty());
+}
+
+void TestNamingQueue::renameOutcomes_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("removeRenamed");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArrayList>("taken");
+    QTest::addColumn<NamingQueue::AfterRename>("next");
+    QTest::addColumn<QByteArray>("newName"); // empty: nothing renamed
+    QTest::addColumn<Rows>("left"); // the photos still listed, by their first rows
+    QTest::addColumn<int>("row"); // selected afterwards
+
+    using After = NamingQueue::AfterRename;
+    QTest::newRow("middle leaves, its follower is selected")
+        << 3 << 1 << true << QByteArray("beach") << QByteArrayList() << After::ShowSelected
+        << QByteArray("beach.png") << Rows { 0, 2 } << 1;
+    QTest::newRow("last leaves, the first is selected")
+        << 3 << 2 << true << QByteArray("beach") << QByteArrayList() << After::ShowSelected
+        << QByteArray("beach.png") << Rows { 0, 1 } << 0;
+    QTest::newRow("name taken, counter added")
+        << 2 << 0 << true << QByteArray("beach") << QByteArrayList { "beach.png", "beach_1.png" }
+        << After::ShowSelected << QByteArray("beach_2.png") << Rows { 1 } << 0;
+    QTest::newRow("only photo, list emptied")
+        << 1 << 0 << true << QByteArray("beach") << QByteArrayList() << After::ListEmptied
+        << QByteArray("beach.png") << Rows {} << -1;
+    QTest::newRow("kept in the list, step on")
+        << 3 << 1 << false << QByteArray("beach") << QByteArrayList() << After::GoToNext
+        << QByteArray("beach.png") << Rows { 0, 1, 2 } << 1;
+    QTest::newRow("refused") << 3 << 1 << true << QByteArray("nowhere/beach") << QByteArrayList()
+                             << After::Refused << QByteArray() << Rows { 0, 1, 2 } << 1;
+    QTest::newRow("no name") << 3 << 1 << true << QByteArray() << QByteArrayList() << After::NothingToRename
+                             << QByteArray() << Rows { 0, 1, 2 } << 1;
+    QTest::newRow("nothing selected") << 3 << -1 << true << QByteArray("beach") << QByteArrayList()
+                                      << After::NothingToRename << QByteArray() << Rows { 0, 1, 2 } << -1;
+}
+
+void TestNamingQueue::renameOutcomes()
+{
+    QFETCH(int, count);
+    QFETCH(int, selected);
+    QFETCH(bool, removeRenamed);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArrayList, taken);
+    QFETCH(NamingQueue::AfterRename, next);
+    QFETCH(QByteArray, newName);
+    QFETCH(Rows, left);
+    QFETCH(int, row);
+
+    const Paths photos = listPhotos(count);
+    for (const QByteArray &takenName : taken)
+        Fixtures::writeFile(m_folder->path(), takenName, "theirs");
+    m_queue->options().removeRenamedFromList = removeRenamed;
+    m_queue->selectRow(selected);
+
+    // The folder of the typed parts is not used: the photo stays in its own.
+    const NamingQueue::RenameOutcome outcome
+        = m_queue->renameCurrent({ "/elsewhere/", {}, name, {}, ".png" });
+    QCOMPARE(outcome.next, next);
+    QCOMPARE(outcome.newPath, newName.isEmpty() ? QByteArray() : folder() + newName);
+    QCOMPARE(outcome.reason.isEmpty(), next != NamingQueue::AfterRename::Refused);
+    if (!newName.isEmpty()) {
+        QCOMPARE(Fixtures::readFile(outcome.newPath), QByteArray("photo"));
+        QVERIFY(!FileSystem::entryExists(photos[selected]));
+    }
+    for (const QByteArray &takenName : taken)
+        QCOMPARE(Fixtures::readFile(folder() + takenName), QByteArray("theirs"));
+
+    Paths expected;
+    for (const int listed : left)
+        expected.append(photos[listed]);
+    QCOMPARE(m_queue->photos().items(), expected);
+    QCOMPARE(m_queue->photos().currentRow(), row);
+    QCOMPARE(m_queue->currentPhoto(), row >= 0 ? m_queue->photos().at(row) : QByteArray());
+}
+
+void TestNamingQueue::addingSelectsTheFirstAndDroppingKeepsTheSelection()
+{
+    const Paths photos = listPhotos(2);
+    m_queue->selectRow(1);
+    m_queue->appendDropped({ photos[0], "/x/new.jpg" });
+    QCOMPARE(m_queue->photos().count(), 4);
+    QCOMPARE(m_queue->currentPhoto(), photos[1]);
+
+    // Only what the list does not hold yet, letter case ignored; the first item is selected.
+    QByteArray inCapitals = photos[1];
+    inCapitals.replace("b.png", "B.PNG");
+    m_queue->addChosen({ inCapitals, "/x/other.jpg" });
+    QCOMPARE(m_queue->photos().items(),
+             Paths({ photos[0], photos[1], photos[0], "/x/new.jpg", "/x/other.jpg" }));
+    QCOMPARE(m_queue->photos().currentRow(), 0);
+    QCOMPARE(m_queue->currentPhoto(), photos[0]);
+
+    // Clearing forgets the photo shown.
+    m_queue->clear();
+    QCOMPARE(m_queue->photos().count(), 0);
+    QVERIFY(m_queue->currentPhoto().isEmpty());
+}
+
+void TestNamingQueue::loadingRetriesTheNameInTheLocalesEncoding()
+{
+    const Paths photos = listPhotos(2);
+    // The list file's name is stored in Latin-1; the dialog hands it over as UTF-8.
+    Fixtures::writeFile(m_folder->path(), "caf\xe9.txt", photos[1] + '\n' + photos[0] + '\n');
+    const Fixtures::LocaleEnvironment environment("pt_BR.ISO-8859-1");
+    m_queue->loadList(folder() + "caf\xc3\xa9.txt");
+    QCOMPARE(m_queue->photos().items(), Paths({ photos[1], photos[0] }));
+    QCOMPARE(m_queue->currentPhoto(), photos[1]);
+}
+
+void TestNamingQueue::loadThatFailsLeavesTheListAsItWas()
+{
+    const Paths photos = listPhotos(2);
+    m_queue->selectRow(1);
+    const QString message = Fixtures::failureMessageOf([&] { m_queue->loadList(folder() + "missing.txt"); });
+    QCOMPARE(message, u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(folder() + "missing.txt")));
+    QCOMPARE(m_queue->photos().items(), photos);
+    QCOMPARE(m_queue->photos().currentRow(), 1);
+
+    // An empty list file empties the list; the photo last shown stays the current one.
+    m_queue->loadList(Fixtures::writeFile(m_folder->path(), "empty.txt", {}));
+    QCOMPARE(m_queue->photos().count(), 0);
+    QCOMPARE(m_queue->currentPhoto(), photos[1]);
+    QVERIFY(!m_queue->hasSelection());
+}
+
+void TestNamingQueue::typedSpacesFollowTheOption()
+{
+    QCOMPARE(m_queue->typedIntoName(u" "_qs), u"_"_qs);
+    QCOMPARE(m_queue->typedIntoName(u"\u00A0"_qs), u"\u00A0"_qs);
+    QCOMPARE(m_queue->typedIntoName(u"a"_qs), u"a"_qs);
+    m_queue->options().spaceToUnderscore = false;
+    QCOMPARE(m_queue->typedIntoName(u" "_qs), u" "_qs);
+}
+
+QTEST_GUILESS_MAIN(TestNamingQueue)
+#include "tst_namingqueue.moc"
