@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in Release and runs every test; then the same tests built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a short while.
+# Installs what is missing, checks the formatting, builds in Release and runs every test; then the same
+# tests built with AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a short while.
 source "$(dirname "$0")/scripts/setup.sh"
 olvo_install_missing "${OLVO_PACKAGES[@]}" "${OLVO_TEST_PACKAGES[@]}"
+olvo_check_format
 olvo_build
 ctest --test-dir "$OLVO_BUILD" --output-on-failure -j "$(nproc)"
 

@@ -6,9 +6,10 @@ set -euo pipefail
 OLVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 OLVO_BUILD="$OLVO_ROOT/build/release"
 
-# What building and running need; the tests add the X server and the input tool for the real-window tests.
+# What building and running need; the tests add the X server and the input tool for the real-window tests,
+# and the formatter whose style the test command checks.
 OLVO_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins fonts-dejavu-core)
-OLVO_TEST_PACKAGES=(xvfb xauth xdotool)
+OLVO_TEST_PACKAGES=(xvfb xauth xdotool clang-format git)
 
 olvo_install_missing() {
     local missing=() package
@@ -23,6 +24,18 @@ olvo_install_missing() {
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Names every tracked C++ file that the committed .clang-format would still change; fails when there is one.
+olvo_check_format() {
+    local unformatted
+    unformatted=$(cd "$OLVO_ROOT" && git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run 2>&1 \
+        | sed -n 's/^\(.*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p' | sort -u)
+    if [ -n "$unformatted" ]; then
+        echo "clang-format would change these files (run clang-format -i on them):"
+        echo "$unformatted"
+        return 1
+    fi
 }
 
 # olvo_build [folder under build/ [cmake options...]]: the Release tree unless told otherwise.

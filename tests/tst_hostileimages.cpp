@@ -93,7 +93,8 @@ void TestHostileImages::endsQuicklyWithAMessageOrAPicture()
     // speed; an honest large picture only has to be shown.
     if (hostile) {
         QVERIFY2(report[0].toInt() < 1000, qPrintable(u"took %1 ms: "_qs.arg(report[0]) + outcome));
-        QVERIFY2(report[1].toLongLong() < 300 * 1024, qPrintable(u"took %1 kB: "_qs.arg(report[1]) + outcome));
+        QVERIFY2(report[1].toLongLong() < 300 * 1024,
+                 qPrintable(u"took %1 kB: "_qs.arg(report[1]) + outcome));
     }
     QVERIFY(outcome.startsWith(u"picture "_qs)
             || (outcome.startsWith(u"message: "_qs) && outcome.size() > 9));
