@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 // Small helpers shared by the benchmarks: best-of-n timing and a plain text table.
 namespace Bench {
@@ -34,20 +35,24 @@ inline double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-inline void printRow(const QString &what, const QString &figure, const QString &goal,
+/// One row: what was measured, the figure, the goal it is held to ("-" for none) and whether it met it.
+inline void printRow(const QString &what, const QString &figure, const QString &goal, std::optional<bool> met,
                      const QString &note = {})
 {
     QTextStream out(stdout);
-    out << what.leftJustified(52) << ' ' << figure.rightJustified(12) << "  " << goal.leftJustified(14) << ' '
-        << note << Qt::endl;
+    const QString mark = !met ? QStringLiteral(" ")
+        : *met                ? QStringLiteral("\u2714")
+                              : QStringLiteral("\u2718");
+    out << what.leftJustified(56) << ' ' << figure.rightJustified(12) << "  " << goal.leftJustified(16) << ' '
+        << mark << "  " << note << Qt::endl;
 }
 
 inline void printHeading(const QString &title)
 {
     QTextStream out(stdout);
     out << Qt::endl << title << Qt::endl;
-    printRow(QStringLiteral("case"), QStringLiteral("figure"), QStringLiteral("goal"),
-             QStringLiteral("note"));
+    out << QStringLiteral("case").leftJustified(56) << ' ' << QStringLiteral("figure").rightJustified(12)
+        << "  " << QStringLiteral("goal").leftJustified(16) << " met  note" << Qt::endl;
 }
 
 inline QString milliseconds(double value)

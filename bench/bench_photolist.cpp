@@ -40,7 +40,9 @@ double addingTime(int listed, int added)
 
 int main(int argc, char *argv[])
 {
-    std::setlocale(LC_ALL, "");
+    // Figures from another locale than the one asked for would mislead: collation decides the cost.
+    if (!std::setlocale(LC_ALL, ""))
+        qFatal("the locale the environment names cannot be loaded");
     // "--adding N": adds N paths to a list of N once and ends, for counting its instructions.
     if (argc == 3 && qstrcmp(argv[1], "--adding") == 0) {
         const int count = QByteArray(argv[2]).toInt();
@@ -59,18 +61,21 @@ int main(int argc, char *argv[])
     }
     const double hundredThousand = Bench::median(hundredThousands);
     const double twoHundredThousand = Bench::median(twoHundredThousands);
-    Bench::printRow(QStringLiteral("add 100,000 new paths to a list of 100,000"),
-                    Bench::milliseconds(hundredThousand), QStringLiteral("<= 500 ms"));
-    Bench::printRow(QStringLiteral("add 200,000 new paths to a list of 200,000"),
-                    Bench::milliseconds(twoHundredThousand), QStringLiteral("<= 2 x above"),
-                    QStringLiteral("x %1").arg(twoHundredThousand / hundredThousand, 0, 'f', 2));
+    Bench::printRow(QStringLiteral("add 100,000 new paths to a list of 100,000, wall"),
+                    Bench::milliseconds(hundredThousand), QStringLiteral("<= 500 ms"),
+                    hundredThousand <= 500);
+    const double growth = twoHundredThousand / hundredThousand;
+    Bench::printRow(
+        QStringLiteral("add 200,000 new paths to a list of 200,000, wall"),
+        Bench::milliseconds(twoHundredThousand), QStringLiteral("<= 2 x above"), growth <= 2,
+        QStringLiteral("x %1; the instructions counted below should double").arg(growth, 0, 'f', 2));
 
     const QList<QByteArray> listed = paths("2010 Trip to the beach", 100000);
     PhotoList repeatList;
     repeatList.appendAbsent(listed);
     const double repeats = Bench::bestMilliseconds(3, {}, [&] { repeatList.appendAbsent(listed); });
-    Bench::printRow(QStringLiteral("add 100,000 paths that are all listed already"),
-                    Bench::milliseconds(repeats), QStringLiteral("<= 500 ms"));
+    Bench::printRow(QStringLiteral("add 100,000 paths that are all listed already, wall"),
+                    Bench::milliseconds(repeats), QStringLiteral("<= 500 ms"), repeats <= 500);
 
     // The list box with 100,000 rows: filling it while shown, and a jump to the end with its repaint.
     PhotoList shownList;
@@ -82,47 +87,49 @@ int main(int argc, char *argv[])
         shownList.appendAbsent(paths("2012", 100000));
         QApplication::processEvents();
     });
-    Bench::printRow(QStringLiteral("add 100,000 rows to the list box on screen"),
-                    Bench::milliseconds(filling), QStringLiteral("<= 500 ms"));
+    Bench::printRow(QStringLiteral("add 100,000 rows to the list box on screen, wall"),
+                    Bench::milliseconds(filling), QStringLiteral("<= 500 ms"), filling <= 500);
     int row = 0;
     const double scrolling = Bench::bestMilliseconds(20, {}, [&] {
         row = (row + 37919) % 100000;
         view.showCurrentRow(row);
         view.viewport()->repaint();
     });
-    Bench::printRow(QStringLiteral("select a far row of 100,000 and repaint"), Bench::milliseconds(scrolling),
-                    QStringLiteral("<= 16 ms"));
+    Bench::printRow(QStringLiteral("select a far row of 100,000 and repaint, best of 20"),
+                    Bench::milliseconds(scrolling), QStringLiteral("<= 16 ms"), scrolling <= 16);
 
     // A list file of a million paths: saved, loaded, put in the list box, and the first lookup after it.
     QTemporaryDir folder;
     const QByteArray listPath = QFile::encodeName(folder.path()) + "/million.txt";
     const QList<QByteArray> million = paths("2013 Everything", 1000000);
     const double saving = Bench::bestMilliseconds(3, {}, [&] { ListFile::write(listPath, million); });
-    Bench::printRow(QStringLiteral("save a list file of 1,000,000 paths"), Bench::milliseconds(saving),
-                    QStringLiteral("<= 300 ms"));
+    Bench::printRow(QStringLiteral("save a list file of 1,000,000 paths, best of 3"),
+                    Bench::milliseconds(saving), QStringLiteral("<= 300 ms"), saving <= 300);
     QList<QByteArray> loaded;
     const double loading = Bench::bestMilliseconds(3, {}, [&] { loaded = ListFile::read(listPath); });
-    Bench::printRow(QStringLiteral("load a list file of 1,000,000 paths"), Bench::milliseconds(loading),
-                    QStringLiteral("<= 300 ms"));
+    Bench::printRow(QStringLiteral("load a list file of 1,000,000 paths, best of 3"),
+                    Bench::milliseconds(loading), QStringLiteral("<= 300 ms"), loading <= 300);
     const double showing = Bench::bestMilliseconds(3, {}, [&] {
         shownList.replaceAll(loaded);
         shownList.setCurrentRow(0);
         QApplication::processEvents();
         view.viewport()->repaint();
     });
-    Bench::printRow(QStringLiteral("put 1,000,000 loaded paths in the list box"),
-                    Bench::milliseconds(showing), QStringLiteral("<= 300 ms"));
+    Bench::printRow(QStringLiteral("put 1,000,000 loaded paths in the list box, best of 3"),
+                    Bench::milliseconds(showing), QStringLiteral("<= 300 ms"), showing <= 300);
     const double firstLookup
         = Bench::bestMilliseconds(1, {}, [&] { shownList.contains("/elsewhere/new.jpg"); });
-    Bench::printRow(QStringLiteral("first duplicate test at once after that load"),
-                    Bench::milliseconds(firstLookup), QStringLiteral("-"),
+    // The window waits this long for its first "Add images..." right after such a load: the lookup is
+    // still being built on another thread, and the test waits for it on the window's.
+    Bench::printRow(QStringLiteral("first duplicate test at once after that load, GUI wait"),
+                    Bench::milliseconds(firstLookup), QStringLiteral("<= 300 ms"), firstLookup <= 300,
                     QStringLiteral("waits for the lookup being built"));
     shownList.replaceAll(loaded);
     QThread::sleep(2);
     const double laterLookup
         = Bench::bestMilliseconds(1, {}, [&] { shownList.contains("/elsewhere/new.jpg"); });
-    Bench::printRow(QStringLiteral("first duplicate test 2 s after that load"),
-                    Bench::milliseconds(laterLookup), QStringLiteral("<= 300 ms"),
+    Bench::printRow(QStringLiteral("first duplicate test 2 s after that load, GUI wait"),
+                    Bench::milliseconds(laterLookup), QStringLiteral("<= 300 ms"), laterLookup <= 300,
                     QStringLiteral("the lookup was built meanwhile"));
     return 0;
 }

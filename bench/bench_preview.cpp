@@ -7,6 +7,7 @@
 #include "NamingQueue.h"
 #include "PhotoList.h"
 #include "PicturePreloader.h"
+#include "PreviewFit.h"
 #include "PreviewWidget.h"
 
 #include <QApplication>
@@ -103,14 +104,16 @@ double naiveMilliseconds(const QString &path)
     return Bench::median(times);
 }
 
+// A bare scaled decode to the size the program decodes the photo at: its own size fitted to the area.
 double limitMilliseconds(const QString &path)
 {
     QElapsedTimer timer;
     timer.start();
     QImageReader reader(path);
-    reader.setScaledSize(PreviewArea);
+    reader.setScaledSize(PreviewFit::decodeSize(reader.size(), { PreviewArea, true, true }));
     const QImage scaled = reader.read();
-    Q_UNUSED(scaled);
+    if (scaled.isNull())
+        qFatal("the limit's decode of %s failed", qPrintable(path));
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -224,7 +227,10 @@ int peakMemoryChild(const QString &path, bool naive)
         QTest::mouseClick(window.findChild<QWidget *>(u"addImagesButton"_qs), Qt::LeftButton);
     }
     window.findChild<PreviewWidget *>(u"preview"_qs)->repaint();
-    QTextStream(stdout) << (statusKilobytes("VmHWM:") - idle) << Qt::endl;
+    const qint64 peak = statusKilobytes("VmHWM:");
+    if (idle < 0 || peak < 0)
+        return 1;
+    QTextStream(stdout) << (peak - idle) << Qt::endl;
     return 0;
 }
 
@@ -233,8 +239,15 @@ double peakMegabytes(const QString &path, bool naive)
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
                 { naive ? u"--peak-memory-naive"_qs : u"--peak-memory"_qs, path });
-    child.waitForFinished(120000);
-    return child.readAllStandardOutput().trimmed().toDouble() / 1024;
+    // A child that fails has measured nothing: no figure rather than a wrong one.
+    bool parsed = false;
+    const double kilobytes
+        = child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+        ? child.readAllStandardOutput().trimmed().toDouble(&parsed)
+        : 0;
+    if (!parsed)
+        qFatal("measuring the peak memory failed: %s", child.readAllStandardError().constData());
+    return kilobytes / 1024;
 }
 
 double startupMilliseconds(const QString &startupProgram)
@@ -248,7 +261,8 @@ double startupMilliseconds(const QString &startupProgram)
         if (!child.waitForReadyRead(10000))
             qFatal("the start-up program said nothing");
         times.append(double(timer.nsecsElapsed()) / 1e6);
-        child.waitForFinished(10000);
+        if (!child.waitForFinished(10000) || child.exitCode() != 0)
+            qFatal("the start-up program failed");
     }
     return Bench::median(times);
 }
@@ -287,26 +301,28 @@ int main(int argc, char *argv[])
             fiftyMegapixels = path;
         const double naive = naiveMilliseconds(path);
         const ReturnTimes times = returnTimes(path);
-        Bench::printRow(sample.label + u": Return to painted, decoded ahead"_qs,
-                        Bench::milliseconds(times.prefetched), u"<= 16 ms"_qs,
+        Bench::printRow(sample.label + u": Return to painted, decoded ahead, median"_qs,
+                        Bench::milliseconds(times.prefetched), u"<= 16 ms"_qs, times.prefetched <= 16,
                         ratio(times.prefetched, naive) + u" (naive)"_qs);
-        Bench::printRow(sample.label + u": Return to painted, cold"_qs, Bench::milliseconds(times.cold),
-                        u"<= 1.2 x limit"_qs, ratio(times.cold, times.limit) + u" (limit)"_qs);
-        Bench::printRow(sample.label + u": naive, whole decode + smooth scale"_qs, Bench::milliseconds(naive),
-                        u"-"_qs);
-        Bench::printRow(sample.label + u": one repaint of the preview"_qs, Bench::milliseconds(times.repaint),
-                        u"<= 1 ms"_qs);
+        Bench::printRow(sample.label + u": Return to painted, cold, median"_qs,
+                        Bench::milliseconds(times.cold), u"<= 1.2 x limit"_qs,
+                        times.cold <= 1.2 * times.limit,
+                        ratio(times.cold, times.limit) + u" (limit: bare decode to the fitted size)"_qs);
+        Bench::printRow(sample.label + u": naive, whole decode + smooth scale, median"_qs,
+                        Bench::milliseconds(naive), u"-"_qs, std::nullopt);
+        Bench::printRow(sample.label + u": one repaint of the preview, median"_qs,
+                        Bench::milliseconds(times.repaint), u"<= 1 ms"_qs, times.repaint <= 1);
     }
 
     const double peak = peakMegabytes(fiftyMegapixels, false);
     const double naivePeak = peakMegabytes(fiftyMegapixels, true);
-    Bench::printRow(u"50 MP JPEG: peak memory above idle to show it"_qs,
-                    QString::number(peak, 'f', 1) + u" MB"_qs, u"<= 30 MB"_qs,
+    Bench::printRow(u"50 MP JPEG: rise of peak resident memory to show it"_qs,
+                    QString::number(peak, 'f', 1) + u" MB"_qs, u"<= 30 MB"_qs, peak <= 30,
                     QStringLiteral("naive: %1 MB").arg(naivePeak, 0, 'f', 1));
 
     const QString startup = QCoreApplication::applicationDirPath() + u"/bench_startup"_qs;
-    Bench::printRow(u"start-up to the first painted window"_qs,
-                    Bench::milliseconds(startupMilliseconds(startup)), u"<= 300 ms"_qs,
-                    u"process start to first paint"_qs);
+    const double started = startupMilliseconds(startup);
+    Bench::printRow(u"start-up to the first painted window, median"_qs, Bench::milliseconds(started),
+                    u"<= 300 ms"_qs, started <= 300, u"process start to first paint, offscreen"_qs);
     return 0;
 }

@@ -13,18 +13,30 @@ if ! locale -a 2>/dev/null | grep -qi '^en_US.utf-\?8$' && [ ! -d "$locales/en_U
 fi
 
 export QT_QPA_PLATFORM=offscreen
+# locale, command...: runs the command in the locale. LOCPATH only for a locale generated here: with it
+# set, glibc no longer reads the system's locale archive.
+in_locale() {
+    local locale=$1
+    shift
+    if [ -d "$locales/$locale" ]; then
+        LOCPATH="$locales" LC_ALL="$locale" "$@"
+    else
+        LC_ALL="$locale" "$@"
+    fi
+}
 instructions() { # locale, count: instructions of adding count paths to a list of count, whole run
-    LOCPATH="$locales:/usr/lib/locale" LC_ALL="$1" valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+    in_locale "$1" valgrind --tool=callgrind --callgrind-out-file=/dev/null \
         "$OLVO_BUILD/bench/bench_photolist" --adding "$2" 2>&1 | sed -n 's/.*Collected : *//p'
 }
 for locale in C.UTF-8 en_US.UTF-8; do
-    LOCPATH="$locales:/usr/lib/locale" LC_ALL="$locale" "$OLVO_BUILD/bench/bench_photolist"
+    in_locale "$locale" "$OLVO_BUILD/bench/bench_photolist"
     # Wall time on a busy machine wavers; instructions do not. Doubling the count should double them.
     base=$(instructions "$locale" 0)
     half=$(instructions "$locale" 50000)
     whole=$(instructions "$locale" 100000)
-    printf '%-52s %12s  %-14s %s\n' "instructions: 100,000 added to 100,000 / 50,000 to 50,000" \
-        "x $(awk -v a="$half" -v b="$whole" -v c="$base" 'BEGIN { printf "%.2f", (b - c) / (a - c) }')" "<= 2" \
-        "callgrind, start-up subtracted"
+    growth=$(awk -v a="$half" -v b="$whole" -v c="$base" 'BEGIN { printf "%.2f", (b - c) / (a - c) }')
+    met=$(awk -v g="$growth" 'BEGIN { print (g <= 2 ? "✔" : "✘") }')
+    printf '%-56s %12s  %-16s %s  %s\n' "instructions: 100,000 added to 100,000 / 50,000 to 50,000" \
+        "x $growth" "<= 2" "$met" "callgrind, start-up subtracted"
 done
 "$OLVO_BUILD/bench/bench_preview"
