@@ -3,6 +3,7 @@
 # tests built with AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a short while.
 source "$(dirname "$0")/scripts/setup.sh"
 olvo_install_missing "${OLVO_PACKAGES[@]}" "${OLVO_TEST_PACKAGES[@]}"
+olvo_generate_test_locale
 olvo_check_format
 olvo_build
 ctest --test-dir "$OLVO_BUILD" --output-on-failure -j "$(nproc)"

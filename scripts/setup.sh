@@ -9,7 +9,7 @@ OLVO_BUILD="$OLVO_ROOT/build/release"
 # What building and running need; the tests add the X server and the input tool for the real-window tests,
 # and the formatter whose style the test command checks.
 OLVO_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins fonts-dejavu-core)
-OLVO_TEST_PACKAGES=(xvfb xauth xdotool clang-format git)
+OLVO_TEST_PACKAGES=(xvfb xauth xdotool clang-format git locales)
 
 olvo_install_missing() {
     local missing=() package
@@ -24,6 +24,14 @@ olvo_install_missing() {
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The locale whose collation the tests of letter case need, generated when the system lacks it.
+olvo_generate_test_locale() {
+    locale -a 2>/dev/null | grep -qi '^en_US\.utf-\?8$' && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" localedef -i en_US -f UTF-8 en_US.UTF-8
 }
 
 # Names every tracked C++ file that the committed .clang-format would still change; fails when there is one.

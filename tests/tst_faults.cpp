@@ -28,7 +28,8 @@ private slots:
     void aFullDiskKeepsTheOldList();
     void listsThatCannotBeRead_data();
     void listsThatCannotBeRead();
-    void aListOfOneHugeLine();
+    void aHugeListFileIsNoList_data();
+    void aHugeListFileIsNoList();
     void aListOfAMillionEmptyLines();
 
 private:
@@ -190,29 +191,31 @@ void TestFaults::listsThatCannotBeRead()
     QCOMPARE(m_fixture->items(), before);
 }
 
-void TestFaults::aListOfOneHugeLine()
+void TestFaults::aHugeListFileIsNoList_data()
 {
-    // A gigabyte with no line end: one item that names no file the system could open.
+    QTest::addColumn<qint64>("size"); // of a sparse file: zeros, which no path holds
+    QTest::newRow("a gigabyte, read and refused") << (qint64(1) << 30);
+    QTest::newRow("larger than any list, refused unread") << (qint64(5) << 30);
+}
+
+void TestFaults::aHugeListFileIsNoList()
+{
+    QFETCH(qint64, size);
     const QByteArray list = m_fixture->folder.bytes() + "/huge.txt";
     QFile file(QFile::decodeName(list));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.resize(qint64(1) << 30));
+    QVERIFY(file.resize(size));
     file.close();
+    m_fixture->addImages({ m_fixture->photo("a.png", Qt::red) });
+    const Paths before = m_fixture->items();
     loadList(list);
 
-    QCOMPARE(m_fixture->items().size(), 1);
-    QCOMPARE(m_fixture->items().first().size(), qsizetype(1) << 30);
     QCOMPARE(m_fixture->desktop.messages.size(), 1);
-    const QString message = m_fixture->desktop.messages[0].text;
-    QVERIFY(message.startsWith(u"Unable to open file \""_qs));
-    QVERIFY2(message.size() < 5000, qPrintable(QString::number(message.size())));
-    // The list box and the name box show a bounded part of it, and the window goes on.
-    auto *list_ = m_fixture->child<PhotoListView>("photoList");
-    QVERIFY(list_->model()->index(0, 0).data().toString().size() < 5000);
-    QVERIFY(m_fixture->box("nameEdit")->text().size() <= m_fixture->box("nameEdit")->maxLength());
-    list_->viewport()->repaint();
-    m_fixture->child<QAction>("clearListAction")->trigger();
-    QCOMPARE(m_fixture->items().size(), 0);
+    QCOMPARE(m_fixture->desktop.messages[0].text,
+             u"\"%1\" is not a list file: a list file holds one path on each line."_qs.arg(
+                 QFile::decodeName(list)));
+    QCOMPARE(m_fixture->items(), before);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"a"_qs);
 }
 
 void TestFaults::aListOfAMillionEmptyLines()

@@ -1,4 +1,5 @@
 #include "Failure.h"
+#include "FileNames.h"
 #include "Fixtures.h"
 #include "ListFile.h"
 
@@ -26,6 +27,10 @@ private slots:
     void replacesAnOldListWholeAndKeepsItsPermissions();
     void aFailedSaveLeavesTheOldListAsItWas();
     void reportsFilesThatCannotBeUsed();
+    void refusesWhatIsNoList_data();
+    void refusesWhatIsNoList();
+    void refusesToSaveWhatWouldReadBackOtherwise_data();
+    void refusesToSaveWhatWouldReadBackOtherwise();
 
 private:
     std::unique_ptr<Fixtures::TemporaryFolder> m_folder;
@@ -49,7 +54,14 @@ void TestListFile::readsLinesAsTheyStand_data()
     QTest::newRow("empty file") << QByteArray() << Paths {};
     QTest::newRow("blank line between") << QByteArray("/a\n\n/b\n") << Paths { "/a", "", "/b" };
     QTest::newRow("blanks kept") << QByteArray(" /a \n") << Paths { " /a " };
-    QTest::newRow("byte-order mark stays") << QByteArray("\xEF\xBB\xBF/a\n") << Paths { "\xEF\xBB\xBF/a" };
+    QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBF/a\n/b") << Paths { "/a", "/b" };
+    QTest::newRow("mark only at the start")
+        << QByteArray("/a\n\xEF\xBB\xBF/b") << Paths { "/a", "\xEF\xBB\xBF/b" };
+    QTest::newRow("UTF-16, little end first")
+        << QByteArray("\xFF\xFE/\0c\0a\0f\0\xE9\0\r\0\n\0/\0b\0", 20) << Paths { "/caf\xC3\xA9", "/b" };
+    QTest::newRow("UTF-16, big end first")
+        << QByteArray("\xFE\xFF\0/\0a\0\n\0\n\0/\x20\xAC\0\n", 16) << Paths { "/a", "", "/\xE2\x82\xAC" };
+    QTest::newRow("UTF-16, mark only") << QByteArray("\xFF\xFE") << Paths {};
     QTest::newRow("not UTF-8") << QByteArray("/f/caf\xe9.jpg\n") << Paths { "/f/caf\xe9.jpg" };
     QTest::newRow("repeats kept") << QByteArray("/a\n/a\n/A\n") << Paths { "/a", "/a", "/A" };
 }
@@ -58,7 +70,7 @@ void TestListFile::readsLinesAsTheyStand()
 {
     QFETCH(QByteArray, content);
     QFETCH(Paths, items);
-    QCOMPARE(ListFile::parse(content), items);
+    QCOMPARE(ListFile::parse(content), std::optional(items));
     QCOMPARE(ListFile::read(Fixtures::writeFile(m_folder->path(), "list.txt", content)), items);
 }
 
@@ -75,8 +87,6 @@ void TestListFile::writesEachItemWithALineFeed_data()
     QTest::newRow("not UTF-8") << Paths { "/f/caf\xe9.jpg", "/g/\xff" }
                                << QByteArray("/f/caf\xe9.jpg\n/g/\xff\n")
                                << Paths { "/f/caf\xe9.jpg", "/g/\xff" };
-    QTest::newRow("line end inside a path")
-        << Paths { "/a\nb.jpg" } << QByteArray("/a\nb.jpg\n") << Paths { "/a", "b.jpg" };
 }
 
 void TestListFile::writesEachItemWithALineFeed()
@@ -143,6 +153,58 @@ void TestListFile::reportsFilesThatCannotBeUsed()
              u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(missingFolder)));
     QCOMPARE(Fixtures::failureMessageOf([&] { ListFile::read(m_folder->bytes()); }),
              u"Unable to open file \"%1\""_qs.arg(m_folder->path()));
+}
+
+void TestListFile::refusesWhatIsNoList_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: a sparse file larger than any list
+    QTest::newRow("NUL bytes") << QByteArray("/a\n\0\0\x01\x02", 7);
+    QTest::newRow("NUL in UTF-16 text") << QByteArray("\xFF\xFE/\0\0\0", 6);
+    QTest::newRow("UTF-16 cut in a character") << QByteArray("\xFF\xFE/\0a", 5);
+    QTest::newRow("a line longer than any path") << "/a\n" + QByteArray(64 * 1024 + 1, 'x') + "\n/b\n";
+    QTest::newRow("larger than a list") << QByteArray();
+}
+
+void TestListFile::refusesWhatIsNoList()
+{
+    QFETCH(QByteArray, content);
+    QByteArray path = Fixtures::writeFile(m_folder->path(), "list.txt", content);
+    if (content.isEmpty()) {
+        // Refused before it is read: nothing of it is held in memory.
+        QFile file(QFile::decodeName(path));
+        QVERIFY(file.resize(ListFile::LargestFile + 1));
+    } else {
+        QVERIFY(!ListFile::parse(content));
+    }
+    QCOMPARE(Fixtures::failureMessageOf([&] { ListFile::read(path); }),
+             u"\"%1\" is not a list file: a list file holds one path on each line."_qs.arg(
+                 QFile::decodeName(path)));
+}
+
+void TestListFile::refusesToSaveWhatWouldReadBackOtherwise_data()
+{
+    QTest::addColumn<Paths>("items");
+    QTest::addColumn<QByteArray>("named"); // the path the message names
+    QTest::newRow("line feed in a path")
+        << Paths { "/a.jpg", "/nl\nhalf.jpg", "/cr\r.jpg" } << QByteArray("/nl\nhalf.jpg");
+    QTest::newRow("carriage return") << Paths { "/cr\r.jpg" } << QByteArray("/cr\r.jpg");
+    QTest::newRow("byte-order mark first")
+        << Paths { "\xEF\xBB\xBF/a.jpg" } << QByteArray("\xEF\xBB\xBF/a.jpg");
+    QTest::newRow("longer than a line")
+        << Paths { "/a", QByteArray(64 * 1024 + 1, 'x') } << QByteArray(64 * 1024 + 1, 'x');
+}
+
+void TestListFile::refusesToSaveWhatWouldReadBackOtherwise()
+{
+    QFETCH(Paths, items);
+    QFETCH(QByteArray, named);
+    const QByteArray old("/old/one.jpg\n");
+    const QByteArray path = Fixtures::writeFile(m_folder->path(), "list.txt", old);
+    QCOMPARE(Fixtures::failureMessageOf([&] { ListFile::write(path, items); }),
+             u"The list cannot be saved: the path \"%1\" cannot stand on a line of its own."_qs.arg(
+                 FileNames::forDisplay(named)));
+    QCOMPARE(Fixtures::readFile(path), old);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList { u"list.txt"_qs });
 }
 
 QTEST_GUILESS_MAIN(TestListFile)

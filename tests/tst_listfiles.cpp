@@ -17,6 +17,7 @@ private slots:
     void cleanup() { m_fixture.reset(); }
     void saveWritesTheListAndChangesNothing();
     void saveThatFailsIsReported();
+    void aListThatWouldReloadOtherwiseIsNotSaved();
     void loadReplacesTheListAndShowsTheFirst();
     void loadingAnEmptyFileKeepsWhatIsShown();
     void loadThatFailsLeavesTheList();
@@ -77,6 +78,21 @@ void TestListFiles::saveThatFailsIsReported()
     QCOMPARE(m_fixture->desktop.messages[0].text,
              u"Unable to create file \"%1\""_qs.arg(QFile::decodeName(nowhere)));
     QCOMPARE(m_fixture->desktop.messages[0].caption, u"Ops..."_qs);
+}
+
+void TestListFiles::aListThatWouldReloadOtherwiseIsNotSaved()
+{
+    // Saved one path a line, this path would come back as two, the first naming another file.
+    const QByteArray split = m_fixture->folder.bytes() + "/a.png\nhalf.jpg";
+    m_fixture->drop({ m_photos[0], split });
+    const QByteArray old = Fixtures::writeFile(m_fixture->folder.path(), "list.txt", "/old.jpg\n");
+    save(listPath());
+
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages[0].text,
+             u"The list cannot be saved: the path \"%1\" cannot stand on a line of its own."_qs.arg(
+                 QFile::decodeName(split)));
+    QCOMPARE(Fixtures::readFile(old), QByteArray("/old.jpg\n"));
 }
 
 void TestListFiles::loadReplacesTheListAndShowsTheFirst()

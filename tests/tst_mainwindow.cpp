@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTest>
 
@@ -36,6 +37,7 @@ private slots:
     void everyDroppedFileIsAppended();
     void failuresBecomeMessagesAndTheProgramGoesOn();
     void aPhotoDrawnLargerIsDecodedAgainWhenResizingSettles();
+    void aWindowLargerThanTheScreensKeepsOnlyWhatTheyShow();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -295,7 +297,32 @@ void TestMainWindow::aPhotoDrawnLargerIsDecodedAgainWhenResizingSettles()
     QTRY_COMPARE(preview->drawnSize(), QSize(1050, 787));
     QTRY_COMPARE(preview->picture().image.size(), (QSizeF(1050, 787) * ratio).toSize());
     QCOMPARE(preview->picture().size, QSize(3000, 2250));
+    // The preview paints what a screen shows: the window is moved until that point is on one.
+    const QPoint far = m_fixture->child("preview")->mapToGlobal(QPoint(1000, 700));
+    m_fixture->window.move(m_fixture->window.pos() - far + preview->screen()->geometry().center());
+    QTRY_VERIFY(preview->screen()->geometry().contains(preview->mapToGlobal(QPoint(1000, 700))));
     QCOMPARE(m_fixture->previewColourAt({ 1000, 700 }).red(), 254);
+}
+
+void TestMainWindow::aWindowLargerThanTheScreensKeepsOnlyWhatTheyShow()
+{
+    auto *preview = m_fixture->child<PreviewWidget>("preview");
+    m_fixture->addImages({ m_fixture->photo("big.png", Qt::red, { 3000, 2250 }) });
+    const QRect desktop = preview->screen()->virtualGeometry();
+    m_fixture->window.resize(desktop.width() * 4, desktop.height() * 4);
+    QTRY_VERIFY(preview->drawnSize().width() > desktop.width() * 3);
+    preview->repaint();
+
+    // However large the window, the scaled copy is no larger than the screens.
+    const QSize limit = (QSizeF(desktop.size()) * preview->devicePixelRatioF()).toSize();
+    QVERIFY(!preview->paintedPixmapSize().isEmpty());
+    QVERIFY2(preview->paintedPixmapSize().width() <= limit.width()
+                 && preview->paintedPixmapSize().height() <= limit.height(),
+             qPrintable(u"%1 x %2"_qs.arg(preview->paintedPixmapSize().width())
+                            .arg(preview->paintedPixmapSize().height())));
+    // What the screen shows is the photo.
+    const QPoint seen = preview->mapFromGlobal(desktop.center());
+    QCOMPARE(preview->grab(QRect(seen, QSize(1, 1))).toImage().pixelColor(0, 0), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,9 +1,17 @@
 #include "Fixtures.h"
 #include "NamingQueue.h"
 #include "PhotoList.h"
+#include "SystemFaults.h"
 #include "platform/FileSystem.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <clocale>
 
 using Paths = QList<QByteArray>;
 using Rows = QList<int>;
@@ -21,6 +29,10 @@ private slots:
     void decodesAheadTheNeighboursOfEachPhotoShown();
     void renameOutcomes_data();
     void renameOutcomes();
+    void theRowsNamingTheRenamedFileLeave_data();
+    void theRowsNamingTheRenamedFileLeave();
+    void aCaseInsensitiveFileSystemsRowsLeaveTogether();
+    void onlyFilesAreRenamed();
     void addingSelectsTheFirstAndDroppingKeepsTheSelection();
     void loadingRetriesTheNameInTheLocalesEncoding();
     void loadThatFailsLeavesTheListAsItWas();
@@ -207,6 +219,127 @@ void TestNamingQueue::renameOutcomes()
     QCOMPARE(m_queue->photos().items(), expected);
     QCOMPARE(m_queue->photos().currentRow(), row);
     QCOMPARE(m_queue->currentPhoto(), row >= 0 ? m_queue->photos().at(row) : QByteArray());
+}
+
+void TestNamingQueue::theRowsNamingTheRenamedFileLeave_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QByteArrayList>("files"); // "x.jpg", or "x.jpg=y.jpg" for a hard link to y.jpg
+    QTest::addColumn<QByteArrayList>("rows");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QByteArrayList>("left");
+    QTest::addColumn<QByteArray>("shown"); // empty: the list is empty
+
+    const QByteArrayList abc { "a.jpg", "b.jpg", "c.jpg" };
+    QTest::newRow("another file in other letter case stays")
+        << QByteArray("C.UTF-8") << QByteArrayList { "A.jpg", "a.jpg", "b.jpg" }
+        << QByteArrayList { "A.jpg", "a.jpg", "b.jpg" } << 1 << QByteArrayList { "A.jpg", "b.jpg" }
+        << QByteArray("b.jpg");
+    QTest::newRow("Latin-1 names that collate alike stay apart")
+        << QByteArray("en_US.UTF-8") << QByteArrayList { "f\xeate.jpg", "f\xe9te.jpg" }
+        << QByteArrayList { "f\xeate.jpg", "f\xe9te.jpg" } << 1 << QByteArrayList { "f\xeate.jpg" }
+        << QByteArray("f\xeate.jpg");
+    QTest::newRow("every row of the path leaves")
+        << QByteArray() << abc << QByteArrayList { "a.jpg", "b.jpg", "a.jpg", "c.jpg" } << 2
+        << QByteArrayList { "b.jpg", "c.jpg" } << QByteArray("c.jpg");
+    QTest::newRow("its first row selected")
+        << QByteArray() << abc << QByteArrayList { "a.jpg", "b.jpg", "a.jpg", "c.jpg" } << 0
+        << QByteArrayList { "b.jpg", "c.jpg" } << QByteArray("b.jpg");
+    QTest::newRow("last row, back to the first")
+        << QByteArray() << abc << QByteArrayList { "a.jpg", "b.jpg", "a.jpg" } << 2
+        << QByteArrayList { "b.jpg" } << QByteArray("b.jpg");
+    QTest::newRow("the same file under other letter case leaves")
+        << QByteArray("C.UTF-8") << QByteArrayList { "A.jpg", "a.jpg=A.jpg", "b.jpg" }
+        << QByteArrayList { "a.jpg", "A.jpg", "b.jpg" } << 1 << QByteArrayList { "b.jpg" }
+        << QByteArray("b.jpg");
+    QTest::newRow("all rows were the file") << QByteArray() << abc << QByteArrayList { "a.jpg", "a.jpg" } << 1
+                                            << QByteArrayList {} << QByteArray();
+}
+
+void TestNamingQueue::theRowsNamingTheRenamedFileLeave()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArrayList, files);
+    QFETCH(QByteArrayList, rows);
+    QFETCH(int, selected);
+    QFETCH(QByteArrayList, left);
+    QFETCH(QByteArray, shown);
+    const QByteArray previousLocale = std::setlocale(LC_ALL, nullptr);
+    if (!locale.isEmpty() && !std::setlocale(LC_ALL, locale.constData()))
+        QSKIP("this machine lacks the locale");
+    const auto restore = qScopeGuard([&] { std::setlocale(LC_ALL, previousLocale.constData()); });
+
+    for (const QByteArray &file : files) {
+        const QByteArrayList parts = file.split('=');
+        if (parts.size() == 2)
+            QCOMPARE(::link((folder() + parts[1]).constData(), (folder() + parts[0]).constData()), 0);
+        else
+            Fixtures::writeFile(m_folder->path(), file, file);
+    }
+    const auto inFolder = [&](const QByteArrayList &names) {
+        Paths paths;
+        for (const QByteArray &name : names)
+            paths.append(folder() + name);
+        return paths;
+    };
+    m_queue = std::make_unique<NamingQueue>(); // its lookup follows the locale set above
+    m_queue->appendDropped(inFolder(rows));
+    m_queue->selectRow(selected);
+
+    const NamingQueue::RenameOutcome outcome = m_queue->renameCurrent({ {}, {}, "renamed", {}, ".jpg" });
+    QCOMPARE(outcome.newPath, folder() + "renamed.jpg");
+    QCOMPARE(m_queue->photos().items(), inFolder(left));
+    QCOMPARE(m_queue->currentPhoto(), shown.isEmpty() ? QByteArray() : folder() + shown);
+    QCOMPARE(outcome.next,
+             shown.isEmpty() ? NamingQueue::AfterRename::ListEmptied
+                             : NamingQueue::AfterRename::ShowSelected);
+    // The files that stay in the list are where they were, untouched.
+    for (const QByteArray &path : m_queue->photos().items())
+        QVERIFY(FileSystem::entryExists(path));
+}
+
+void TestNamingQueue::aCaseInsensitiveFileSystemsRowsLeaveTogether()
+{
+    const QByteArray mount = folder() + "nocase";
+    const QString refused = SystemFaults::mountCaseInsensitive(mount);
+    if (!refused.isEmpty())
+        QSKIP(qPrintable(refused));
+    const auto unmount = qScopeGuard([&] { SystemFaults::unmountScratch(mount); });
+    Fixtures::writeFile(QFile::decodeName(mount), "IMG_1.JPG", "photo");
+    Fixtures::writeFile(QFile::decodeName(mount), "other.jpg", "other");
+    m_queue->appendDropped({ mount + "/IMG_1.JPG", mount + "/img_1.jpg", mount + "/other.jpg" });
+    m_queue->selectRow(1);
+    QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".jpg" }).next,
+             NamingQueue::AfterRename::ShowSelected);
+    QCOMPARE(m_queue->photos().items(), Paths({ mount + "/other.jpg" }));
+    QCOMPARE(Fixtures::readFile(mount + "/beach.jpg"), QByteArray("photo"));
+}
+
+void TestNamingQueue::onlyFilesAreRenamed()
+{
+    const Paths photos = listPhotos(1);
+    QVERIFY(QDir(m_folder->path()).mkdir(u"folder.jpg"_qs));
+    QCOMPARE(::mkfifo((folder() + "pipe.jpg").constData(), 0600), 0);
+    QCOMPARE(::symlink("a.png", (folder() + "link.png").constData()), 0);
+    m_queue->appendDropped({ folder() + "folder.jpg", folder() + "pipe.jpg", folder() + "link.png" });
+
+    for (const int row : { 1, 2 }) {
+        m_queue->selectRow(row);
+        const NamingQueue::RenameOutcome outcome = m_queue->renameCurrent({ {}, {}, "beach", {}, ".jpg" });
+        QCOMPARE(outcome.next, NamingQueue::AfterRename::NotAFile);
+        QCOMPARE(outcome.reason,
+                 u"\"%1\" is not a file, so it cannot be renamed."_qs.arg(
+                     QFile::decodeName(m_queue->currentPhoto())));
+        QVERIFY(FileSystem::entryExists(m_queue->currentPhoto()));
+        QVERIFY(!FileSystem::entryExists(folder() + "beach.jpg"));
+        QCOMPARE(m_queue->photos().count(), 4);
+    }
+    // A link to a photo shows the photo, and is renamed like one.
+    m_queue->selectRow(3);
+    QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".png" }).next,
+             NamingQueue::AfterRename::ShowSelected);
+    QVERIFY(FileSystem::entryExists(folder() + "beach.png"));
+    QCOMPARE(Fixtures::readFile(photos[0]), QByteArray("photo"));
 }
 
 void TestNamingQueue::addingSelectsTheFirstAndDroppingKeepsTheSelection()

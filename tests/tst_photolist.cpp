@@ -19,6 +19,12 @@ Paths numberedPaths(int count)
     return paths;
 }
 
+// The first row equal to the path with letter case ignored, -1 when none.
+int firstRow(const PhotoList &list, const QByteArray &path)
+{
+    return list.rowsEqualTo(path).value(0, -1);
+}
+
 } // namespace
 
 class TestPhotoList : public QObject
@@ -78,7 +84,7 @@ void TestPhotoList::duplicateTestFollowsTheLocale()
     PhotoList list;
     list.append({ QByteArray("/x/first.jpg"), listed });
     QCOMPARE(list.contains(path), found);
-    QCOMPARE(list.indexOf(path), found ? 1 : -1);
+    QCOMPARE(firstRow(list, path), found ? 1 : -1);
 }
 
 void TestPhotoList::addingSkipsListedPathsAndKeepsOrder()
@@ -103,19 +109,19 @@ void TestPhotoList::firstMatchIsFoundAndRemovalsKeepTheLookupRight()
     PhotoList list;
     QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
     list.append({ "/p/a.jpg", "/p/b.jpg", "/p/A.JPG", "/p/c.jpg" });
-    QCOMPARE(list.indexOf("/p/A.JPG"), 0);
+    QCOMPARE(firstRow(list, "/p/A.JPG"), 0);
 
     list.removeAt(0);
-    QCOMPARE(list.indexOf("/p/a.jpg"), 1);
+    QCOMPARE(firstRow(list, "/p/a.jpg"), 1);
     QVERIFY(list.contains("/p/a.jpg"));
 
     list.removeAt(1);
     QVERIFY(!list.contains("/p/a.jpg"));
-    QCOMPARE(list.indexOf("/p/a.jpg"), -1);
+    QCOMPARE(firstRow(list, "/p/a.jpg"), -1);
     QCOMPARE(list.items(), Paths({ "/p/b.jpg", "/p/c.jpg" }));
 
     list.appendAbsent({ "/p/a.jpg" });
-    QCOMPARE(list.indexOf("/p/A.jpg"), 2);
+    QCOMPARE(firstRow(list, "/p/A.jpg"), 2);
 }
 
 void TestPhotoList::lookupWorksAfterALoadedList()
@@ -124,7 +130,7 @@ void TestPhotoList::lookupWorksAfterALoadedList()
     const Paths loaded = numberedPaths(1000);
     list.replaceAll(loaded);
     // The first lookup builds what the load left out.
-    QCOMPARE(list.indexOf("/PHOTOS/IMG_500.JPG"), 500);
+    QCOMPARE(firstRow(list, "/PHOTOS/IMG_500.JPG"), 500);
     QVERIFY(list.contains("/photos/IMG_999.jpg"));
     list.appendAbsent({ "/photos/img_0.JPG", "/photos/new.jpg" });
     QCOMPARE(list.count(), 1001);
@@ -137,15 +143,15 @@ void TestPhotoList::lookupWorksAfterALongListIsLoadedAndChanged()
     PhotoList list;
     const Paths loaded = numberedPaths(60000);
     list.replaceAll(loaded);
-    list.removeAt(list.indexOf("/photos/img_0.jpg"));
-    list.removeAt(list.indexOf("/photos/img_7.jpg"));
+    list.removeAt(firstRow(list, "/photos/img_0.jpg"));
+    list.removeAt(firstRow(list, "/photos/img_7.jpg"));
     list.append({ "/dropped/extra.jpg" });
     list.removeAt(59998); // the dropped one
 
     QVERIFY(!list.contains("/photos/IMG_0.JPG"));
     QVERIFY(!list.contains("/photos/img_7.jpg"));
     QVERIFY(!list.contains("/dropped/extra.jpg"));
-    QCOMPARE(list.indexOf("/PHOTOS/IMG_59999.JPG"), 59997);
+    QCOMPARE(firstRow(list, "/PHOTOS/IMG_59999.JPG"), 59997);
     list.appendAbsent({ "/photos/img_8.JPG", "/photos/img_7.jpg" });
     QCOMPARE(list.count(), 59999);
     QCOMPARE(list.at(59998), QByteArray("/photos/img_7.jpg"));

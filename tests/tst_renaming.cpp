@@ -4,6 +4,8 @@
 #include "PreviewWidget.h"
 #include "platform/FileSystem.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using Paths = QList<QByteArray>;
@@ -21,7 +23,8 @@ private slots:
     void lastPhotoOfSeveralGoesBackToTheFirst();
     void onlyPhotoEmptiesTheListAndSaysDone();
     void refusedRenameChangesNothing();
-    void firstOfTwoEqualEntriesLeaves();
+    void everyRowOfTheRenamedPhotoLeaves();
+    void aFolderInTheListIsNotRenamed();
     void nextPhotoThatCannotBeShownIsNotReported();
     void nameThatIsNotUtf8IsKeptExactly();
     void nothingHappensWithoutAPhotoOrAName();
@@ -160,17 +163,36 @@ void TestRenaming::refusedRenameChangesNothing()
     QCOMPARE(m_fixture->box("nameEdit")->text(), u"c"_qs);
 }
 
-void TestRenaming::firstOfTwoEqualEntriesLeaves()
+void TestRenaming::everyRowOfTheRenamedPhotoLeaves()
 {
     m_fixture->drop({ m_photos[0], m_photos[1], m_photos[0], m_photos[2] });
     m_fixture->clickRow(2);
     typeName(u"beach"_qs);
     QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
 
-    // The first entry of the photo leaves, and the entry that followed it is shown.
-    QCOMPARE(m_fixture->items(), Paths({ m_photos[1], m_photos[0], m_photos[2] }));
-    QCOMPARE(m_fixture->currentRow(), 0);
-    QCOMPARE(m_fixture->box("nameEdit")->text(), u"b"_qs);
+    // Both rows of the photo leave, and the photo that followed the selected row is shown.
+    QCOMPARE(m_fixture->items(), Paths({ m_photos[1], m_photos[2] }));
+    QCOMPARE(m_fixture->currentRow(), 1);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"c"_qs);
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::green));
+}
+
+void TestRenaming::aFolderInTheListIsNotRenamed()
+{
+    const QByteArray folderRow = folder() + "holiday.jpg";
+    QVERIFY(QDir().mkdir(QFile::decodeName(folderRow)));
+    m_fixture->drop({ folderRow, m_photos[0] });
+    m_fixture->clickRow(0); // "Unable to open file", and its name in the boxes
+    typeName(u"beach"_qs);
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
+
+    QCOMPARE(m_fixture->desktop.messages.size(), 2);
+    QCOMPARE(m_fixture->desktop.messages[1].text,
+             u"\"%1\" is not a file, so it cannot be renamed."_qs.arg(QFile::decodeName(folderRow)));
+    QCOMPARE(m_fixture->desktop.messages[1].caption, u"Erro"_qs);
+    QVERIFY(QFileInfo(QFile::decodeName(folderRow)).isDir());
+    QVERIFY(!FileSystem::entryExists(folder() + "beach.jpg"));
+    QCOMPARE(m_fixture->items(), Paths({ folderRow, m_photos[0] }));
 }
 
 void TestRenaming::nextPhotoThatCannotBeShownIsNotReported()

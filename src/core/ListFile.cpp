@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+
 namespace ListFile {
 
 namespace {
@@ -24,14 +26,62 @@ Failure cannotOpen(const QByteArray &path)
     return Failure(Text::tr("Unable to open file \"%1\"").arg(FileNames::forDisplay(path)));
 }
 
+Failure notAList(const QByteArray &path)
+{
+    return Failure(Text::tr("\"%1\" is not a list file: a list file holds one path on each line.")
+                       .arg(FileNames::forDisplay(path)));
+}
+
+const QByteArray Utf8Mark("\xEF\xBB\xBF");
+
+// The lines of UTF-16 text as the file system's bytes; none when the text holds a NUL or is cut short.
+std::optional<QList<QByteArray>> utf16Lines(QByteArrayView content)
+{
+    if (content.size() % 2 != 0)
+        return std::nullopt;
+    const bool bigEndian = uchar(content[0]) == 0xFE;
+    QString text(content.size() / 2 - 1, Qt::Uninitialized);
+    for (qsizetype unit = 1; unit < content.size() / 2; ++unit) {
+        const uchar first = uchar(content[2 * unit]);
+        const uchar second = uchar(content[2 * unit + 1]);
+        text[unit - 1] = QChar(bigEndian ? char16_t(first << 8 | second) : char16_t(second << 8 | first));
+    }
+    if (text.contains(QChar(u'\0')))
+        return std::nullopt;
+    QList<QByteArray> items;
+    for (const QString &line : text.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n').split(u'\n'))
+        items.append(QFile::encodeName(line));
+    // A final line end adds no empty item.
+    if (!items.isEmpty() && items.last().isEmpty())
+        items.removeLast();
+    return items;
+}
+
 } // namespace
 
-QList<QByteArray> parse(const QByteArray &content)
+std::optional<QList<QByteArray>> parse(const QByteArray &content)
 {
+    // Editors on other systems start a file with a byte-order mark; in UTF-16 it also tells the order.
+    const bool utf16 = content.startsWith("\xFF\xFE") || content.startsWith("\xFE\xFF");
+    std::optional<QList<QByteArray>> items
+        = utf16 ? utf16Lines(content) : lines(content.startsWith(Utf8Mark) ? content.sliced(3) : content);
+    const auto tooLong = [](const QByteArray &item) {
+        return item.size() > LongestLine;
+    };
+    if (items && std::any_of(items->cbegin(), items->cend(), tooLong))
+        return std::nullopt;
+    return items;
+}
+
+std::optional<QList<QByteArray>> lines(const QByteArray &content)
+{
+    // A NUL stands in no path: such a file is something else.
+    if (content.contains('\0'))
+        return std::nullopt;
     QList<QByteArray> items;
     // One line with no line end keeps the content itself rather than a copy of it.
     if (!content.isEmpty() && !content.contains('\n') && !content.contains('\r'))
-        return { content };
+        return QList<QByteArray> { content };
     const char *const begin = content.constData();
     const qsizetype size = content.size();
     qsizetype lineStart = 0;
@@ -55,14 +105,40 @@ QList<QByteArray> read(const QByteArray &path)
     QFile device;
     if (!file.isOpen() || !device.open(file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         throw cannotOpen(path);
-    const QByteArray content = device.readAll();
+    if (file.identity().size > LargestFile)
+        throw notAList(path);
+    // A file of the kernel's says it is empty and may never end: no more than a list can hold is read.
+    const QByteArray content = device.read(LargestFile + 1);
     if (device.error() != QFileDevice::NoError)
         throw Failure(Text::tr("Stream read error"));
-    return parse(content);
+    if (content.size() > LargestFile)
+        throw notAList(path);
+    std::optional<QList<QByteArray>> items = parse(content);
+    if (!items)
+        throw notAList(path);
+    return *std::move(items);
+}
+
+std::optional<qsizetype> firstUnwritable(const QList<QByteArray> &items)
+{
+    for (qsizetype at = 0; at < items.size(); ++at) {
+        const QByteArray &item = items.at(at);
+        const bool breaksTheLine = item.contains('\n') || item.contains('\r') || item.contains('\0');
+        // At the start of the file, these bytes would be read as a byte-order mark.
+        const bool readAsAMark = at == 0
+            && (item.startsWith(Utf8Mark) || item.startsWith("\xFF\xFE") || item.startsWith("\xFE\xFF"));
+        if (breaksTheLine || readAsAMark || item.size() > LongestLine)
+            return at;
+    }
+    return std::nullopt;
 }
 
 void write(const QByteArray &path, const QList<QByteArray> &items)
 {
+    // Checked before the file is touched: what cannot be read back as it was is not written at all.
+    if (const std::optional<qsizetype> unwritable = firstUnwritable(items))
+        throw Failure(Text::tr("The list cannot be saved: the path \"%1\" cannot stand on a line of its own.")
+                          .arg(FileNames::forDisplay(items.at(*unwritable))));
     FileSystem::ReplacementFile file(path);
     if (!file.isOpen())
         throw Failure(Text::tr("Unable to create file \"%1\"").arg(FileNames::forDisplay(path)));

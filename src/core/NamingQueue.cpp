@@ -6,6 +6,8 @@
 #include "PhotoList.h"
 #include "platform/FileSystem.h"
 
+#include <algorithm>
+
 NamingQueue::NamingQueue(QObject *parent)
     : QObject(parent)
     , m_photos(new PhotoList(this))
@@ -88,28 +90,58 @@ void NamingQueue::loadList(const QByteArray &path)
         selectRow(0);
 }
 
+QList<int> NamingQueue::rowsNaming(const QByteArray &photo) const
+{
+    // Byte for byte the same path, or equal to it with letter case ignored and the very same entry (as on a
+    // file system that ignores case). Another file whose name differs only in case stays.
+    const std::optional<FileSystem::FileIdentity> identity = FileSystem::entryIdentity(photo);
+    QList<int> rows = m_photos->rowsEqualTo(photo);
+    rows.removeIf([&](int row) {
+        const QByteArray &listed = m_photos->at(row);
+        if (listed == photo)
+            return false;
+        const std::optional<FileSystem::FileIdentity> other = FileSystem::entryIdentity(listed);
+        return !identity || !other || other->device != identity->device || other->inode != identity->inode;
+    });
+    return rows;
+}
+
 NamingQueue::RenameOutcome NamingQueue::renameCurrent(const NameParts &typed)
 {
     if (!hasSelection() || typed.name.isEmpty())
         return {};
+    // A folder or a device is no photo; a photo gone meanwhile is left to the rename to report.
+    if (FileSystem::entryKind(m_currentPhoto) == FileSystem::EntryKind::Other)
+        return {
+            AfterRename::NotAFile,
+            {},
+            tr("\"%1\" is not a file, so it cannot be renamed.").arg(FileNames::forDisplay(m_currentPhoto))
+        };
     NameParts parts = typed;
     parts.folder = FileNames::folderOf(m_currentPhoto);
+    // Which rows name this file is found out while it still has its name.
+    const QList<int> leaving = m_options.removeRenamedFromList ? rowsNaming(m_currentPhoto) : QList<int>();
     const RenameResult result = Renamer::rename(m_currentPhoto, parts);
     if (!result.renamed)
         return { AfterRename::Refused, {}, result.reason };
     if (!m_options.removeRenamedFromList)
         return { AfterRename::GoToNext, result.newPath, {} };
 
-    const int row = m_photos->indexOf(m_currentPhoto);
-    if (row < 0)
-        return { AfterRename::StayPut, result.newPath, {} };
-    m_photos->removeAt(row);
+    // The photo that followed the selected row takes its place; after the last one the list starts again
+    // at the first.
+    const int selected = m_photos->currentRow();
+    int follower = selected + 1;
+    while (leaving.contains(follower))
+        ++follower;
+    const auto leavingBefore
+        = std::count_if(leaving.cbegin(), leaving.cend(), [&](int row) { return row < follower; });
+    m_photos->removeRows(leaving);
     if (m_photos->count() == 0) {
         m_currentPhoto.clear();
         return { AfterRename::ListEmptied, result.newPath, {} };
     }
-    // The photo that followed takes its place; after the last one the list starts again at the first.
-    selectRow(row < m_photos->count() ? row : 0);
+    const int next = follower - int(leavingBefore);
+    selectRow(next < m_photos->count() ? next : 0);
     return { AfterRename::ShowSelected, result.newPath, {} };
 }
 

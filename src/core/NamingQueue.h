@@ -35,7 +35,7 @@ public:
         ShowSelected, // the photo left the list; the one that followed it is selected
         GoToNext, // the photo stays in the list: step on to the next one
         ListEmptied, // the photo left the list, which is now empty
-        StayPut, // renamed, but the list no longer held it: nothing more to do
+        NotAFile, // the row names a folder or a device; nothing moved, the reason says so
     };
     struct RenameOutcome
     {
@@ -81,13 +81,17 @@ public:
     void loadList(const QByteArray &path);
 
     /// Renames the selected photo in its own folder to the typed parts (their folder is ignored), and moves
-    /// the list on as the options say.
+    /// the list on as the options say: every row naming the renamed file leaves, and the photo that followed
+    /// the selected row is selected. Only a file is renamed.
     RenameOutcome renameCurrent(const NameParts &typed);
 
     /// The text to put in the name box for text typed into it: "_" for a plain space while the option is on.
     QString typedIntoName(const QString &typed) const;
 
 private:
+    /// The rows that name the photo's file, first to last.
+    QList<int> rowsNaming(const QByteArray &photo) const;
+
     PhotoList *m_photos;
     Options m_options;
     QByteArray m_currentPhoto;

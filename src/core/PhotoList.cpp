@@ -139,15 +139,23 @@ bool PhotoList::contains(const QByteArray &path) const
     return indexHolds(path, m_matcher.hash(path));
 }
 
-int PhotoList::indexOf(const QByteArray &path) const
+QList<int> PhotoList::rowsEqualTo(const QByteArray &path) const
 {
+    indexUpTo(count());
     const quint64 hash = m_matcher.hash(path);
+    QList<int> rows;
     for (int row = 0; row < count(); ++row) {
-        indexUpTo(row + 1);
-        if (equalsAt(row, path, hash))
-            return row;
+        if (m_hashes.at(row) == hash && (m_items.at(row) == path || m_matcher.equal(m_items.at(row), path)))
+            rows.append(row);
     }
-    return -1;
+    return rows;
+}
+
+void PhotoList::removeRows(const QList<int> &rows)
+{
+    // From the last, so that the rows still to go keep their places.
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        removeAt(*row);
 }
 
 void PhotoList::append(const QList<QByteArray> &paths)

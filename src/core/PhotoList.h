@@ -30,8 +30,10 @@ public:
     const QList<QByteArray> &items() const { return m_items; }
 
     bool contains(const QByteArray &path) const;
-    /// The first row equal to the path with letter case ignored, -1 when none.
-    int indexOf(const QByteArray &path) const;
+    /// Every row equal to the path with letter case ignored (its own bytes included), first to last.
+    QList<int> rowsEqualTo(const QByteArray &path) const;
+    /// Removes the rows, given first to last.
+    void removeRows(const QList<int> &rows);
 
     void append(const QList<QByteArray> &paths);
     /// Appends each path that the list, as it stands at that moment, does not hold yet.

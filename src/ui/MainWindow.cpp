@@ -299,7 +299,9 @@ void MainWindow::renameCurrentPhoto()
     const NamingQueue::RenameOutcome outcome = m_naming->renameCurrent(typed);
     switch (outcome.next) {
     case NamingQueue::AfterRename::NothingToRename:
-    case NamingQueue::AfterRename::StayPut:
+        return;
+    case NamingQueue::AfterRename::NotAFile:
+        m_desktop.showMessage(this, outcome.reason, tr("Erro"), MessageIcon::Error);
         return;
     case NamingQueue::AfterRename::Refused:
         m_desktop.showMessage(

@@ -3,6 +3,7 @@
 #include "PreviewFit.h"
 
 #include <QPainter>
+#include <QScreen>
 
 PreviewWidget::PreviewWidget(QWidget *parent)
     : QWidget(parent)
@@ -45,28 +46,53 @@ QSize PreviewWidget::drawnSize() const
     return PreviewFit::drawnSize(m_picture.size, size(), m_stretch, m_proportional);
 }
 
+QRect PreviewWidget::visiblePart(QSize drawn) const
+{
+    QRect part(QPoint(0, 0), drawn);
+    if (const QScreen *display = screen()) {
+        const QRect desktop = display->virtualGeometry();
+        part &= QRect(mapFromGlobal(desktop.topLeft()), desktop.size());
+    }
+    return part;
+}
+
 void PreviewWidget::paintEvent(QPaintEvent *)
 {
     const QSize drawn = drawnSize();
     if (drawn.isEmpty() || m_picture.image.isNull())
         return;
     const qreal pixelRatio = devicePixelRatioF();
-    if (m_fitted.isNull() || m_fittedSize != drawn || !qFuzzyCompare(m_fitted.devicePixelRatio(), pixelRatio))
-        rebuildFittedPixmap(drawn, pixelRatio);
+    // A window larger than the screens keeps no pixmap of what no screen shows.
+    const QRect part = visiblePart(drawn);
+    if (part.isEmpty())
+        return;
+    if (m_fitted.isNull() || m_fittedSize != drawn || m_fittedPart != part
+        || !qFuzzyCompare(m_fitted.devicePixelRatio(), pixelRatio))
+        rebuildFittedPixmap(drawn, part, pixelRatio);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_fitted);
+    painter.drawPixmap(part.topLeft(), m_fitted);
 }
 
-void PreviewWidget::rebuildFittedPixmap(QSize drawn, qreal pixelRatio)
+void PreviewWidget::rebuildFittedPixmap(QSize drawn, QRect part, qreal pixelRatio)
 {
-    const QSize devicePixels = (QSizeF(drawn) * pixelRatio).toSize();
+    const QSize devicePixels = (QSizeF(part.size()) * pixelRatio).toSize();
     const QImage &image = m_picture.image;
+    QImage piece = image;
+    if (part.size() != drawn) {
+        // The part of the picture under the visible part of the area.
+        const qreal across = qreal(image.width()) / drawn.width();
+        const qreal down = qreal(image.height()) / drawn.height();
+        piece = image.copy(
+            QRectF(part.x() * across, part.y() * down, part.width() * across, part.height() * down)
+                .toAlignedRect());
+    }
     m_fitted
-        = QPixmap::fromImage(image.size() == devicePixels ? image
-                                                          : image.scaled(devicePixels, Qt::IgnoreAspectRatio,
+        = QPixmap::fromImage(piece.size() == devicePixels ? piece
+                                                          : piece.scaled(devicePixels, Qt::IgnoreAspectRatio,
                                                                          Qt::SmoothTransformation));
     m_fitted.setDevicePixelRatio(pixelRatio);
     m_fittedSize = drawn;
+    m_fittedPart = part;
 }
 
 void PreviewWidget::resizeEvent(QResizeEvent *event)

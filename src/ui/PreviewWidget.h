@@ -25,6 +25,8 @@ public:
 
     /// Where the picture is drawn now, in the widget's own coordinates.
     QSize drawnSize() const;
+    /// The size of the scaled copy kept for painting, in device pixels: never more than the screens show.
+    QSize paintedPixmapSize() const { return m_fitted.size(); }
 
 signals:
     /// The picture is drawn larger than it was decoded: a sharper decode would show better.
@@ -36,7 +38,9 @@ protected:
 
 private:
     void askForSharperPictureIfNeeded();
-    void rebuildFittedPixmap(QSize drawn, qreal pixelRatio);
+    /// The part of the drawn area that lies on a screen.
+    QRect visiblePart(QSize drawn) const;
+    void rebuildFittedPixmap(QSize drawn, QRect part, qreal pixelRatio);
 
     Picture m_picture;
     bool m_stretch = true;
@@ -44,4 +48,5 @@ private:
     // The picture scaled for the current area, rebuilt only when the picture or the drawn size changes.
     QPixmap m_fitted;
     QSize m_fittedSize;
+    QRect m_fittedPart; // the part of the drawn area it covers
 };

@@ -66,6 +66,31 @@ QString mountScratch(const QByteArray &folder, qint64 bytes)
     return {};
 }
 
+QString mountCaseInsensitive(const QByteArray &folder)
+{
+    ::mkdir(folder.constData(), 0777);
+    if (!ownMountNamespace())
+        return systemError("no mount namespace of our own (needs root)");
+    if (::mount("olvo-test", folder.constData(), "tmpfs", 0, "casefold,mode=0777") != 0)
+        return systemError(
+            "cannot mount a tmpfs that ignores letter case (a kernel without Unicode support?)");
+    // Whether it really ignores case is seen, not assumed.
+    const QByteArray probe = folder + "/probe";
+    const int handle = ::open(probe.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    if (handle >= 0)
+        ::close(handle);
+    struct stat info
+    {
+    };
+    const bool ignoresCase = ::stat((folder + "/PROBE").constData(), &info) == 0;
+    ::unlink(probe.constData());
+    if (!ignoresCase) {
+        unmountScratch(folder);
+        return u"the mounted tmpfs does not ignore letter case"_qs;
+    }
+    return {};
+}
+
 QString makeReadOnly(const QByteArray &folder)
 {
     if (::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)

@@ -27,6 +27,9 @@ void openToEveryone(const QByteArray &folder);
 /// A tmpfs of the given size mounted on the folder (made if needed), in a mount namespace of this
 /// thread's own, so that it is gone with the test. Empty message when it worked; else why not.
 QString mountScratch(const QByteArray &folder, qint64 bytes);
+/// A file system that ignores letter case in names (tmpfs with case folding) mounted on the folder, as
+/// mountScratch does. Empty message when it worked; else why not.
+QString mountCaseInsensitive(const QByteArray &folder);
 /// Makes a scratch file system read-only. Empty message when it worked.
 QString makeReadOnly(const QByteArray &folder);
 /// Takes a scratch file system away again.

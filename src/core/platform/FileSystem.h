@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 #include <memory>
+#include <optional>
 
 // The operating system's file calls, on paths given as the file system's bytes. One implementation per
 // platform (Linux today, FileSystem_linux.cpp); nothing else in the program calls the system's file
@@ -67,6 +68,13 @@ private:
 
 /// True when an entry of any kind stands at the path, a dangling symbolic link included.
 bool entryExists(const QByteArray &path);
+
+/// The identity of the entry at the path itself (a symbolic link's own); none when there is none.
+std::optional<FileIdentity> entryIdentity(const QByteArray &path);
+
+/// What stands at the path, a symbolic link followed: nothing, a plain file, or anything else.
+enum class EntryKind { None, File, Other };
+EntryKind entryKind(const QByteArray &path);
 
 /// What a rename did: renamed, refused because the new name is taken, or refused for another reason.
 struct RenameAttempt

@@ -121,7 +121,8 @@ ReadOnlyFile::ReadOnlyFile(const QByteArray &path)
         return;
     int handle = -1;
     do {
-        // Not blocking, so that a named pipe given a picture's name cannot hang the caller.
+        // Not blocking, so that a named pipe given a picture's name cannot hang the caller; it stays so for
+        // reading, so that a file that streams without end (the kernel's message log) cannot either.
         handle = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     } while (handle < 0 && errno == EINTR);
     if (handle < 0)
@@ -130,7 +131,7 @@ ReadOnlyFile::ReadOnlyFile(const QByteArray &path)
     {
     };
     if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)
-        || ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0) {
+    ) {
         ::close(handle);
         return;
     }
@@ -232,6 +233,27 @@ bool entryExists(const QByteArray &path)
     {
     };
     return !path.contains('\0') && ::lstat(path.constData(), &info) == 0;
+}
+
+std::optional<FileIdentity> entryIdentity(const QByteArray &path)
+{
+    struct stat info
+    {
+    };
+    if (path.contains('\0') || ::lstat(path.constData(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity { quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+                          modifiedNanoseconds(info) };
+}
+
+EntryKind entryKind(const QByteArray &path)
+{
+    struct stat info
+    {
+    };
+    if (path.contains('\0') || ::stat(path.constData(), &info) != 0)
+        return entryExists(path) ? EntryKind::Other : EntryKind::None; // a dangling link is no file
+    return S_ISREG(info.st_mode) ? EntryKind::File : EntryKind::Other;
 }
 
 QByteArray pathFromText(const QString &path)
