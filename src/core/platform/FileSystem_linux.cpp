@@ -130,8 +130,7 @@ ReadOnlyFile::ReadOnlyFile(const QByteArray &path)
     struct stat info
     {
     };
-    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)
-    ) {
+    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(handle);
         return;
     }
