@@ -127,35 +127,43 @@ void TestMainWindow::menusAreAsDesigned()
 {
     QStringList titles;
     for (QAction *entry : m_fixture->window.menuBar()->actions())
-        titles.append(entry->text());
+        titles.append(entry->text().remove(u'&'));
     QCOMPARE(titles, QStringList({ u"List"_qs, u"Settings"_qs, u"Help"_qs }));
 
     // Each entry as "caption", with "(hidden)" and "[x]" marks; separators as "-".
     const auto entries = [this](const char *menuName) {
         QStringList shown;
         for (QAction *entry : m_fixture->child<QMenu>(menuName)->actions()) {
-            QString text = entry->isSeparator() ? u"-"_qs : entry->text();
+            // The underlined letters aside, the captions are as they always were.
+            QString text = entry->isSeparator() ? u"-"_qs : entry->text().remove(u'&');
             if (!entry->isVisible())
                 text += u" (hidden)"_qs;
             if (entry->isChecked())
                 text += u" [x]"_qs;
             if (!entry->shortcut().isEmpty())
-                text += u" (shortcut)"_qs;
+                text += u" "_qs + entry->shortcut().toString();
             shown.append(text);
         }
         return shown;
     };
-    QCOMPARE(entries("listMenu"),
-             QStringList({ u"Add images..."_qs, u"Add folder... (hidden)"_qs, u"-"_qs, u"Save list..."_qs,
-                           u"Load list..."_qs }));
+    // The described entries first, as they were; what came later stands after them.
+    QCOMPARE(
+        entries("listMenu"),
+        QStringList({ u"Add images... Ctrl+O"_qs, u"Add folder... (hidden)"_qs, u"-"_qs,
+                      u"Save list... Ctrl+S"_qs, u"Load list... Ctrl+L"_qs, u"-"_qs, u"Undo rename Ctrl+Z"_qs,
+                      u"Redo rename Ctrl+Shift+Z"_qs, u"Renamed photos..."_qs, u"-"_qs, u"Quit Ctrl+Q"_qs }));
     QCOMPARE(entries("settingsMenu"),
              QStringList({ u"Clear list"_qs, u"-"_qs, u"Maintain aspect ratio [x]"_qs,
                            u"Adjust image (to fit the entire screen) (hidden) [x]"_qs, u"-"_qs,
                            u"Delete from the list the ready images (hidden) [x]"_qs,
-                           u"Replace space with underscore (_) [x]"_qs }));
+                           u"Replace space with underscore (_) [x]"_qs, u"-"_qs,
+                           u"Rename companion files too [x]"_qs }));
     QCOMPARE(entries("helpMenu"),
-             QStringList({ u"About (hidden)"_qs, u"About Olvo Photo Renamer"_qs, u"-"_qs, u"How to use..."_qs,
-                           u"-"_qs, u"Tarsin"_qs, u"Olvo on the web"_qs }));
+             QStringList({ u"About (hidden)"_qs, u"About Olvo Photo Renamer"_qs, u"-"_qs,
+                           u"How to use... F1"_qs, u"-"_qs, u"Tarsin"_qs, u"Olvo on the web"_qs }));
+    // Nothing to undo or redo yet.
+    QVERIFY(!m_fixture->child<QAction>("undoAction")->isEnabled());
+    QVERIFY(!m_fixture->child<QAction>("redoAction")->isEnabled());
     QCOMPARE(m_fixture->child<QAction>("applicationAboutAction")->menuRole(), QAction::AboutRole);
 }
 

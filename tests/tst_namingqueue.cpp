@@ -321,7 +321,8 @@ void TestNamingQueue::onlyFilesAreRenamed()
     QVERIFY(QDir(m_folder->path()).mkdir(u"folder.jpg"_qs));
     QCOMPARE(::mkfifo((folder() + "pipe.jpg").constData(), 0600), 0);
     QCOMPARE(::symlink("a.png", (folder() + "link.png").constData()), 0);
-    m_queue->appendDropped({ folder() + "folder.jpg", folder() + "pipe.jpg", folder() + "link.png" });
+    // Chosen in a dialog, or read from a list file, a folder is a row like any other.
+    m_queue->addChosen({ folder() + "folder.jpg", folder() + "pipe.jpg", folder() + "link.png" });
 
     for (const int row : { 1, 2 }) {
         m_queue->selectRow(row);

@@ -89,9 +89,10 @@ void TestRealWindow::addImagesThroughTheFileDialogShowsThePhoto()
     QCOMPARE(session.textOfBoxAt(nameBox(client)), u"Blue"_qs);
     QCOMPARE(session.textOfBoxAt(extensionBox(client)), u".PNG"_qs);
 
-    // Down in the list shows the landscape photo, filling the preview.
+    // A click on a row leaves the name box ready; Page Down there shows the landscape photo, filling the
+    // preview.
     session.click(list(client));
-    session.key(u"Down"_qs);
+    session.key(u"Next"_qs);
     QVERIFY(waitForColour(session, preview(client, { 600, 450 }), Qt::red));
     QCOMPARE(session.textOfBoxAt(nameBox(client)), u"red"_qs);
     QCOMPARE(session.textOfBoxAt(extensionBox(client)), u".jpg"_qs);

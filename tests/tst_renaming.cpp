@@ -181,8 +181,11 @@ void TestRenaming::aFolderInTheListIsNotRenamed()
 {
     const QByteArray folderRow = folder() + "holiday.jpg";
     QVERIFY(QDir().mkdir(QFile::decodeName(folderRow)));
-    m_fixture->drop({ folderRow, m_photos[0] });
-    m_fixture->clickRow(0); // "Unable to open file", and its name in the boxes
+    // A list file can name a folder.
+    m_fixture->desktop.fileAnswers.append(
+        { Fixtures::writeFile(m_fixture->folder.path(), "list.txt", folderRow + '\n' + m_photos[0] + '\n') });
+    m_fixture->child<QAction>("loadListAction")
+        ->trigger(); // "Unable to open file", and its name in the boxes
     typeName(u"beach"_qs);
     QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
 

@@ -34,6 +34,11 @@ QByteArray folderOf(const QByteArray &path)
     return path.left(lastSeparatorOf(path) + 1);
 }
 
+QByteArray nameOf(const QByteArray &path)
+{
+    return path.mid(folderOf(path).size());
+}
+
 QByteArray pictureExtensionOf(const QByteArray &path)
 {
     const QByteArray extension = extensionOf(path);

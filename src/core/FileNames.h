@@ -12,6 +12,9 @@ QByteArray baseNameOf(const QByteArray &path);
 /// From the last ".", when no "/" or "\" stands after it, to the end, dot included; else empty.
 QByteArray extensionOf(const QByteArray &path);
 
+/// The part after the last "/" or "\".
+QByteArray nameOf(const QByteArray &path);
+
 /// Up to and including the last "/" or "\"; empty when neither occurs.
 QByteArray folderOf(const QByteArray &path);
 

@@ -4,7 +4,11 @@
 #include "FileNames.h"
 #include "ListFile.h"
 #include "PhotoList.h"
+#include "PictureLoader.h"
 #include "platform/FileSystem.h"
+
+#include <QCollator>
+#include <QFile>
 
 #include <algorithm>
 
@@ -58,7 +62,18 @@ void NamingQueue::addChosen(const QList<QByteArray> &paths)
 
 void NamingQueue::appendDropped(const QList<QByteArray> &paths)
 {
-    m_photos->append(paths);
+    QList<QByteArray> files;
+    for (const QByteArray &path : paths) {
+        if (FileSystem::entryKind(path) != FileSystem::EntryKind::Folder) {
+            files.append(path);
+            continue;
+        }
+        // In order: the files handed over before the folder go in before its pictures.
+        m_photos->append(files);
+        files.clear();
+        m_photos->appendAbsent(picturesInFolder(path));
+    }
+    m_photos->append(files);
 }
 
 void NamingQueue::clear()
@@ -106,12 +121,69 @@ QList<int> NamingQueue::rowsNaming(const QByteArray &photo) const
     return rows;
 }
 
+QList<int> NamingQueue::rowsNamingAny(const QList<Move> &moves) const
+{
+    QList<int> rows;
+    for (const Move &move : moves)
+        rows += rowsNaming(move.from);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+QList<QByteArray> NamingQueue::companionsOf(const QByteArray &photo)
+{
+    const QByteArray folder = FileNames::folderOf(photo);
+    const QByteArray name = photo.mid(folder.size());
+    const QByteArray base = FileNames::baseNameOf(photo);
+    const QByteArray extension = FileNames::extensionOf(photo);
+    if (base.isEmpty())
+        return {};
+    const auto sameLetters = [](const QByteArray &one, const QByteArray &other) {
+        return one.compare(other, Qt::CaseInsensitive) == 0;
+    };
+    QList<QByteArray> companions;
+    for (const QByteArray &entry : FileSystem::filesInFolder(folder.isEmpty() ? QByteArray(".") : folder)) {
+        if (entry == name || !sameLetters(entry.left(base.size()), base))
+            continue;
+        const QByteArray rest = entry.mid(base.size());
+        const bool sidecar
+            = sameLetters(rest, ".xmp") || (!extension.isEmpty() && sameLetters(rest, extension + ".xmp"));
+        // Another picture of the same shot: the same name with another picture extension.
+        const bool otherPicture = rest.lastIndexOf('.') == 0 && !sameLetters(rest, extension)
+            && PictureLoader::hasPictureExtension(entry);
+        if (sidecar || otherPicture)
+            companions.append(folder + entry);
+    }
+    std::sort(companions.begin(), companions.end());
+    return companions;
+}
+
+QList<QByteArray> NamingQueue::picturesInFolder(const QByteArray &folder)
+{
+    const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
+    QList<QByteArray> pictures;
+    for (const QByteArray &entry : FileSystem::filesInFolder(folder)) {
+        if (PictureLoader::hasPictureExtension(entry))
+            pictures.append(prefix + entry);
+    }
+    QCollator natural;
+    natural.setNumericMode(true);
+    natural.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(pictures.begin(), pictures.end(), [&](const QByteArray &one, const QByteArray &other) {
+        const int order = natural.compare(QFile::decodeName(one), QFile::decodeName(other));
+        return order != 0 ? order < 0 : one < other;
+    });
+    return pictures;
+}
+
 NamingQueue::RenameOutcome NamingQueue::renameCurrent(const NameParts &typed)
 {
     if (!hasSelection() || typed.name.isEmpty())
         return {};
     // A folder or a device is no photo; a photo gone meanwhile is left to the rename to report.
-    if (FileSystem::entryKind(m_currentPhoto) == FileSystem::EntryKind::Other)
+    const FileSystem::EntryKind kind = FileSystem::entryKind(m_currentPhoto);
+    if (kind == FileSystem::EntryKind::Folder || kind == FileSystem::EntryKind::Other)
         return {
             AfterRename::NotAFile,
             {},
@@ -119,14 +191,57 @@ NamingQueue::RenameOutcome NamingQueue::renameCurrent(const NameParts &typed)
         };
     NameParts parts = typed;
     parts.folder = FileNames::folderOf(m_currentPhoto);
-    // Which rows name this file is found out while it still has its name.
-    const QList<int> leaving = m_options.removeRenamedFromList ? rowsNaming(m_currentPhoto) : QList<int>();
-    const RenameResult result = Renamer::rename(m_currentPhoto, parts);
-    if (!result.renamed)
-        return { AfterRename::Refused, {}, result.reason };
-    if (!m_options.removeRenamedFromList)
-        return { AfterRename::GoToNext, result.newPath, {} };
+    const QList<QByteArray> companions
+        = m_options.renameCompanions ? companionsOf(m_currentPhoto) : QList<QByteArray>();
+    // Which rows name the files is found out while they still have their names.
+    QList<Move> leavingFiles { { m_currentPhoto, {} } };
+    for (const QByteArray &companion : companions)
+        leavingFiles.append({ companion, {} });
+    const QList<int> leaving = m_options.removeRenamedFromList ? rowsNamingAny(leavingFiles) : QList<int>();
 
+    Rename record;
+    if (companions.isEmpty()) {
+        // A photo alone is renamed as it always was, the retry in the system's encoding included.
+        const RenameResult result = Renamer::rename(m_currentPhoto, parts);
+        if (!result.renamed)
+            return { AfterRename::Refused, {}, result.reason };
+        record.moves = { { result.oldPath, result.newPath } };
+    } else {
+        // The photo keeps the typed extension; a sidecar keeps what follows the shot's name, a
+        // "name.ext.xmp" with the photo's new extension.
+        QList<QByteArray> files { m_currentPhoto };
+        QList<QByteArray> tails { parts.extension };
+        const QByteArray extension = FileNames::extensionOf(m_currentPhoto);
+        const qsizetype nameStart = parts.folder.size() + FileNames::baseNameOf(m_currentPhoto).size();
+        for (const QByteArray &companion : companions) {
+            const QByteArray tail = companion.mid(nameStart);
+            const bool extensionSidecar
+                = !extension.isEmpty() && tail.compare(extension + ".xmp", Qt::CaseInsensitive) == 0;
+            files.append(companion);
+            tails.append(extensionSidecar ? parts.extension + tail.right(4) : tail);
+        }
+        auto [moves, reason] = Renamer::renameTogether(files, tails, parts);
+        if (moves.isEmpty())
+            return { AfterRename::Refused, {}, reason };
+        record.moves = std::move(moves);
+    }
+    m_undone.clear();
+    const QByteArray newPath = record.moves.first().to;
+    if (!m_options.removeRenamedFromList) {
+        m_done.append(record);
+        return { AfterRename::GoToNext, newPath, {} };
+    }
+    const AfterRename next = removeRowsAndSelectFollower(leaving, record);
+    m_done.append(record);
+    return { next, newPath, {} };
+}
+
+NamingQueue::AfterRename NamingQueue::removeRowsAndSelectFollower(const QList<int> &leaving, Rename &record)
+{
+    if (leaving.isEmpty())
+        return AfterRename::ListUnchanged;
+    for (const int row : leaving)
+        record.leftRows.append({ row, m_photos->at(row) });
     // The photo that followed the selected row takes its place; after the last one the list starts again
     // at the first.
     const int selected = m_photos->currentRow();
@@ -138,11 +253,79 @@ NamingQueue::RenameOutcome NamingQueue::renameCurrent(const NameParts &typed)
     m_photos->removeRows(leaving);
     if (m_photos->count() == 0) {
         m_currentPhoto.clear();
-        return { AfterRename::ListEmptied, result.newPath, {} };
+        return AfterRename::ListEmptied;
     }
     const int next = follower - int(leavingBefore);
     selectRow(next < m_photos->count() ? next : 0);
-    return { AfterRename::ShowSelected, result.newPath, {} };
+    return AfterRename::ShowSelected;
+}
+
+NamingQueue::UndoOutcome NamingQueue::undo(std::optional<qsizetype> which)
+{
+    const qsizetype index = which.value_or(m_done.size() - 1);
+    if (index < 0 || index >= m_done.size())
+        return {};
+    const Rename record = m_done.at(index);
+    // Never replacing: an old name taken since is said, and nothing moves.
+    QList<Move> back;
+    for (auto move = record.moves.crbegin(); move != record.moves.crend(); ++move) {
+        if (FileSystem::entryExists(move->from))
+            return { false,
+                     tr("The rename cannot be undone: \"%1\" has been taken by another file since.")
+                         .arg(FileNames::forDisplay(move->from)) };
+        back.append({ move->to, move->from });
+    }
+    const MovesResult result = Renamer::moveAll(back);
+    if (!result.moved)
+        return { false,
+                 result.nameTaken ? tr("The rename cannot be undone: \"%1\" has been taken by another "
+                                       "file since.")
+                                        .arg(FileNames::forDisplay(result.refused))
+                                  : tr("The rename cannot be undone: %1").arg(result.reason) };
+    m_done.removeAt(index);
+    m_undone.append(record);
+    for (const auto &[row, path] : record.leftRows)
+        m_photos->insert(row, path);
+    const QByteArray &photo = record.moves.first().from;
+    const QList<int> rows = m_photos->rowsEqualTo(photo);
+    const auto own
+        = std::find_if(rows.cbegin(), rows.cend(), [&](int row) { return m_photos->at(row) == photo; });
+    if (own != rows.cend())
+        selectRow(*own);
+    return { true, {} };
+}
+
+NamingQueue::RenameOutcome NamingQueue::redo()
+{
+    if (m_undone.isEmpty())
+        return {};
+    Rename record = m_undone.last();
+    record.leftRows.clear();
+    for (const Move &move : std::as_const(record.moves)) {
+        if (FileSystem::entryExists(move.to))
+            return { AfterRename::Refused,
+                     {},
+                     tr("The rename cannot be done again: \"%1\" has been taken by another file since.")
+                         .arg(FileNames::forDisplay(move.to)) };
+    }
+    // The photo is selected, so that the list moves on from it as after the first rename.
+    const QByteArray &photo = record.moves.first().from;
+    for (const int row : m_photos->rowsEqualTo(photo)) {
+        if (m_photos->at(row) == photo) {
+            selectRow(row);
+            break;
+        }
+    }
+    const QList<int> leaving = m_options.removeRenamedFromList ? rowsNamingAny(record.moves) : QList<int>();
+    const MovesResult result = Renamer::moveAll(record.moves);
+    if (!result.moved)
+        return { AfterRename::Refused, {}, result.reason };
+    m_undone.removeLast();
+    const QByteArray newPath = record.moves.first().to;
+    const AfterRename next = m_options.removeRenamedFromList ? removeRowsAndSelectFollower(leaving, record)
+                                                             : AfterRename::GoToNext;
+    m_done.append(record);
+    return { next, newPath, {} };
 }
 
 QString NamingQueue::typedIntoName(const QString &typed) const

@@ -13,8 +13,8 @@ class PhotoList;
 
 /// The walk through the photo list that names a folder: the photo in front of the user, the next and
 /// previous one with wrap-around, renaming the photo and moving on, which photos to decode ahead, list
-/// files, and the four options. It shows nothing: each step returns what happened, and the window
-/// turns that into what the user sees.
+/// files, undo and redo of renames, and the options. It shows nothing: each step returns what happened, and
+/// the window turns that into what the user sees.
 class NamingQueue : public QObject
 {
     Q_OBJECT
@@ -36,12 +36,26 @@ public:
         GoToNext, // the photo stays in the list: step on to the next one
         ListEmptied, // the photo left the list, which is now empty
         NotAFile, // the row names a folder or a device; nothing moved, the reason says so
+        ListUnchanged, // renamed, but the list no longer held the photo
     };
     struct RenameOutcome
     {
         AfterRename next = AfterRename::NothingToRename;
         QByteArray newPath; // where the photo is now, once renamed
         QString reason; // the system's words, when refused
+    };
+
+    /// One rename of this run: the photo's move first, then its companions'; the rows that left the list.
+    struct Rename
+    {
+        QList<Move> moves;
+        QList<std::pair<int, QByteArray>> leftRows; // row and path, first to last, as the list stood
+    };
+    /// What undoing a rename did; the reason says why not when it was refused.
+    struct UndoOutcome
+    {
+        bool undone = false;
+        QString reason;
     };
 
     explicit NamingQueue(QObject *parent = nullptr);
@@ -68,8 +82,14 @@ public:
 
     /// Appends the chosen paths that the list does not hold yet and selects the list's first photo.
     void addChosen(const QList<QByteArray> &paths);
-    /// Appends every path as it is, in order; the selection stays.
+    /// Appends every path in order: a file as it is, a folder as the pictures directly in it (in natural
+    /// name order, none the list holds already). The selection stays.
     void appendDropped(const QList<QByteArray> &paths);
+    /// The pictures directly in the folder, in natural name order ("IMG_2" before "IMG_10").
+    static QList<QByteArray> picturesInFolder(const QByteArray &folder);
+    /// The files that go with the photo: its sidecars (name.xmp, name.ext.xmp) and the other pictures of
+    /// the same shot (same name, another picture extension), letter case ignored; sorted.
+    static QList<QByteArray> companionsOf(const QByteArray &photo);
     /// Empties the list and forgets the photo in front of the user.
     void clear();
 
@@ -88,11 +108,27 @@ public:
     /// The text to put in the name box for text typed into it: "_" for a plain space while the option is on.
     QString typedIntoName(const QString &typed) const;
 
+    /// This run's renames that can be undone, oldest first.
+    const QList<Rename> &renames() const { return m_done; }
+    bool canRedo() const { return !m_undone.isEmpty(); }
+    /// Puts the files of the rename (the last when none is given) back under their old names, never
+    /// replacing anything; the rows it took out of the list go back where they were, and the photo is
+    /// selected. Refused, with nothing moved, when an old name has been taken since.
+    UndoOutcome undo(std::optional<qsizetype> rename = std::nullopt);
+    /// Does the last undone rename again, to the same names, when they are still free.
+    RenameOutcome redo();
+
 private:
     /// The rows that name the photo's file, first to last.
     QList<int> rowsNaming(const QByteArray &photo) const;
+    /// The rows that name any of the files the moves take away, first to last.
+    QList<int> rowsNamingAny(const QList<Move> &moves) const;
+    /// Takes the rows out of the list and selects the photo that followed the selected one; records them.
+    AfterRename removeRowsAndSelectFollower(const QList<int> &leaving, Rename &record);
 
     PhotoList *m_photos;
     Options m_options;
     QByteArray m_currentPhoto;
+    QList<Rename> m_done;
+    QList<Rename> m_undone;
 };

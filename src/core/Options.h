@@ -1,10 +1,11 @@
 #pragma once
 
-/// The four settings of one run; all start on and nothing stores them.
+/// The settings of one run; all start on and nothing stores them.
 struct Options
 {
     bool keepAspectRatio = true; // the preview keeps the picture's aspect ratio
     bool removeRenamedFromList = true; // a renamed photo leaves the list
     bool spaceToUnderscore = true; // a space typed in the name box becomes "_"
     bool stretchToFit = true; // the preview scales pictures to its area
+    bool renameCompanions = true; // sidecars and the shot's other pictures are renamed with the photo
 };

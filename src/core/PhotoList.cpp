@@ -2,6 +2,8 @@
 
 #include "FileNames.h"
 
+#include <algorithm>
+
 namespace {
 
 // Below this many rows the lookup is built when first needed, in a moment.
@@ -204,6 +206,24 @@ void PhotoList::removeAt(int row)
         setCurrentRow(-1);
     else if (m_currentRow > row)
         setCurrentRow(m_currentRow - 1);
+}
+
+void PhotoList::insert(int row, const QByteArray &path)
+{
+    row = std::clamp(row, 0, count());
+    // Rows hashed on another thread are numbered as the list stood: take them in before the rows move.
+    if (m_pending)
+        takePendingHashes();
+    beginInsertRows({}, row, row);
+    if (row < int(m_hashes.size())) {
+        const quint64 hash = m_matcher.hash(path);
+        m_hashes.insert(row, hash);
+        addToIndex(path, hash);
+    }
+    m_items.insert(row, path);
+    endInsertRows();
+    if (m_currentRow >= row)
+        setCurrentRow(m_currentRow + 1);
 }
 
 void PhotoList::replaceAll(const QList<QByteArray> &paths)

@@ -39,6 +39,8 @@ public:
     /// Appends each path that the list, as it stands at that moment, does not hold yet.
     void appendAbsent(const QList<QByteArray> &paths);
     void removeAt(int row);
+    /// Puts the path in at the row (at the end when past it); the selection stays on its photo.
+    void insert(int row, const QByteArray &path);
     void replaceAll(const QList<QByteArray> &paths);
     void clear();
 

@@ -279,6 +279,11 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
     return { image, own, identity() };
 }
 
+bool hasPictureExtension(const QByteArray &path)
+{
+    return formatForExtension(FileNames::pictureExtensionOf(path)) != nullptr;
+}
+
 Picture load(const QByteArray &path, const PreviewFit::DecodeTarget &target)
 {
     PictureFile file(path);

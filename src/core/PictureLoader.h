@@ -34,6 +34,9 @@ private:
     const PictureFormat *m_format = nullptr;
 };
 
+/// True when the path's extension is one the loader shows, in any letter case.
+bool hasPictureExtension(const QByteArray &path);
+
 /// Opens and decodes the picture at the path; the format is chosen by the extension alone.
 Picture load(const QByteArray &path, const PreviewFit::DecodeTarget &target = {});
 

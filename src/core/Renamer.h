@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,24 @@ struct RenameResult
     bool renamed = false;
     QByteArray newPath; // where the photo is now, when renamed
     QString reason; // the system's words, when refused
+    QByteArray oldPath; // the name the rename took it from (in the system's encoding when it had to be)
+};
+
+/// One file's move from one name to another.
+struct Move
+{
+    QByteArray from;
+    QByteArray to;
+    bool operator==(const Move &) const = default;
+};
+
+/// What moving several files together did.
+struct MovesResult
+{
+    bool moved = false;
+    bool nameTaken = false; // refused because a new name was taken
+    QByteArray refused; // the new name that was refused
+    QString reason; // the system's words, when refused
 };
 
 namespace Renamer {
@@ -38,5 +57,15 @@ using BeforeRename = std::function<void(const QByteArray &target)>;
 /// check and the rename moves on to the next counter. A refusal is retried once with both paths in the
 /// system's encoding, when that changes them.
 RenameResult rename(const QByteArray &photo, const NameParts &parts, const BeforeRename &beforeRename = {});
+
+/// Moves every file to its new name, never replacing anything, all or nothing: on a refusal the files
+/// already moved go back to their names.
+MovesResult moveAll(const QList<Move> &moves, const BeforeRename &beforeRename = {});
+
+/// Renames files together, each to the parts' folder + prefix + name + suffix, "_" + counter from 1 on, then
+/// its own ending (tails[i] for files[i]): at the first counter free for every one of them, all or nothing.
+/// The moves made, in order; none when refused, and the reason then.
+std::pair<QList<Move>, QString> renameTogether(const QList<QByteArray> &files, const QList<QByteArray> &tails,
+                                               const NameParts &parts, const BeforeRename &beforeRename = {});
 
 } // namespace Renamer

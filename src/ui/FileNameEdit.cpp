@@ -32,8 +32,26 @@ void FileNameEdit::clearFileName()
     m_filledBytes.clear();
 }
 
+bool FileNameEdit::event(QEvent *event)
+{
+    // Undo and redo take back renames, not typing: the box lets the window's shortcuts have the keys.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+            || key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void FileNameEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) {
+        emit stepRequested(event->key() == Qt::Key_PageDown ? 1 : -1);
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         emit submitted();
     const QString typed = event->text();

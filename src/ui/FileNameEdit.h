@@ -30,8 +30,11 @@ public:
 signals:
     /// Return, with any modifier, or the keypad's Enter was pressed; the key then goes on to the box.
     void submitted();
+    /// Page Down (+1) or Page Up (-1) was pressed: the user asks for the next or previous photo.
+    void stepRequested(int step);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
 

@@ -11,6 +11,7 @@
 #include "PreviewLoader.h"
 #include "PreviewWidget.h"
 #include "ProgramInfo.h"
+#include "RenamedPhotosDialog.h"
 #include "WebAddresses.h"
 #include "platform/FileSystem.h"
 
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 
 namespace {
@@ -89,20 +91,32 @@ void MainWindow::buildMenus()
             m_desktop.openUrl(address);
         };
     };
+    const auto key = [](QAction *entry, const QKeySequence &shortcut) {
+        entry->setShortcut(shortcut);
+        return entry;
+    };
     menuBar()->setObjectName(QStringLiteral("menuBar"));
 
-    QMenu *list = menu("listMenu", tr("List"));
-    action(list, "addImagesAction", tr("Add images..."), [this] { addImages(); });
+    QMenu *list = menu("listMenu", tr("&List"));
+    key(action(list, "addImagesAction", tr("&Add images..."), [this] { addImages(); }), QKeySequence::Open);
     action(list, "addFolderAction", tr("Add folder..."), {})->setVisible(false);
     list->addSeparator();
-    action(list, "saveListAction", tr("Save list..."), [this] { saveList(); });
-    action(list, "loadListAction", tr("Load list..."), [this] { loadList(); });
+    key(action(list, "saveListAction", tr("&Save list..."), [this] { saveList(); }), QKeySequence::Save);
+    key(action(list, "loadListAction", tr("&Load list..."), [this] { loadList(); }), Qt::CTRL | Qt::Key_L);
+    list->addSeparator();
+    m_undoAction
+        = key(action(list, "undoAction", tr("&Undo rename"), [this] { undoRename(); }), QKeySequence::Undo);
+    m_redoAction = key(action(list, "redoAction", tr("&Redo rename"), [this] { redoRename(); }),
+                       Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    action(list, "renamedPhotosAction", tr("Renamed &photos..."), [this] { showRenamedPhotos(); });
+    list->addSeparator();
+    key(action(list, "quitAction", tr("&Quit"), [this] { close(); }), Qt::CTRL | Qt::Key_Q);
 
-    QMenu *settings = menu("settingsMenu", tr("Settings"));
-    action(settings, "clearListAction", tr("Clear list"), [this] { clearList(); });
+    QMenu *settings = menu("settingsMenu", tr("&Settings"));
+    action(settings, "clearListAction", tr("&Clear list"), [this] { clearList(); });
     settings->addSeparator();
     m_keepAspectRatioAction
-        = option(settings, "keepAspectRatioAction", tr("Maintain aspect ratio"), &Options::keepAspectRatio);
+        = option(settings, "keepAspectRatioAction", tr("&Maintain aspect ratio"), &Options::keepAspectRatio);
     m_stretchToFitAction = option(settings, "stretchToFitAction",
                                   tr("Adjust image (to fit the entire screen)"), &Options::stretchToFit);
     m_stretchToFitAction->setVisible(false);
@@ -112,20 +126,25 @@ void MainWindow::buildMenus()
                  &Options::removeRenamedFromList);
     m_removeRenamedAction->setVisible(false);
     m_spaceToUnderscoreAction = option(settings, "spaceToUnderscoreAction",
-                                       tr("Replace space with underscore (_)"), &Options::spaceToUnderscore);
+                                       tr("&Replace space with underscore (_)"), &Options::spaceToUnderscore);
+    settings->addSeparator();
+    m_renameCompanionsAction = option(settings, "renameCompanionsAction", tr("Rename c&ompanion files too"),
+                                      &Options::renameCompanions);
 
-    QMenu *help = menu("helpMenu", tr("Help"));
+    QMenu *help = menu("helpMenu", tr("&Help"));
     action(help, "aboutAction", tr("About"), [this] { showAboutBox(); })->setVisible(false);
     // macOS moves an entry of the about role to the application menu; elsewhere, where there is no
     // application menu, it stands in the "Help" menu where the hidden "About" is.
-    action(help, "applicationAboutAction", tr("About %1").arg(ProgramInfo::applicationName()), [this] {
+    action(help, "applicationAboutAction", tr("&About %1").arg(ProgramInfo::applicationName()), [this] {
         showAboutBox();
     })->setMenuRole(QAction::AboutRole);
     help->addSeparator();
-    action(help, "howToUseAction", tr("How to use..."), page(WebAddresses::HelpPage));
+    key(action(help, "howToUseAction", tr("&How to use..."), page(WebAddresses::HelpPage)),
+        QKeySequence::HelpContents);
     help->addSeparator();
-    action(help, "homePageAction", tr("Tarsin"), page(WebAddresses::HomePage));
+    action(help, "homePageAction", tr("&Tarsin"), page(WebAddresses::HomePage));
     action(help, "secondSiteAction", WebAddresses::secondSiteName(), page(WebAddresses::SecondSite));
+    updateUndoEntries();
 }
 
 void MainWindow::connectHandlers()
@@ -138,12 +157,18 @@ void MainWindow::connectHandlers()
     connect(m_controls.nameEdit, &FileNameEdit::submitted, m_controls.goButton, &QPushButton::click);
     bind(m_controls.previousButton, &QPushButton::clicked, [this] { goToPhoto(-1, false); });
     bind(m_controls.nextButton, &QPushButton::clicked, [this] { goToPhoto(1, false); });
-    connect(m_controls.photoListView, &PhotoListView::rowChosen, this, [this](int row) {
+    connect(m_controls.photoListView, &PhotoListView::rowChosen, this, [this](int row, bool byMouse) {
         runGuarded(m_reportFailure, [&] {
             m_naming->selectRow(row);
-            showSelectedPhoto();
+            // A click puts the photo in front of the user; moving with the keys stays in the list.
+            if (byMouse)
+                showSelectedPhotoReadyToName();
+            else
+                showSelectedPhoto();
         });
     });
+    connect(m_controls.nameEdit, &FileNameEdit::stepRequested, this,
+            [this](int step) { runGuarded(m_reportFailure, [&] { goToPhoto(step, true); }); });
     connect(&m_naming->photos(), &PhotoList::currentRowChanged, m_controls.photoListView,
             &PhotoListView::showCurrentRow);
     bind(m_previewLoader, &PreviewLoader::sharperPictureWanted, [this] {
@@ -175,7 +200,7 @@ void MainWindow::addImages()
     if (chosen.isEmpty())
         return;
     m_naming->addChosen(chosen);
-    showSelectedPhoto();
+    showSelectedPhotoReadyToName();
 }
 
 void MainWindow::addDroppedFiles(const QList<QByteArray> &paths)
@@ -206,7 +231,8 @@ void MainWindow::loadList()
     if (path.isEmpty())
         return;
     m_naming->loadList(path);
-    showSelectedPhoto();
+    if (m_naming->hasSelection())
+        showSelectedPhotoReadyToName();
 }
 
 void MainWindow::showAboutBox()
@@ -232,6 +258,7 @@ void MainWindow::applyOptions()
     m_spaceToUnderscoreAction->setChecked(options.spaceToUnderscore);
     m_controls.preview->setProportional(options.keepAspectRatio);
     m_controls.preview->setStretch(options.stretchToFit);
+    m_renameCompanionsAction->setChecked(options.renameCompanions);
 }
 
 void MainWindow::showSelectedPhoto()
@@ -251,6 +278,13 @@ void MainWindow::showSelectedPhoto()
     m_controls.extensionEdit->setFileName(FileNames::extensionOf(path));
     if (loadFailure)
         std::rethrow_exception(loadFailure);
+}
+
+void MainWindow::showSelectedPhotoReadyToName()
+{
+    // Ready even when the picture cannot be shown: its name is there to be typed over.
+    const auto ready = qScopeGuard([this] { readyNameBox(); });
+    showSelectedPhoto();
 }
 
 void MainWindow::clearPhotoAndBoxes()
@@ -297,13 +331,7 @@ void MainWindow::renameCurrentPhoto()
                             m_controls.suffixEdit->fileName(),
                             m_controls.extensionEdit->fileName() };
     const NamingQueue::RenameOutcome outcome = m_naming->renameCurrent(typed);
-    switch (outcome.next) {
-    case NamingQueue::AfterRename::NothingToRename:
-        return;
-    case NamingQueue::AfterRename::NotAFile:
-        m_desktop.showMessage(this, outcome.reason, tr("Erro"), MessageIcon::Error);
-        return;
-    case NamingQueue::AfterRename::Refused:
+    if (outcome.next == NamingQueue::AfterRename::Refused)
         m_desktop.showMessage(
             this,
             tr("N\u00E3o foi poss\u00EDvel renomear! Verifique se voc\u00EA n\u00E3o digitou um nome de "
@@ -311,6 +339,20 @@ void MainWindow::renameCurrentPhoto()
                "inv\u00E1lido (n\u00E3o pode usar barra nem dois pontos). Em alguns casos pode ser problema "
                "com caracteres em Unicode no caminho do arquivo."),
             tr("Erro"), MessageIcon::Error);
+    else
+        moveOnAfterRename(outcome);
+}
+
+void MainWindow::moveOnAfterRename(const NamingQueue::RenameOutcome &outcome)
+{
+    updateUndoEntries();
+    switch (outcome.next) {
+    case NamingQueue::AfterRename::NothingToRename:
+    case NamingQueue::AfterRename::ListUnchanged:
+        return;
+    case NamingQueue::AfterRename::Refused:
+    case NamingQueue::AfterRename::NotAFile:
+        m_desktop.showMessage(this, outcome.reason, tr("Erro"), MessageIcon::Error);
         return;
     case NamingQueue::AfterRename::GoToNext:
         goToPhoto(1, true);
@@ -331,6 +373,50 @@ void MainWindow::renameCurrentPhoto()
         }
         return;
     }
+}
+
+void MainWindow::undoRename(std::optional<qsizetype> rename)
+{
+    const NamingQueue::UndoOutcome outcome = m_naming->undo(rename);
+    updateUndoEntries();
+    if (!outcome.undone) {
+        if (!outcome.reason.isEmpty())
+            m_desktop.showMessage(this, outcome.reason, tr("Erro"), MessageIcon::Error);
+        return;
+    }
+    showSelectedPhotoReadyToName();
+}
+
+void MainWindow::redoRename()
+{
+    moveOnAfterRename(m_naming->redo());
+}
+
+void MainWindow::updateUndoEntries()
+{
+    const QList<NamingQueue::Rename> &renames = m_naming->renames();
+    m_undoAction->setEnabled(!renames.isEmpty());
+    m_undoAction->setText(
+        renames.isEmpty()
+            ? tr("&Undo rename")
+            : tr("&Undo \"%1\" \u2192 \"%2\"")
+                  .arg(FileNames::forDisplay(FileNames::nameOf(renames.last().moves.first().from)),
+                       FileNames::forDisplay(FileNames::nameOf(renames.last().moves.first().to))));
+    m_redoAction->setEnabled(m_naming->canRedo());
+}
+
+void MainWindow::showRenamedPhotos()
+{
+    RenamedPhotosDialog dialog(m_naming->renames(), this);
+    connect(&dialog, &RenamedPhotosDialog::undoRequested, this, [&](const QList<qsizetype> &renames) {
+        runGuarded(m_reportFailure, [&] {
+            // Newest first, so that the places of the older ones do not move.
+            for (const qsizetype rename : renames)
+                undoRename(rename);
+            dialog.setRenames(m_naming->renames());
+        });
+    });
+    m_desktop.showModal(dialog);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

@@ -2,6 +2,7 @@
 
 #include "FailureGuard.h"
 #include "MainWindowLayout.h"
+#include "NamingQueue.h"
 #include "Options.h"
 
 #include <QByteArray>
@@ -9,7 +10,6 @@
 
 class AboutDialog;
 class Desktop;
-class NamingQueue;
 class PreviewLoader;
 class QAction;
 class QMenu;
@@ -51,11 +51,18 @@ private:
     void applyOptions();
 
     void showSelectedPhoto();
+    void showSelectedPhotoReadyToName();
     void clearPhotoAndBoxes();
     void goToPhoto(int step, bool readyTheNameBox);
     void readyNameBox();
     void sayListIsDone();
     void renameCurrentPhoto();
+    void moveOnAfterRename(const NamingQueue::RenameOutcome &outcome);
+    /// Takes back the rename (the last when none is given) and shows its photo.
+    void undoRename(std::optional<qsizetype> rename = std::nullopt);
+    void redoRename();
+    void updateUndoEntries();
+    void showRenamedPhotos();
 
     /// Decodes ahead the photos that ">>" and "<<" would show next, after the ones first given.
     void decodeAhead(const QList<QByteArray> &first = {});
@@ -78,6 +85,9 @@ private:
     QAction *m_stretchToFitAction = nullptr;
     QAction *m_removeRenamedAction = nullptr;
     QAction *m_spaceToUnderscoreAction = nullptr;
+    QAction *m_renameCompanionsAction = nullptr;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
 
     AboutDialog *m_aboutDialog = nullptr;
 };

@@ -33,7 +33,7 @@ void PhotoListView::mouseReleaseEvent(QMouseEvent *event)
     QListView::mouseReleaseEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && index.isValid())
-        emit rowChosen(index.row());
+        emit rowChosen(index.row(), true);
 }
 
 void PhotoListView::keyPressEvent(QKeyEvent *event)
@@ -42,5 +42,5 @@ void PhotoListView::keyPressEvent(QKeyEvent *event)
     QListView::keyPressEvent(event);
     const int after = currentIndex().row();
     if (after >= 0 && after != before)
-        emit rowChosen(after);
+        emit rowChosen(after, false);
 }

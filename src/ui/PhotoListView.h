@@ -15,7 +15,8 @@ public:
     void showCurrentRow(int row);
 
 signals:
-    void rowChosen(int row);
+    /// The user chose the row, by a click or by moving with the keys.
+    void rowChosen(int row, bool byMouse);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

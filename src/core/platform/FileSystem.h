@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -72,8 +73,12 @@ bool entryExists(const QByteArray &path);
 /// The identity of the entry at the path itself (a symbolic link's own); none when there is none.
 std::optional<FileIdentity> entryIdentity(const QByteArray &path);
 
-/// What stands at the path, a symbolic link followed: nothing, a plain file, or anything else.
-enum class EntryKind { None, File, Other };
+/// The names of the plain files directly in the folder (a symbolic link followed), in no order; empty when
+/// it is no folder or cannot be read.
+QList<QByteArray> filesInFolder(const QByteArray &folder);
+
+/// What stands at the path, a symbolic link followed: nothing, a plain file, a folder, or anything else.
+enum class EntryKind { None, File, Folder, Other };
 EntryKind entryKind(const QByteArray &path);
 
 /// What a rename did: renamed, refused because the new name is taken, or refused for another reason.

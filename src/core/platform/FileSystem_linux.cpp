@@ -252,7 +252,26 @@ EntryKind entryKind(const QByteArray &path)
     };
     if (path.contains('\0') || ::stat(path.constData(), &info) != 0)
         return entryExists(path) ? EntryKind::Other : EntryKind::None; // a dangling link is no file
-    return S_ISREG(info.st_mode) ? EntryKind::File : EntryKind::Other;
+    return S_ISREG(info.st_mode) ? EntryKind::File : S_ISDIR(info.st_mode) ? EntryKind::Folder : EntryKind::Other;
+}
+
+QList<QByteArray> filesInFolder(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    if (folder.contains('\0'))
+        return names;
+    DIR *entries = ::opendir(folder.constData());
+    if (!entries)
+        return names;
+    while (const dirent *entry = ::readdir(entries)) {
+        struct stat info
+        {
+        };
+        if (::fstatat(::dirfd(entries), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode))
+            names.append(QByteArray(entry->d_name));
+    }
+    ::closedir(entries);
+    return names;
 }
 
 QByteArray pathFromText(const QString &path)
