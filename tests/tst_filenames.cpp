@@ -11,6 +11,8 @@ private slots:
     void nameBoxes();
     void pictureExtension_data();
     void pictureExtension();
+    void naturalOrder_data();
+    void naturalOrder();
 };
 
 void TestFileNames::nameBoxes_data()
@@ -60,6 +62,28 @@ void TestFileNames::pictureExtension()
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, extension);
     QCOMPARE(FileNames::pictureExtensionOf(path), extension);
+}
+
+void TestFileNames::naturalOrder_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("numbers by value") << QByteArray("IMG_2.jpg") << QByteArray("IMG_10.jpg");
+    QTest::newRow("leading zeros") << QByteArray("IMG_002.jpg") << QByteArray("IMG_10.jpg");
+    QTest::newRow("letter case ignored") << QByteArray("img_1.PNG") << QByteArray("IMG_2.jpg");
+    QTest::newRow("shorter first") << QByteArray("IMG") << QByteArray("IMG_1");
+    QTest::newRow("ties by bytes") << QByteArray("IMG_1.JPG") << QByteArray("IMG_1.jpg");
+    QTest::newRow("zeros tie by bytes") << QByteArray("IMG_01.jpg") << QByteArray("IMG_1.jpg");
+    QTest::newRow("long numbers") << QByteArray("99999999999999999998") << QByteArray("99999999999999999999");
+}
+
+void TestFileNames::naturalOrder()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QVERIFY(FileNames::naturallyBefore(before, after));
+    QVERIFY(!FileNames::naturallyBefore(after, before));
+    QVERIFY(!FileNames::naturallyBefore(before, before));
 }
 
 QTEST_GUILESS_MAIN(TestFileNames)

@@ -1,3 +1,4 @@
+#include "FileNames.h"
 #include "Fixtures.h"
 #include "NamingQueue.h"
 #include "PhotoList.h"
@@ -33,6 +34,14 @@ private slots:
     void theRowsNamingTheRenamedFileLeave();
     void aCaseInsensitiveFileSystemsRowsLeaveTogether();
     void onlyFilesAreRenamed();
+    void undoAndRedoWalkBackAndForth();
+    void undoAndRedoNeverReplace_data();
+    void undoAndRedoNeverReplace();
+    void companionsGoWithThePhoto_data();
+    void companionsGoWithThePhoto();
+    void companionsInTheListLeaveAndComeBackTogether();
+    void aGroupIsRenamedAllOrNothing();
+    void aDroppedFolderAddsItsPicturesInNaturalOrder();
     void addingSelectsTheFirstAndDroppingKeepsTheSelection();
     void loadingRetriesTheNameInTheLocalesEncoding();
     void loadThatFailsLeavesTheListAsItWas();
@@ -341,6 +350,206 @@ void TestNamingQueue::onlyFilesAreRenamed()
              NamingQueue::AfterRename::ShowSelected);
     QVERIFY(FileSystem::entryExists(folder() + "beach.png"));
     QCOMPARE(Fixtures::readFile(photos[0]), QByteArray("photo"));
+}
+
+void TestNamingQueue::undoAndRedoWalkBackAndForth()
+{
+    const Paths photos = listPhotos(3);
+    const auto rename = [&](const QByteArray &name) {
+        return m_queue->renameCurrent({ {}, {}, name, {}, ".png" });
+    };
+    m_queue->selectRow(0);
+    rename("one");
+    rename("two");
+    QCOMPARE(m_queue->photos().items(), Paths({ photos[2] }));
+    QCOMPARE(m_queue->renames().size(), 2);
+
+    // Each undo puts a file back under its name, and its row back where it was, selected.
+    QVERIFY(m_queue->undo().undone);
+    QCOMPARE(Fixtures::readFile(photos[1]), QByteArray("photo"));
+    QVERIFY(!FileSystem::entryExists(folder() + "two.png"));
+    QCOMPARE(m_queue->photos().items(), Paths({ photos[1], photos[2] }));
+    QCOMPARE(m_queue->currentPhoto(), photos[1]);
+    QVERIFY(m_queue->undo().undone);
+    QCOMPARE(m_queue->photos().items(), photos);
+    QCOMPARE(m_queue->currentPhoto(), photos[0]);
+    QVERIFY(!m_queue->undo().undone); // nothing left to undo, nothing said
+    QVERIFY(m_queue->canRedo());
+
+    // Redo renames to the same names again and moves on as the rename did.
+    QCOMPARE(m_queue->redo().next, NamingQueue::AfterRename::ShowSelected);
+    QCOMPARE(Fixtures::readFile(folder() + "one.png"), QByteArray("photo"));
+    QCOMPARE(m_queue->photos().items(), Paths({ photos[1], photos[2] }));
+    QCOMPARE(m_queue->currentPhoto(), photos[1]);
+    // A new rename forgets what could be redone.
+    rename("three");
+    QVERIFY(!m_queue->canRedo());
+    QCOMPARE(m_queue->renames().size(), 2);
+    QCOMPARE(m_queue->renames().last().moves, QList<Move>({ { photos[1], folder() + "three.png" } }));
+
+    // Any rename of the run can be undone, not only the last.
+    QVERIFY(m_queue->undo(0).undone);
+    QCOMPARE(Fixtures::readFile(photos[0]), QByteArray("photo"));
+    QCOMPARE(m_queue->renames().size(), 1);
+    QCOMPARE(m_queue->photos().items(), Paths({ photos[0], photos[2] }));
+}
+
+void TestNamingQueue::undoAndRedoNeverReplace_data()
+{
+    QTest::addColumn<bool>("redoing"); // the race is on the redo, after an undo
+    QTest::newRow("old name taken before the undo") << false;
+    QTest::newRow("new name taken before the redo") << true;
+}
+
+void TestNamingQueue::undoAndRedoNeverReplace()
+{
+    QFETCH(bool, redoing);
+    const Paths photos = listPhotos(2);
+    m_queue->selectRow(0);
+    m_queue->renameCurrent({ {}, {}, "beach", {}, ".png" });
+    if (redoing)
+        QVERIFY(m_queue->undo().undone);
+    // Someone else's file takes the name meanwhile.
+    const QByteArray theirs = redoing ? folder() + "beach.png" : photos[0];
+    Fixtures::writeFile(m_folder->path(), FileNames::nameOf(theirs), "theirs");
+    const Paths listed = m_queue->photos().items();
+
+    QString reason;
+    if (redoing) {
+        const NamingQueue::RenameOutcome outcome = m_queue->redo();
+        QCOMPARE(outcome.next, NamingQueue::AfterRename::Refused);
+        reason = outcome.reason;
+        QCOMPARE(reason,
+                 u"The rename cannot be done again: \"%1\" has been taken by another file since."_qs.arg(
+                     QFile::decodeName(theirs)));
+        QCOMPARE(Fixtures::readFile(photos[0]), QByteArray("photo"));
+    } else {
+        const NamingQueue::UndoOutcome outcome = m_queue->undo();
+        QVERIFY(!outcome.undone);
+        QCOMPARE(outcome.reason,
+                 u"The rename cannot be undone: \"%1\" has been taken by another file since."_qs.arg(
+                     QFile::decodeName(theirs)));
+        QCOMPARE(Fixtures::readFile(folder() + "beach.png"), QByteArray("photo"));
+    }
+    QCOMPARE(Fixtures::readFile(theirs), QByteArray("theirs"));
+    QCOMPARE(m_queue->photos().items(), listed);
+}
+
+void TestNamingQueue::companionsGoWithThePhoto_data()
+{
+    QTest::addColumn<QByteArrayList>("files"); // the first is the photo renamed
+    QTest::addColumn<bool>("companionsToo");
+    QTest::addColumn<QByteArrayList>("taken");
+    QTest::addColumn<QByteArrayList>("after"); // the folder's files afterwards, "taken" ones aside
+
+    QTest::newRow("RAW with its JPEG and sidecars")
+        << QByteArrayList { "IMG_0042.CR2", "IMG_0042.JPG", "IMG_0042.xmp", "IMG_0042.CR2.xmp",
+                            "IMG_0043.JPG" }
+        << true << QByteArrayList {}
+        << QByteArrayList { "IMG_0043.JPG", "beach.CR2", "beach.CR2.xmp", "beach.JPG", "beach.xmp" };
+    QTest::newRow("letter case mixed")
+        << QByteArrayList { "IMG_1.jpg", "img_1.XMP", "Img_1.JPG.xmp", "IMG_1.png" } << true
+        << QByteArrayList {} << QByteArrayList { "beach.XMP", "beach.jpg", "beach.jpg.xmp", "beach.png" };
+    QTest::newRow("a counter free for all of them")
+        << QByteArrayList { "IMG_1.jpg", "IMG_1.xmp" } << true << QByteArrayList { "beach.xmp" }
+        << QByteArrayList { "beach_1.jpg", "beach_1.xmp" };
+    QTest::newRow("not companions") << QByteArrayList { "IMG_1.jpg", "IMG_10.jpg", "IMG_1.txt",
+                                                        "IMG_1.jpg.bak", "IMG_1.jpg.xmp.old" }
+                                    << true << QByteArrayList {}
+                                    << QByteArrayList { "IMG_1.jpg.bak", "IMG_1.jpg.xmp.old", "IMG_1.txt",
+                                                        "IMG_10.jpg", "beach.jpg" };
+    QTest::newRow("the setting off") << QByteArrayList { "IMG_1.jpg", "IMG_1.xmp" } << false
+                                     << QByteArrayList {} << QByteArrayList { "IMG_1.xmp", "beach.jpg" };
+}
+
+void TestNamingQueue::companionsGoWithThePhoto()
+{
+    QFETCH(QByteArrayList, files);
+    QFETCH(bool, companionsToo);
+    QFETCH(QByteArrayList, taken);
+    QFETCH(QByteArrayList, after);
+    for (const QByteArray &file : files)
+        Fixtures::writeFile(m_folder->path(), file, file);
+    for (const QByteArray &file : taken)
+        Fixtures::writeFile(m_folder->path(), file, "theirs");
+    m_queue->options().renameCompanions = companionsToo;
+    m_queue->addChosen({ folder() + files.first() });
+    const QByteArray extension = FileNames::extensionOf(files.first());
+    QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, extension }).next,
+             NamingQueue::AfterRename::ListEmptied);
+
+    QByteArrayList present = FileSystem::filesInFolder(m_folder->bytes());
+    for (const QByteArray &file : taken) {
+        QCOMPARE(Fixtures::readFile(folder() + file), QByteArray("theirs"));
+        present.removeOne(file);
+    }
+    std::sort(present.begin(), present.end());
+    QCOMPARE(present, after);
+    // Each file kept its content: the photo is the photo, each companion itself.
+    QCOMPARE(Fixtures::readFile(m_queue->renames().last().moves.first().to), files.first());
+
+    // Undo takes the whole group back.
+    QVERIFY(m_queue->undo().undone);
+    QByteArrayList restored = FileSystem::filesInFolder(m_folder->bytes());
+    for (const QByteArray &file : taken)
+        restored.removeOne(file);
+    std::sort(restored.begin(), restored.end());
+    QByteArrayList original = files;
+    std::sort(original.begin(), original.end());
+    QCOMPARE(restored, original);
+}
+
+void TestNamingQueue::companionsInTheListLeaveAndComeBackTogether()
+{
+    const QByteArray raw = Fixtures::writeFile(m_folder->path(), "IMG_1.CR2", "raw");
+    const QByteArray jpeg = Fixtures::writeFile(m_folder->path(), "IMG_1.JPG", "jpeg");
+    const QByteArray other = Fixtures::writeFile(m_folder->path(), "IMG_2.JPG", "other");
+    m_queue->addChosen({ raw, other, jpeg });
+    QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".CR2" }).next,
+             NamingQueue::AfterRename::ShowSelected);
+    QCOMPARE(m_queue->photos().items(), Paths({ other }));
+    QCOMPARE(Fixtures::readFile(folder() + "beach.JPG"), QByteArray("jpeg"));
+
+    QVERIFY(m_queue->undo().undone);
+    QCOMPARE(m_queue->photos().items(), Paths({ raw, other, jpeg }));
+    QCOMPARE(m_queue->currentPhoto(), raw);
+    QCOMPARE(Fixtures::readFile(jpeg), QByteArray("jpeg"));
+}
+
+void TestNamingQueue::aGroupIsRenamedAllOrNothing()
+{
+    const QByteArray photo = Fixtures::writeFile(m_folder->path(), "IMG_1.jpg", "photo");
+    const QByteArray sidecar = Fixtures::writeFile(m_folder->path(), "IMG_1.xmp", "sidecar");
+    const QByteArray taken = Fixtures::writeFile(m_folder->path(), "beach.xmp", "theirs");
+    // The sidecar vanishes just before its turn: the photo, already moved, goes back.
+    const auto [moves, reason]
+        = Renamer::renameTogether({ photo, sidecar }, { ".jpg", ".xmp" }, { folder(), {}, "beach", {}, {} },
+                                  [&](const QByteArray &target) {
+                                      if (target.endsWith(".xmp"))
+                                          QVERIFY(QFile::remove(QFile::decodeName(sidecar)));
+                                  });
+    QVERIFY(moves.isEmpty());
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(Fixtures::readFile(photo), QByteArray("photo"));
+    QVERIFY(!FileSystem::entryExists(folder() + "beach_1.jpg"));
+    QCOMPARE(Fixtures::readFile(taken), QByteArray("theirs"));
+}
+
+void TestNamingQueue::aDroppedFolderAddsItsPicturesInNaturalOrder()
+{
+    const QByteArray dropped = folder() + "trip";
+    QVERIFY(QDir().mkdir(QFile::decodeName(dropped)));
+    for (const char *name : { "IMG_10.jpg", "IMG_2.jpg", "img_1.PNG", "IMG_3.jpg", "notes.txt" })
+        Fixtures::writeFile(QFile::decodeName(dropped), name, "photo");
+    QVERIFY(QDir().mkdir(QFile::decodeName(dropped + "/inner.jpg")));
+    const QByteArray loose = Fixtures::writeFile(m_folder->path(), "loose.png", "photo");
+    m_queue->appendDropped({ dropped + "/IMG_3.jpg" });
+
+    m_queue->appendDropped({ loose, dropped, loose });
+    QCOMPARE(m_queue->photos().items(),
+             Paths({ dropped + "/IMG_3.jpg", loose, dropped + "/img_1.PNG", dropped + "/IMG_2.jpg",
+                     dropped + "/IMG_10.jpg", loose }));
+    QVERIFY(!m_queue->hasSelection());
 }
 
 void TestNamingQueue::addingSelectsTheFirstAndDroppingKeepsTheSelection()

@@ -45,6 +45,49 @@ QByteArray pictureExtensionOf(const QByteArray &path)
     return extension.isEmpty() ? extension : extension.mid(1);
 }
 
+bool naturallyBefore(const QByteArray &one, const QByteArray &other)
+{
+    const QString left = QFile::decodeName(one);
+    const QString right = QFile::decodeName(other);
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < left.size() && j < right.size()) {
+        if (left[i].isDigit() && right[j].isDigit()) {
+            // Leading zeros aside, the longer run of digits is the larger number.
+            qsizetype leftEnd = i;
+            while (leftEnd < left.size() && left[leftEnd].isDigit())
+                ++leftEnd;
+            qsizetype rightEnd = j;
+            while (rightEnd < right.size() && right[rightEnd].isDigit())
+                ++rightEnd;
+            qsizetype leftStart = i;
+            while (leftStart + 1 < leftEnd && left[leftStart] == u'0')
+                ++leftStart;
+            qsizetype rightStart = j;
+            while (rightStart + 1 < rightEnd && right[rightStart] == u'0')
+                ++rightStart;
+            const QStringView leftDigits = QStringView(left).sliced(leftStart, leftEnd - leftStart);
+            const QStringView rightDigits = QStringView(right).sliced(rightStart, rightEnd - rightStart);
+            if (leftDigits.size() != rightDigits.size())
+                return leftDigits.size() < rightDigits.size();
+            if (const int order = leftDigits.compare(rightDigits); order != 0)
+                return order < 0;
+            i = leftEnd;
+            j = rightEnd;
+            continue;
+        }
+        const QChar a = left[i].toCaseFolded();
+        const QChar b = right[j].toCaseFolded();
+        if (a != b)
+            return a < b;
+        ++i;
+        ++j;
+    }
+    if ((i < left.size()) != (j < right.size()))
+        return j < right.size();
+    return one < other;
+}
+
 QString forDisplay(const QByteArray &path)
 {
     constexpr qsizetype Longest = 4096;

@@ -21,6 +21,10 @@ QByteArray folderOf(const QByteArray &path);
 /// The characters after the last "." that stands after the last "/" or "\", without the dot.
 QByteArray pictureExtensionOf(const QByteArray &path);
 
+/// Natural name order: runs of digits compare by their value ("IMG_2" before "IMG_10"), the rest by its
+/// text with letter case ignored; names that still tie, by their bytes.
+bool naturallyBefore(const QByteArray &one, const QByteArray &other);
+
 /// The path as text to show: a path longer than any the system accepts is shown by its two ends, so
 /// that a list line of a gigabyte never becomes a gigabyte of text on screen.
 QString forDisplay(const QByteArray &path);

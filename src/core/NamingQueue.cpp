@@ -7,9 +7,6 @@
 #include "PictureLoader.h"
 #include "platform/FileSystem.h"
 
-#include <QCollator>
-#include <QFile>
-
 #include <algorithm>
 
 NamingQueue::NamingQueue(QObject *parent)
@@ -167,13 +164,7 @@ QList<QByteArray> NamingQueue::picturesInFolder(const QByteArray &folder)
         if (PictureLoader::hasPictureExtension(entry))
             pictures.append(prefix + entry);
     }
-    QCollator natural;
-    natural.setNumericMode(true);
-    natural.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(pictures.begin(), pictures.end(), [&](const QByteArray &one, const QByteArray &other) {
-        const int order = natural.compare(QFile::decodeName(one), QFile::decodeName(other));
-        return order != 0 ? order < 0 : one < other;
-    });
+    std::sort(pictures.begin(), pictures.end(), FileNames::naturallyBefore);
     return pictures;
 }
 
