@@ -14,6 +14,7 @@ private slots:
     void addImagesThroughTheFileDialogShowsThePhoto();
     void typingANameAndReturnRenamesAndShowsTheNext();
     void aSavedListComesBackAfterClearing();
+    void namingWithTheKeyboardAloneAndTakingTwoBack();
 
 private:
     // Where things are on the screen, from the client area's top-left corner, as the window lays them out.
@@ -158,6 +159,46 @@ void TestRealWindow::aSavedListComesBackAfterClearing()
     session.key(u"Return"_qs);
     QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
     QCOMPARE(session.textOfBoxAt(nameBox(client)), u"IMG_1"_qs);
+}
+
+void TestRealWindow::namingWithTheKeyboardAloneAndTakingTwoBack()
+{
+    XSession session;
+    const QColor colours[] = { Qt::red, Qt::green, Qt::blue };
+    for (int i = 0; i < 3; ++i)
+        Fixtures::writeImage(session.folder(), "IMG_" + QByteArray::number(i + 1) + ".jpg", { 800, 600 },
+                             colours[i], "jpeg");
+    QVERIFY(session.start());
+    QVERIFY(addThroughTheDialog(session, u"\"IMG_1.jpg\" \"IMG_2.jpg\" \"IMG_3.jpg\""_qs));
+    const QRect client = session.clientArea();
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
+
+    // No click anywhere: the name box is ready after adding, and again after each Return.
+    const QString names[] = { u"one"_qs, u"two"_qs, u"three"_qs };
+    for (int i = 0; i < 3; ++i) {
+        session.type(names[i]);
+        session.key(u"Return"_qs);
+        if (i < 2)
+            QVERIFY(waitForColour(session, preview(client, { 300, 200 }), colours[i + 1]));
+    }
+    QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2)); // "Done:)"
+    session.key(u"Return"_qs);
+    QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 1));
+    session.giveKeyboardToWindow();
+    for (const QString &name : names)
+        QVERIFY(QFile::exists(session.folder() + u'/' + name + u".jpg"_qs));
+
+    // Ctrl+Z twice: the last two renames are taken back, and the photo of the second is shown, ready.
+    session.key(u"ctrl+z"_qs);
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::blue));
+    session.key(u"ctrl+z"_qs);
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::green));
+    QVERIFY(QFile::exists(session.folder() + u"/one.jpg"_qs));
+    QVERIFY(QFile::exists(session.folder() + u"/IMG_2.jpg"_qs));
+    QVERIFY(QFile::exists(session.folder() + u"/IMG_3.jpg"_qs));
+    QVERIFY(!QFile::exists(session.folder() + u"/two.jpg"_qs));
+    QVERIFY(!QFile::exists(session.folder() + u"/three.jpg"_qs));
+    QCOMPARE(session.textOfBoxAt(nameBox(client)), u"IMG_2"_qs);
 }
 
 QTEST_MAIN(TestRealWindow)

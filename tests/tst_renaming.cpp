@@ -1,12 +1,17 @@
 #include "FileNames.h"
 #include "MainWindowFixture.h"
 #include "NamingQueue.h"
+#include "PhotoListView.h"
 #include "PreviewWidget.h"
 #include "platform/FileSystem.h"
 
+#include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 using Paths = QList<QByteArray>;
 
@@ -30,6 +35,10 @@ private slots:
     void nothingHappensWithoutAPhotoOrAName();
     void buttonsMoveThroughTheList_data();
     void buttonsMoveThroughTheList();
+    void theNameBoxIsReadyWhenAPhotoIsPutInFront();
+    void pageKeysMoveAndKeepTheNameBoxReady();
+    void undoAndRedoFromTheNameBox();
+    void renamedPhotosWindowUndoesTheChosen();
 
 private:
     QByteArray folder() const { return m_fixture->folder.bytes() + '/'; }
@@ -298,6 +307,111 @@ void TestRenaming::buttonsMoveThroughTheList()
     // The buttons leave the focus where it was and select nothing in the name box.
     QVERIFY(prefix->hasFocus());
     QVERIFY(!m_fixture->box("nameEdit")->hasSelectedText());
+}
+
+void TestRenaming::theNameBoxIsReadyWhenAPhotoIsPutInFront()
+{
+    QLineEdit *nameBox = m_fixture->box("nameEdit");
+    const auto ready = [&](const QString &name) {
+        QTRY_VERIFY(nameBox->hasFocus());
+        QCOMPARE(nameBox->text(), name);
+        QCOMPARE(nameBox->selectedText(), name);
+    };
+    m_fixture->box("prefixEdit")->setFocus();
+    m_fixture->addImages(m_photos);
+    ready(u"a"_qs);
+
+    // A click on a row readies the box; moving through the list with the keys stays in the list.
+    m_fixture->clickRow(2);
+    ready(u"c"_qs);
+    auto *list = m_fixture->child<PhotoListView>("photoList");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(nameBox->text(), u"b"_qs);
+    QVERIFY(list->hasFocus());
+
+    // Loaded from a list file.
+    m_fixture->desktop.fileAnswers.append({ Fixtures::writeFile(m_fixture->folder.path(), "list.txt",
+                                                                m_photos[2] + '\n' + m_photos[0] + '\n') });
+    m_fixture->child<QAction>("loadListAction")->trigger();
+    ready(u"c"_qs);
+}
+
+void TestRenaming::pageKeysMoveAndKeepTheNameBoxReady()
+{
+    m_fixture->addImages(m_photos);
+    QLineEdit *nameBox = m_fixture->box("nameEdit");
+    QTest::keyClick(nameBox, Qt::Key_PageDown);
+    QCOMPARE(m_fixture->currentRow(), 1);
+    QCOMPARE(nameBox->selectedText(), u"b"_qs);
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::blue));
+    QTest::keyClick(nameBox, Qt::Key_PageUp);
+    QTest::keyClick(nameBox, Qt::Key_PageUp);
+    // Before the first comes the last, as with "<<".
+    QCOMPARE(m_fixture->currentRow(), 2);
+    QCOMPARE(nameBox->selectedText(), u"c"_qs);
+    QVERIFY(nameBox->hasFocus());
+    QVERIFY(m_fixture->desktop.messages.isEmpty());
+}
+
+void TestRenaming::undoAndRedoFromTheNameBox()
+{
+    m_fixture->addImages(m_photos);
+    typeName(u"beach"_qs);
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
+    QCOMPARE(m_fixture->child<QAction>("undoAction")->text().remove(u'&'),
+             u"Undo \"a.png\" \u2192 \"beach.png\""_qs);
+
+    // Ctrl+Z in the name box takes the rename back, not the typing.
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(FileSystem::entryExists(m_photos[0]));
+    QVERIFY(!FileSystem::entryExists(folder() + "beach.png"));
+    QCOMPARE(m_fixture->items(), m_photos);
+    QCOMPARE(m_fixture->currentRow(), 0);
+    QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"a"_qs);
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::red));
+    QVERIFY(!m_fixture->child<QAction>("undoAction")->isEnabled());
+
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(FileSystem::entryExists(folder() + "beach.png"));
+    QCOMPARE(m_fixture->items(), Paths({ m_photos[1], m_photos[2] }));
+    QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"b"_qs);
+
+    // The old name taken meanwhile: said in a box, nothing moves.
+    Fixtures::writeFile(m_fixture->folder.path(), "a.png", "theirs");
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages[0].caption, u"Erro"_qs);
+    QCOMPARE(Fixtures::readFile(m_photos[0]), QByteArray("theirs"));
+    QVERIFY(FileSystem::entryExists(folder() + "beach.png"));
+}
+
+void TestRenaming::renamedPhotosWindowUndoesTheChosen()
+{
+    m_fixture->addImages(m_photos);
+    for (const QString &name : { u"one"_qs, u"two"_qs }) {
+        typeName(name);
+        QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
+    }
+    QStringList shown;
+    m_fixture->desktop.whileDialogShown = [&](QDialog &dialog) {
+        auto *table = dialog.findChild<QTreeWidget *>(u"renamesTable"_qs);
+        QVERIFY(table);
+        for (int row = 0; row < table->topLevelItemCount(); ++row)
+            shown.append(table->topLevelItem(row)->text(0) + u" > "_qs + table->topLevelItem(row)->text(1));
+        QCOMPARE(table->topLevelItem(0)->text(2), QFile::decodeName(folder()));
+        // The older rename is chosen and undone.
+        table->topLevelItem(1)->setSelected(true);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(u"undoRenamesButton"_qs), Qt::LeftButton);
+        QCOMPARE(table->topLevelItemCount(), 1);
+    };
+    m_fixture->child<QAction>("renamedPhotosAction")->trigger();
+
+    QCOMPARE(shown, QStringList({ u"b.png > two.png"_qs, u"a.png > one.png"_qs }));
+    QVERIFY(FileSystem::entryExists(m_photos[0]));
+    QVERIFY(FileSystem::entryExists(folder() + "two.png"));
+    QCOMPARE(m_fixture->items(), Paths({ m_photos[0], m_photos[2] }));
+    QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"a"_qs);
 }
 
 QTEST_MAIN(TestRenaming)

@@ -46,9 +46,15 @@ bool XSession::start()
     m_program.setWorkingDirectory(folder());
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
     m_program.start(program, {});
-    if (!m_program.waitForStarted(10000))
+    if (!m_program.waitForStarted(10000) || !waitForWindow(u"Olvo Photo Renamer"_qs))
         return false;
-    return waitForWindow(u"Olvo Photo Renamer"_qs);
+    giveKeyboardToWindow();
+    return true;
+}
+
+void XSession::giveKeyboardToWindow()
+{
+    xdotool({ u"windowfocus"_qs, u"--sync"_qs, m_window });
 }
 
 bool XSession::waitForWindow(const QString &title)

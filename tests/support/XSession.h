@@ -19,6 +19,9 @@ public:
 
     /// Starts the program and waits for its main window; false when it does not appear.
     bool start();
+    /// Gives the main window the keyboard, as a window manager does when it appears or a box on it closes:
+    /// there is none on the test's X server, and a window without the keyboard runs none of its shortcuts.
+    void giveKeyboardToWindow();
     /// The main window on the screen, menu bar included.
     QRect windowArea() const;
     /// The main window's client area (below the menu bar) on the screen.

@@ -252,7 +252,9 @@ EntryKind entryKind(const QByteArray &path)
     };
     if (path.contains('\0') || ::stat(path.constData(), &info) != 0)
         return entryExists(path) ? EntryKind::Other : EntryKind::None; // a dangling link is no file
-    return S_ISREG(info.st_mode) ? EntryKind::File : S_ISDIR(info.st_mode) ? EntryKind::Folder : EntryKind::Other;
+    return S_ISREG(info.st_mode) ? EntryKind::File
+        : S_ISDIR(info.st_mode)  ? EntryKind::Folder
+                                 : EntryKind::Other;
 }
 
 QList<QByteArray> filesInFolder(const QByteArray &folder)
