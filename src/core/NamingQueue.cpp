@@ -241,7 +241,7 @@ NamingQueue::AfterRename NamingQueue::removeRowsAndSelectFollower(const QList<in
         ++follower;
     const auto leavingBefore
         = std::count_if(leaving.cbegin(), leaving.cend(), [&](int row) { return row < follower; });
-    m_photos->removeRows(leaving);
+    m_photos->removeRowsAt(leaving);
     if (m_photos->count() == 0) {
         m_currentPhoto.clear();
         return AfterRename::ListEmptied;

@@ -153,7 +153,7 @@ QList<int> PhotoList::rowsEqualTo(const QByteArray &path) const
     return rows;
 }
 
-void PhotoList::removeRows(const QList<int> &rows)
+void PhotoList::removeRowsAt(const QList<int> &rows)
 {
     // From the last, so that the rows still to go keep their places.
     for (auto row = rows.crbegin(); row != rows.crend(); ++row)

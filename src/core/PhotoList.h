@@ -33,7 +33,7 @@ public:
     /// Every row equal to the path with letter case ignored (its own bytes included), first to last.
     QList<int> rowsEqualTo(const QByteArray &path) const;
     /// Removes the rows, given first to last.
-    void removeRows(const QList<int> &rows);
+    void removeRowsAt(const QList<int> &rows);
 
     void append(const QList<QByteArray> &paths);
     /// Appends each path that the list, as it stands at that moment, does not hold yet.
