@@ -107,8 +107,15 @@ QList<QByteArray> read(const QByteArray &path)
         throw cannotOpen(path);
     if (file.identity().size > LargestFile)
         throw notAList(path);
-    // A file of the kernel's says it is empty and may never end: no more than a list can hold is read.
-    const QByteArray content = device.read(LargestFile + 1);
+    // The size the file says it has, and one byte more to see it grow. A file of the kernel's says it is
+    // empty and may never end: it is read on only until it is more than a list can hold.
+    QByteArray content = device.read(file.identity().size + 1);
+    while (device.error() == QFileDevice::NoError && content.size() <= LargestFile) {
+        const QByteArray more = device.read(qint64(1) << 20);
+        if (more.isEmpty())
+            break;
+        content += more;
+    }
     if (device.error() != QFileDevice::NoError)
         throw Failure(Text::tr("Stream read error"));
     if (content.size() > LargestFile)
