@@ -118,11 +118,11 @@ QList<int> NamingQueue::rowsNaming(const QByteArray &photo) const
     return rows;
 }
 
-QList<int> NamingQueue::rowsNamingAny(const QList<Move> &moves) const
+QList<int> NamingQueue::rowsNamingAny(const QList<QByteArray> &files) const
 {
     QList<int> rows;
-    for (const Move &move : moves)
-        rows += rowsNaming(move.from);
+    for (const QByteArray &file : files)
+        rows += rowsNaming(file);
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
@@ -185,10 +185,9 @@ NamingQueue::RenameOutcome NamingQueue::renameCurrent(const NameParts &typed)
     const QList<QByteArray> companions
         = m_options.renameCompanions ? companionsOf(m_currentPhoto) : QList<QByteArray>();
     // Which rows name the files is found out while they still have their names.
-    QList<Move> leavingFiles { { m_currentPhoto, {} } };
-    for (const QByteArray &companion : companions)
-        leavingFiles.append({ companion, {} });
-    const QList<int> leaving = m_options.removeRenamedFromList ? rowsNamingAny(leavingFiles) : QList<int>();
+    const QList<int> leaving = m_options.removeRenamedFromList
+        ? rowsNamingAny(QList { m_currentPhoto } + companions)
+        : QList<int>();
 
     Rename record;
     if (companions.isEmpty()) {
@@ -307,7 +306,10 @@ NamingQueue::RenameOutcome NamingQueue::redo()
             break;
         }
     }
-    const QList<int> leaving = m_options.removeRenamedFromList ? rowsNamingAny(record.moves) : QList<int>();
+    QList<QByteArray> files;
+    for (const Move &move : std::as_const(record.moves))
+        files.append(move.from);
+    const QList<int> leaving = m_options.removeRenamedFromList ? rowsNamingAny(files) : QList<int>();
     const MovesResult result = Renamer::moveAll(record.moves);
     if (!result.moved)
         return { AfterRename::Refused, {}, result.reason };

@@ -121,8 +121,8 @@ public:
 private:
     /// The rows that name the photo's file, first to last.
     QList<int> rowsNaming(const QByteArray &photo) const;
-    /// The rows that name any of the files the moves take away, first to last.
-    QList<int> rowsNamingAny(const QList<Move> &moves) const;
+    /// The rows that name any of the files, first to last.
+    QList<int> rowsNamingAny(const QList<QByteArray> &files) const;
     /// Takes the rows out of the list and selects the photo that followed the selected one; records them.
     AfterRename removeRowsAndSelectFollower(const QList<int> &leaving, Rename &record);
 
