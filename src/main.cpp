@@ -25,5 +25,10 @@ int main(int argc, char *argv[])
         runGuarded(showFailure, [&] { window.addDroppedFiles(paths); });
     });
     window.show();
+    // A file manager's "Open with" hands the files over as arguments; Qt has taken its own options out.
+    QList<QByteArray> handedOver;
+    for (int argument = 1; argument < argc; ++argument)
+        handedOver.append(QByteArray(argv[argument]));
+    runGuarded(showFailure, [&] { window.openAtStart(handedOver); });
     return OlvoApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include "PhotoListView.h"
 #include "PreviewWidget.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,9 @@ private slots:
     void photoThatCannotBeShownStillFillsTheBoxes();
     void clearListBlanksPreviewAndBoxes();
     void everyDroppedFileIsAppended();
+    void screenReadersHearWhatEachControlIs_data();
+    void screenReadersHearWhatEachControlIs();
+    void pathsAtStartAreTakenAsADropAndTheFirstShown();
     void failuresBecomeMessagesAndTheProgramGoesOn();
     void aPhotoDrawnLargerIsDecodedAgainWhenResizingSettles();
     void aWindowLargerThanTheScreensKeepsOnlyWhatTheyShow();
@@ -269,6 +273,54 @@ void TestMainWindow::everyDroppedFileIsAppended()
     QCOMPARE(m_fixture->currentRow(), 0);
     QCOMPARE(m_fixture->box("nameEdit")->text(), u"typed"_qs);
     QCOMPARE(m_fixture->window.naming().currentPhoto(), red);
+}
+
+void TestMainWindow::screenReadersHearWhatEachControlIs_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::newRow("name") << QByteArray("nameEdit") << u"Name"_qs << int(QAccessible::EditableText);
+    QTest::newRow("extension") << QByteArray("extensionEdit") << u"Extension"_qs
+                               << int(QAccessible::EditableText);
+    QTest::newRow("prefix") << QByteArray("prefixEdit") << u"Prefix"_qs << int(QAccessible::EditableText);
+    QTest::newRow("suffix") << QByteArray("suffixEdit") << u"Suffix"_qs << int(QAccessible::EditableText);
+    QTest::newRow("go") << QByteArray("goButton") << u"Rename"_qs << int(QAccessible::Button);
+    QTest::newRow("previous") << QByteArray("previousButton") << u"Previous photo"_qs
+                              << int(QAccessible::Button);
+    QTest::newRow("next") << QByteArray("nextButton") << u"Next photo"_qs << int(QAccessible::Button);
+    QTest::newRow("add images") << QByteArray("addImagesButton") << u"Add images..."_qs
+                                << int(QAccessible::Button);
+    QTest::newRow("list") << QByteArray("photoList") << u"Photos"_qs << int(QAccessible::List);
+}
+
+void TestMainWindow::screenReadersHearWhatEachControlIs()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QAccessibleInterface *spoken
+        = QAccessible::queryAccessibleInterface(m_fixture->child(control.constData()));
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), name);
+    QCOMPARE(int(spoken->role()), role);
+}
+
+void TestMainWindow::pathsAtStartAreTakenAsADropAndTheFirstShown()
+{
+    const QByteArray red = m_fixture->photo("red.png", Qt::red);
+    const QByteArray blue = m_fixture->photo("blue.png", Qt::blue);
+    m_fixture->window.openAtStart({ "--platform", m_fixture->folder.bytes() + "/missing.png", red, blue });
+    QCOMPARE(m_fixture->items(), Paths({ red, blue }));
+    QCOMPARE(m_fixture->currentRow(), 0);
+    QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"red"_qs);
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::red));
+
+    // Nothing that names a file: as a start without arguments.
+    m_fixture->child<QAction>("clearListAction")->trigger();
+    m_fixture->window.openAtStart({ "-x", "" });
+    QCOMPARE(m_fixture->items().size(), 0);
+    QVERIFY(m_fixture->desktop.messages.isEmpty());
 }
 
 void TestMainWindow::failuresBecomeMessagesAndTheProgramGoesOn()

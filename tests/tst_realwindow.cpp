@@ -15,6 +15,7 @@ private slots:
     void typingANameAndReturnRenamesAndShowsTheNext();
     void aSavedListComesBackAfterClearing();
     void namingWithTheKeyboardAloneAndTakingTwoBack();
+    void photosOnTheCommandLineAreReadyToName();
 
 private:
     // Where things are on the screen, from the client area's top-left corner, as the window lays them out.
@@ -199,6 +200,26 @@ void TestRealWindow::namingWithTheKeyboardAloneAndTakingTwoBack()
     QVERIFY(!QFile::exists(session.folder() + u"/two.jpg"_qs));
     QVERIFY(!QFile::exists(session.folder() + u"/three.jpg"_qs));
     QCOMPARE(session.textOfBoxAt(nameBox(client)), u"IMG_2"_qs);
+}
+
+void TestRealWindow::photosOnTheCommandLineAreReadyToName()
+{
+    XSession session;
+    const QColor colours[] = { Qt::red, Qt::green, Qt::blue };
+    QStringList arguments { u"--no-such-option"_qs };
+    for (int i = 0; i < 3; ++i) {
+        Fixtures::writeImage(session.folder(), "IMG_" + QByteArray::number(i + 1) + ".jpg", { 800, 600 },
+                             colours[i], "jpeg");
+        arguments.append(session.folder() + u"/IMG_%1.jpg"_qs.arg(i + 1));
+    }
+    // As a file manager's "Open with" starts it; an argument naming nothing is left out.
+    QVERIFY(session.start(arguments));
+    const QRect client = session.clientArea();
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
+    session.type(u"beach"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::green));
+    QVERIFY(QFile::exists(session.folder() + u"/beach.jpg"_qs));
 }
 
 QTEST_MAIN(TestRealWindow)

@@ -209,6 +209,20 @@ void MainWindow::addDroppedFiles(const QList<QByteArray> &paths)
     m_naming->appendDropped(paths);
 }
 
+void MainWindow::openAtStart(const QList<QByteArray> &paths)
+{
+    QList<QByteArray> existing;
+    for (const QByteArray &path : paths) {
+        if (FileSystem::entryKind(path) != FileSystem::EntryKind::None)
+            existing.append(path);
+    }
+    addDroppedFiles(existing);
+    if (!m_naming->hasSelection() && m_naming->photos().count() > 0) {
+        m_naming->selectRow(0);
+        showSelectedPhotoReadyToName();
+    }
+}
+
 void MainWindow::clearList()
 {
     m_naming->clear();

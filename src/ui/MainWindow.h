@@ -30,6 +30,9 @@ public:
     void showFailure(const QString &message);
     /// Appends every path handed to the program (dropped on the window, or sent by the desktop).
     void addDroppedFiles(const QList<QByteArray> &paths);
+    /// Takes the paths the program was started with, as a drop; those that name no file or folder are
+    /// left out. With no photo in front of the user yet, the first is shown, the name box ready.
+    void openAtStart(const QList<QByteArray> &paths);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;

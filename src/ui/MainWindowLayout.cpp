@@ -64,21 +64,37 @@ Controls build(QWidget *window)
         created->setFocusPolicy(Qt::TabFocus);
         return created;
     };
-    const auto label = [panel](const QString &caption, const char *name, QRect place) {
+    const auto label = [panel](const QString &caption, const char *name, QRect place, QWidget *box) {
         auto *created = placed(new QLabel(caption, panel), name, place);
         // As wide as its text needs in the font at hand, from the same left edge.
         created->resize(std::max(created->width(), created->sizeHint().width()), created->height());
+        created->setBuddy(box);
     };
     controls.nameEdit = placed(new FileNameEdit(panel), "nameEdit", NameEdit);
     controls.extensionEdit = placed(new FileNameEdit(panel), "extensionEdit", ExtensionEdit);
     controls.goButton = button(Text::tr("Go!"), "goButton", GoButton);
     controls.previousButton = button(Text::tr("<<"), "previousButton", PreviousButton);
     controls.nextButton = button(Text::tr(">>"), "nextButton", NextButton);
-    label(Text::tr("Prefix:"), "prefixLabel", PrefixLabel);
     controls.prefixEdit = placed(new FileNameEdit(panel), "prefixEdit", PrefixEdit);
-    label(Text::tr("Suffix:"), "suffixLabel", SuffixLabel);
+    label(Text::tr("Prefix:"), "prefixLabel", PrefixLabel, controls.prefixEdit);
     controls.suffixEdit = placed(new FileNameEdit(panel), "suffixEdit", SuffixEdit);
+    label(Text::tr("Suffix:"), "suffixLabel", SuffixLabel, controls.suffixEdit);
     controls.addImagesButton = button(Text::tr("Add images..."), "addImagesButton", AddImagesButton);
+
+    // What a screen reader says: the boxes have no label of their own, and "<<" says nothing aloud.
+    const std::pair<QWidget *, QString> spoken[] = {
+        { controls.nameEdit, Text::tr("Name") },
+        { controls.extensionEdit, Text::tr("Extension") },
+        { controls.prefixEdit, Text::tr("Prefix") },
+        { controls.suffixEdit, Text::tr("Suffix") },
+        { controls.goButton, Text::tr("Rename") },
+        { controls.previousButton, Text::tr("Previous photo") },
+        { controls.nextButton, Text::tr("Next photo") },
+        { controls.photoListView, Text::tr("Photos") },
+        { controls.preview, Text::tr("Photo") },
+    };
+    for (const auto &[widget, name] : spoken)
+        widget->setAccessibleName(name);
 
     column->addWidget(splitter, 1);
     column->addWidget(panel);

@@ -33,7 +33,7 @@ QString XSession::xdotool(const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-bool XSession::start()
+bool XSession::start(const QStringList &arguments)
 {
     const QString program = qEnvironmentVariable("OLVO_PROGRAM");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -45,7 +45,7 @@ bool XSession::start()
     m_program.setProcessEnvironment(environment);
     m_program.setWorkingDirectory(folder());
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_program.start(program, {});
+    m_program.start(program, arguments);
     if (!m_program.waitForStarted(10000) || !waitForWindow(u"Olvo Photo Renamer"_qs))
         return false;
     giveKeyboardToWindow();

@@ -18,7 +18,7 @@ public:
     QString folder() const { return m_folder.path() + u"/files"_qs; }
 
     /// Starts the program and waits for its main window; false when it does not appear.
-    bool start();
+    bool start(const QStringList &arguments = {});
     /// Gives the main window the keyboard, as a window manager does when it appears or a box on it closes:
     /// there is none on the test's X server, and a window without the keyboard runs none of its shortcuts.
     void giveKeyboardToWindow();
