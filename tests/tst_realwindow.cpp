@@ -14,7 +14,7 @@ private slots:
     void addImagesThroughTheFileDialogShowsThePhoto();
     void typingANameAndReturnRenamesAndShowsTheNext();
     void aSavedListComesBackAfterClearing();
-    void namingWithTheKeyboardAloneAndTakingTwoBack();
+    void namingAFolderWithTheKeyboardAloneAndTakingTwoBack();
     void photosOnTheCommandLineAreReadyToName();
 
 private:
@@ -162,15 +162,15 @@ void TestRealWindow::aSavedListComesBackAfterClearing()
     QCOMPARE(session.textOfBoxAt(nameBox(client)), u"IMG_1"_qs);
 }
 
-void TestRealWindow::namingWithTheKeyboardAloneAndTakingTwoBack()
+void TestRealWindow::namingAFolderWithTheKeyboardAloneAndTakingTwoBack()
 {
     XSession session;
     const QColor colours[] = { Qt::red, Qt::green, Qt::blue };
     for (int i = 0; i < 3; ++i)
         Fixtures::writeImage(session.folder(), "IMG_" + QByteArray::number(i + 1) + ".jpg", { 800, 600 },
                              colours[i], "jpeg");
-    QVERIFY(session.start());
-    QVERIFY(addThroughTheDialog(session, u"\"IMG_1.jpg\" \"IMG_2.jpg\" \"IMG_3.jpg\""_qs));
+    // The folder is handed over as a file manager hands it over: its pictures are added as from a drop.
+    QVERIFY(session.start({ session.folder() }));
     const QRect client = session.clientArea();
     QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
 
