@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, builds in Release and runs every test; then the same
-# tests built with AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a short while.
+# Installs what is missing, checks the formatting, builds in Release and runs every test; builds the Debian
+# package and checks what it holds; then the same tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each fuzz target for a short while.
 source "$(dirname "$0")/scripts/setup.sh"
-olvo_install_missing "${OLVO_PACKAGES[@]}" "${OLVO_TEST_PACKAGES[@]}"
+olvo_install_missing "${OLVO_PACKAGES[@]}" "${OLVO_TEST_PACKAGES[@]}" "${OLVO_PACKAGE_PACKAGES[@]}"
 olvo_generate_test_locale
 olvo_check_format
 olvo_build
 ctest --test-dir "$OLVO_BUILD" --output-on-failure -j "$(nproc)"
+"$OLVO_ROOT/scripts/package.sh"
 
 olvo_build sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOLVO_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -10,6 +10,8 @@ OLVO_BUILD="$OLVO_ROOT/build/release"
 # and the formatter whose style the test command checks.
 OLVO_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins fonts-dejavu-core)
 OLVO_TEST_PACKAGES=(xvfb xauth xdotool clang-format git locales)
+# What the Debian package is made and checked with.
+OLVO_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian)
 
 olvo_install_missing() {
     local missing=() package
