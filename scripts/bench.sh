@@ -12,7 +12,8 @@ if ! locale -a 2>/dev/null | grep -qi '^en_US.utf-\?8$' && [ ! -d "$locales/en_U
     localedef -i en_US -f UTF-8 "$locales/en_US.UTF-8"
 fi
 
-export QT_QPA_PLATFORM=offscreen
+# A 1920 x 1080 screen: the offscreen platform's own is smaller than the window.
+export QT_QPA_PLATFORM="offscreen:configfile=$OLVO_ROOT/tests/support/screen-1920x1080.json"
 # locale, command...: runs the command in the locale. LOCPATH only for a locale generated here: with it
 # set, glibc no longer reads the system's locale archive.
 in_locale() {

@@ -370,7 +370,7 @@ void TestMainWindow::aWindowLargerThanTheScreensKeepsOnlyWhatTheyShow()
     m_fixture->addImages({ m_fixture->photo("big.png", Qt::red, { 3000, 2250 }) });
     const QRect desktop = preview->screen()->virtualGeometry();
     m_fixture->window.resize(desktop.width() * 4, desktop.height() * 4);
-    QTRY_VERIFY(preview->drawnSize().width() > desktop.width() * 3);
+    QTRY_VERIFY(preview->drawnSize().width() > desktop.width() * 2);
     preview->repaint();
 
     // However large the window, the scaled copy is no larger than the screens.

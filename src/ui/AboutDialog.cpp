@@ -2,10 +2,14 @@
 
 #include "Desktop.h"
 #include "ProgramInfo.h"
+#include "ScreenRoom.h"
 #include "WebAddresses.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -15,6 +19,22 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geom
     created->setObjectName(QLatin1StringView(name));
     created->setGeometry(geometry);
     return created;
+}
+
+// The contrast ratio of two colours as the web's accessibility guidelines define it: 1 for equal
+// luminance, 21 for black on white; 4.5 is what ordinary text needs.
+double contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor colour) {
+        const auto linear = [](float channel) {
+            return channel <= 0.03928f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+            + 0.0722 * linear(colour.blueF());
+    };
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 } // namespace
@@ -27,22 +47,33 @@ AboutDialog::AboutDialog(Desktop &desktop, FailureReporter reportFailure, QWidge
 {
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("*"));
-    setFixedSize(ClientSize);
+    // On a screen too low for the box (1920 x 1080 at 200 %) the picture gives up what is missing and the
+    // lines below it move up with it.
+    const QScreen *display = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize size = ScreenRoom::forWindow(display, ClientSize);
+    m_raised = std::min(ClientSize.height() - size.height(), PictureSide / 2);
+    setFixedSize(ClientSize.width(), ClientSize.height() - m_raised);
 
     // The picture has an alpha channel: the dialog's background shows through its empty parts.
-    label(this, "pictureLabel", {}, { 16, 16, 512, 512 })
-        ->setPixmap(QPixmap(QStringLiteral(":/icons/olvo-512.png")));
-    m_nameAndVersionLabel = label(this, "nameAndVersionLabel", QStringLiteral("*"), { 16, 548, 0, 17 });
-    label(this, "makerLabel", ProgramInfo::makerNotice(), { 16, 576, 417, 17 });
+    const int side = PictureSide - m_raised;
+    QPixmap picture(QStringLiteral(":/icons/olvo-512.png"));
+    if (side < PictureSide) {
+        const qreal ratio = devicePixelRatioF();
+        picture = picture.scaled(QSize(side, side) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(ratio);
+    }
+    label(this, "pictureLabel", {}, { 16 + m_raised / 2, 16, side, side })->setPixmap(picture);
+    m_nameAndVersionLabel
+        = label(this, "nameAndVersionLabel", QStringLiteral("*"), { 16, 548 - m_raised, 0, 17 });
+    label(this, "makerLabel", ProgramInfo::makerNotice(), { 16, 576 - m_raised, 417, 17 });
 
-    m_homePageLabel = label(this, "homePageLabel", WebAddresses::homePageText(), { 16, 600, 155, 17 });
-    QPalette navy = m_homePageLabel->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    m_homePageLabel->setPalette(navy);
+    m_homePageLabel
+        = label(this, "homePageLabel", WebAddresses::homePageText(), { 16, 600 - m_raised, 155, 17 });
     m_homePageLabel->setCursor(Qt::PointingHandCursor);
     m_homePageLabel->installEventFilter(this);
+    colourLink();
 
-    QLabel *madeIn = label(this, "madeInLabel", tr("Made in Brazil"), { 438, 600, 90, 17 });
+    QLabel *madeIn = label(this, "madeInLabel", tr("Made in Brazil"), { 438, 600 - m_raised, 90, 17 });
     madeIn->setAlignment(Qt::AlignCenter);
     madeIn->setLayoutDirection(Qt::RightToLeft);
 }
@@ -52,7 +83,26 @@ void AboutDialog::setTexts(const QString &caption, const QString &nameAndVersion
     setWindowTitle(caption);
     m_nameAndVersionLabel->setText(nameAndVersion);
     m_nameAndVersionLabel->adjustSize();
-    m_nameAndVersionLabel->setGeometry(16, 548, m_nameAndVersionLabel->width(), 17);
+    m_nameAndVersionLabel->setGeometry(16, 548 - m_raised, m_nameAndVersionLabel->width(), 17);
+}
+
+void AboutDialog::colourLink()
+{
+    // Navy as designed on a light background; in a dark theme navy cannot be read, and the theme's own
+    // link colour takes its place.
+    const QColor navy(0, 0, 128);
+    const QColor background = palette().color(QPalette::Window);
+    QPalette link = m_homePageLabel->palette();
+    link.setColor(QPalette::WindowText,
+                  contrast(navy, background) >= 4.5 ? navy : palette().color(QPalette::Link));
+    m_homePageLabel->setPalette(link);
+}
+
+void AboutDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colourLink();
 }
 
 bool AboutDialog::eventFilter(QObject *watched, QEvent *event)

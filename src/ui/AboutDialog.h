@@ -22,10 +22,17 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    static constexpr int PictureSide = 512;
+
+    /// Gives the home page its colour: navy where it can be read, the palette's link colour where not.
+    void colourLink();
+
     Desktop &m_desktop;
     FailureReporter m_reportFailure;
     QLabel *m_nameAndVersionLabel = nullptr;
     QLabel *m_homePageLabel = nullptr;
+    int m_raised = 0; // how far the lines below the picture moved up to fit the screen
 };

@@ -12,6 +12,7 @@
 #include "PreviewWidget.h"
 #include "ProgramInfo.h"
 #include "RenamedPhotosDialog.h"
+#include "ScreenRoom.h"
 #include "WebAddresses.h"
 #include "platform/FileSystem.h"
 
@@ -181,10 +182,19 @@ void MainWindow::setInitialSize()
 {
     const QSize client = MainWindowLayout::ClientSize;
     const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
-    setMinimumSize(client.width(), client.height() + menuHeight);
-    resize(client.width(), client.height() + menuHeight);
-    if (const QScreen *display = screen())
-        move(display->availableGeometry().center() - rect().center());
+    // On a small or highly scaled screen (1920 x 1080 at 200 % leaves 960 x 540) the window, title bar
+    // included, still fits: the photo gets less room, the boxes and buttons keep theirs.
+    const QScreen *display = screen();
+    const QSize size = ScreenRoom::forWindow(display, { client.width(), client.height() + menuHeight });
+    setMinimumSize(size);
+    resize(size);
+    if (display) {
+        // Centred with its title bar, whose top stays on the screen.
+        const QRect available = display->availableGeometry();
+        const int frameHeight = height() + ScreenRoom::TitleBarAllowance;
+        move(available.center().x() - width() / 2,
+             std::max(available.top(), available.center().y() - frameHeight / 2));
+    }
 }
 
 void MainWindow::showFailure(const QString &message)
