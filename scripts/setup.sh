@@ -8,7 +8,8 @@ OLVO_BUILD="$OLVO_ROOT/build/release"
 
 # What building and running need; the tests add the X server and the input tool for the real-window tests,
 # and the formatter whose style the test command checks.
-OLVO_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins fonts-dejavu-core)
+OLVO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins fonts-dejavu-core
+    libheif-dev libjxl-dev libraw-dev)
 OLVO_TEST_PACKAGES=(xvfb xauth xdotool clang-format git locales)
 # What the Debian package is made and checked with.
 OLVO_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian)

@@ -2,6 +2,7 @@
 
 #include "Failure.h"
 #include "FileNames.h"
+#include "decoders/Decoders.h"
 #include "platform/FileSystem.h"
 
 #include <QByteArrayView>
@@ -11,14 +12,32 @@
 
 namespace PictureLoader {
 
-// What the first bytes of a file of the format must be.
-enum class Signature { None, Bitmap, PixMap, Png, PortableAnyMap, Icon, Cursor, AppleIcon, Tiff, Gif };
+// What the first bytes of a file of the format must be. None: the decoder itself tells a bad file.
+enum class Signature {
+    None,
+    Bitmap,
+    PixMap,
+    Png,
+    PortableAnyMap,
+    Icon,
+    Cursor,
+    AppleIcon,
+    Tiff,
+    Gif,
+    Webp,
+    Heif,
+    JpegXl
+};
+
+// Who decodes the format: Qt's image plugins, or a library of its own.
+enum class Engine { Qt, Heif, JpegXl, CameraRaw };
 
 struct PictureFormat
 {
     QByteArrayView extension;
     const char *qtFormat;
     Signature signature;
+    Engine engine = Engine::Qt;
 };
 
 namespace {
@@ -47,6 +66,36 @@ constexpr PictureFormat Formats[] = {
     { "tif", "tiff", Signature::Tiff },
     { "tiff", "tiff", Signature::Tiff },
     { "gif", "gif", Signature::Gif },
+    { "webp", "webp", Signature::Webp },
+    { "heic", nullptr, Signature::Heif, Engine::Heif },
+    { "heif", nullptr, Signature::Heif, Engine::Heif },
+    { "hif", nullptr, Signature::Heif, Engine::Heif },
+    { "avif", nullptr, Signature::Heif, Engine::Heif },
+    { "jxl", nullptr, Signature::JpegXl, Engine::JpegXl },
+    // Camera RAW: LibRaw tells the make from the content.
+    { "dng", nullptr, Signature::None, Engine::CameraRaw },
+    { "cr2", nullptr, Signature::None, Engine::CameraRaw },
+    { "cr3", nullptr, Signature::None, Engine::CameraRaw },
+    { "crw", nullptr, Signature::None, Engine::CameraRaw },
+    { "nef", nullptr, Signature::None, Engine::CameraRaw },
+    { "nrw", nullptr, Signature::None, Engine::CameraRaw },
+    { "arw", nullptr, Signature::None, Engine::CameraRaw },
+    { "srf", nullptr, Signature::None, Engine::CameraRaw },
+    { "sr2", nullptr, Signature::None, Engine::CameraRaw },
+    { "orf", nullptr, Signature::None, Engine::CameraRaw },
+    { "rw2", nullptr, Signature::None, Engine::CameraRaw },
+    { "raf", nullptr, Signature::None, Engine::CameraRaw },
+    { "pef", nullptr, Signature::None, Engine::CameraRaw },
+    { "srw", nullptr, Signature::None, Engine::CameraRaw },
+    { "x3f", nullptr, Signature::None, Engine::CameraRaw },
+    { "3fr", nullptr, Signature::None, Engine::CameraRaw },
+    { "erf", nullptr, Signature::None, Engine::CameraRaw },
+    { "kdc", nullptr, Signature::None, Engine::CameraRaw },
+    { "mrw", nullptr, Signature::None, Engine::CameraRaw },
+    { "mef", nullptr, Signature::None, Engine::CameraRaw },
+    { "mos", nullptr, Signature::None, Engine::CameraRaw },
+    { "iiq", nullptr, Signature::None, Engine::CameraRaw },
+    { "rwl", nullptr, Signature::None, Engine::CameraRaw },
 };
 
 constexpr qint64 MemoryBudget = qint64(1) << 30;
@@ -86,6 +135,14 @@ bool signatureMatches(Signature signature, QByteArrayView head)
             || head.startsWith(QByteArrayView("II+\0", 4)) || head.startsWith(QByteArrayView("MM\0+", 4));
     case Signature::Gif:
         return head.startsWith("GIF87a") || head.startsWith("GIF89a");
+    case Signature::Webp:
+        return head.size() >= 12 && head.startsWith("RIFF") && head.sliced(8, 4) == "WEBP";
+    case Signature::Heif:
+        // An ISO media file: its first box is the file type.
+        return head.size() >= 12 && head.sliced(4, 4) == "ftyp";
+    case Signature::JpegXl:
+        // A bare code stream, or the container.
+        return head.startsWith("\xFF\x0A") || head.startsWith(QByteArrayView("\0\0\0\x0CJXL \r\n\x87\n", 12));
     }
     return false;
 }
@@ -202,6 +259,60 @@ bool appleIconEntriesFit(QIODevice &device, qint64 fileSize)
     return device.seek(start) && fits;
 }
 
+// The orientation (1 to 8) that a TIFF-structured EXIF block records in its first directory; 1 without one.
+int exifOrientation(QByteArrayView exif)
+{
+    if (exif.startsWith(QByteArrayView("Exif\0\0", 6)))
+        exif = exif.sliced(6);
+    if (exif.size() < 8)
+        return 1;
+    const bool little = exif.startsWith("II");
+    const auto number = [&](qsizetype at, int bytes) -> quint32 {
+        quint32 value = 0;
+        for (int i = 0; i < bytes; ++i) {
+            const quint32 byte = uchar(exif[at + (little ? bytes - 1 - i : i)]);
+            value = (value << 8) | byte;
+        }
+        return value;
+    };
+    const qint64 directory = number(4, 4);
+    if (directory + 2 > exif.size())
+        return 1;
+    const quint32 entries = number(directory, 2);
+    for (quint32 i = 0; i < entries; ++i) {
+        const qint64 entry = directory + 2 + qint64(i) * 12;
+        if (entry + 12 > exif.size())
+            break;
+        if (number(entry, 2) == 0x0112) {
+            const quint32 value = number(entry + 8, 2);
+            return value >= 1 && value <= 8 ? int(value) : 1;
+        }
+    }
+    return 1;
+}
+
+// A WebP file's orientation, from its EXIF chunk if it has one (Qt's reader does not look at it). Walks the
+// chunks' headers; the device is left at the start.
+int webpOrientation(QIODevice &device, qint64 fileSize)
+{
+    int orientation = 1;
+    qint64 at = 12;
+    while (at + 8 <= fileSize && device.seek(at)) {
+        const QByteArray header = device.read(8);
+        if (header.size() < 8)
+            break;
+        const qint64 length = qint64(uchar(header[4])) | (qint64(uchar(header[5])) << 8)
+            | (qint64(uchar(header[6])) << 16) | (qint64(uchar(header[7])) << 24);
+        if (header.startsWith("EXIF")) {
+            orientation = exifOrientation(device.read(std::min<qint64>(length, 65536)));
+            break;
+        }
+        at += 8 + length + (length & 1);
+    }
+    device.seek(0);
+    return orientation;
+}
+
 } // namespace
 
 PictureFile::PictureFile(const QByteArray &path)
@@ -225,6 +336,9 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
     if (!signatureMatches(m_format->signature, m_device.peek(16)))
         throw Failure(Text::tr("Wrong image format"));
 
+    if (m_format->engine != Engine::Qt)
+        return decodeWithLibrary(target);
+
     // Read before the decoder takes the header from the file.
     const QByteArray head = m_device.peek(65536);
     const bool progressive = m_format->signature == Signature::None && isProgressiveJpeg(head);
@@ -242,7 +356,9 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
     // The size is read from the header, so that the picture can be decoded at the size it is drawn. A
     // header that claims an empty picture says nothing useful: the decoded picture is taken as it comes.
     const QSize stored = reader.size();
-    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const int webpTurn
+        = m_format->signature == Signature::Webp ? webpOrientation(m_device, identity().size) : 1;
+    const bool turned = (reader.transformation() & QImageIOHandler::TransformationRotate90) || webpTurn >= 5;
     QSize wanted;
     if (!stored.isEmpty()) {
         const QSize upright = turned ? stored.transposed() : stored;
@@ -271,12 +387,48 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
             throw Failure(Text::tr("JPEG error"));
         throw Failure(reader.errorString());
     }
+    image = Decoders::oriented(image, webpTurn);
     const QSize own = !stored.isEmpty() ? (turned ? stored.transposed() : stored) : image.size();
     if (stored.isEmpty())
         wanted = PreviewFit::decodeSize(own, target);
     if (image.size() != wanted && !wanted.isEmpty())
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return { image, own, identity() };
+}
+
+Picture PictureFile::decodeWithLibrary(const PreviewFit::DecodeTarget &target)
+{
+    // These decoders take the whole file; a file larger than the memory a picture may take is no picture.
+    const qint64 size = identity().size;
+    if (size > MemoryBudget)
+        throw Failure(Text::tr("This file is too large to show."));
+    const QByteArray content = m_device.read(size);
+    if (content.size() != size)
+        throw Failure(Text::tr("Stream read error"));
+    const Decoders::SizeCheck check = [this, size](QSize own) {
+        const qint64 pixels = qint64(own.width()) * own.height();
+        if (pixels * 4 > MemoryBudget)
+            throw tooLarge(own);
+        if (pixels * 4 > PlausibilityThreshold && size * mostPixelsPerByte(*m_format) < pixels)
+            throw Failure(Text::tr("This picture claims %1 x %2 pixels, more than its file can hold.")
+                              .arg(own.width())
+                              .arg(own.height()));
+    };
+    Decoders::Decoded decoded;
+    switch (m_format->engine) {
+    case Engine::Heif:
+        decoded = Decoders::heif(content, target, check);
+        break;
+    case Engine::JpegXl:
+        decoded = Decoders::jpegXl(content, target, check);
+        break;
+    case Engine::CameraRaw:
+        decoded = Decoders::cameraRaw(content, target, check);
+        break;
+    case Engine::Qt:
+        break;
+    }
+    return { decoded.image, decoded.size, identity() };
 }
 
 bool hasPictureExtension(const QByteArray &path)

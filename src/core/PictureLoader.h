@@ -29,6 +29,9 @@ public:
     Picture decode(const PreviewFit::DecodeTarget &target = {});
 
 private:
+    /// The formats that Qt's plugins do not read, decoded by their own libraries from the whole file.
+    Picture decodeWithLibrary(const PreviewFit::DecodeTarget &target);
+
     FileSystem::ReadOnlyFile m_file;
     QFile m_device;
     const PictureFormat *m_format = nullptr;

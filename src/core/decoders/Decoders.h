@@ -1,0 +1,39 @@
+#pragma once
+
+#include "PreviewFit.h"
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QSize>
+
+#include <functional>
+
+// Decoders of the formats that Qt's image plugins do not read. Each takes the whole file, decodes the
+// picture upright at the size the target needs, and throws Failure with the text to show the user.
+// They run on any thread and keep no state between calls.
+namespace Decoders {
+
+struct Decoded
+{
+    QImage image; // upright, at the size the target needs (or the picture's own size, if smaller)
+    QSize size; // the picture's own size, upright
+};
+
+/// Called with the picture's own size, upright, before anything of that size is allocated; throws Failure
+/// when the picture may not be decoded (too large for memory, or more than its file can hold).
+using SizeCheck = std::function<void(QSize)>;
+
+/// HEIF pictures: HEIC from phones and AVIF.
+Decoded heif(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check);
+/// JPEG XL pictures.
+Decoded jpegXl(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check);
+/// Camera RAW files: the embedded preview when it is at least as large as the picture is drawn, else
+/// the raw picture decoded at half size.
+Decoded cameraRaw(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check);
+
+/// The picture scaled to the target's decode size, if it is larger; the own size stays as it was.
+QImage scaledFor(QImage image, QSize own, const PreviewFit::DecodeTarget &target);
+/// Turns an image as an EXIF orientation (1 to 8) says; other values leave it as it is.
+QImage oriented(QImage image, int exifOrientation);
+
+} // namespace Decoders

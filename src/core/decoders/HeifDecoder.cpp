@@ -1,0 +1,109 @@
+#include "Decoders.h"
+
+#include "Failure.h"
+
+#include <QCoreApplication>
+
+#include <libheif/heif.h>
+
+#include <memory>
+
+namespace Decoders {
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PictureLoader)
+};
+
+struct ContextDeleter
+{
+    void operator()(heif_context *context) const { heif_context_free(context); }
+};
+struct HandleDeleter
+{
+    void operator()(heif_image_handle *handle) const { heif_image_handle_release(handle); }
+};
+struct ImageDeleter
+{
+    void operator()(heif_image *image) const { heif_image_release(image); }
+};
+
+// Neither side of a picture may exceed this; libheif refuses larger ones before allocating anything.
+constexpr int LargestSide = 32768;
+
+Failure unreadable(const heif_error &error)
+{
+    return Failure(Text::tr("This HEIF picture cannot be read: %1").arg(QString::fromUtf8(error.message)));
+}
+
+// Which decoder the file needs, by its brand, and whether libheif has it: the codecs are separate
+// libraries, and a system may lack one.
+void requireDecoder(QByteArrayView content)
+{
+    const heif_brand2 brand = content.size() >= 12
+        ? heif_read_main_brand(reinterpret_cast<const uint8_t *>(content.data()), int(content.size()))
+        : 0;
+    const bool av1 = brand == heif_fourcc('a', 'v', 'i', 'f') || brand == heif_fourcc('a', 'v', 'i', 's');
+    static const bool hasHevc = heif_have_decoder_for_format(heif_compression_HEVC);
+    static const bool hasAv1 = heif_have_decoder_for_format(heif_compression_AV1);
+    if (av1 && !hasAv1)
+        throw Failure(Text::tr("This system has no AV1 decoder, so AVIF pictures cannot be shown."));
+    if (!av1 && !hasHevc)
+        throw Failure(Text::tr("This system has no HEVC decoder, so HEIC pictures cannot be shown."));
+}
+
+} // namespace
+
+Decoded heif(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
+{
+    static const bool initialised = [] {
+        heif_init(nullptr);
+        return true;
+    }();
+    Q_UNUSED(initialised);
+    requireDecoder(content);
+
+    std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
+    heif_context_set_maximum_image_size_limit(context.get(), LargestSide);
+    heif_error error = heif_context_read_from_memory_without_copy(context.get(), content.data(),
+                                                                  size_t(content.size()), nullptr);
+    if (error.code != heif_error_Ok)
+        throw unreadable(error);
+    heif_image_handle *primary = nullptr;
+    error = heif_context_get_primary_image_handle(context.get(), &primary);
+    if (error.code != heif_error_Ok)
+        throw unreadable(error);
+    std::unique_ptr<heif_image_handle, HandleDeleter> handle(primary);
+
+    // The handle's size is the picture's as shown: libheif applies the file's rotation and mirroring.
+    const QSize own(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+    if (own.isEmpty())
+        throw Failure(Text::tr("This HEIF picture has no size."));
+    check(own);
+
+    const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
+    heif_image *decoded = nullptr;
+    error = heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB,
+                              alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
+    if (error.code != heif_error_Ok)
+        throw unreadable(error);
+    std::unique_ptr<heif_image, ImageDeleter> image(decoded);
+    int stride = 0;
+    const uint8_t *pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    const QSize size(heif_image_get_width(image.get(), heif_channel_interleaved),
+                     heif_image_get_height(image.get(), heif_channel_interleaved));
+    if (!pixels || size.isEmpty())
+        throw Failure(
+            Text::tr("This HEIF picture cannot be read: %1").arg(Text::tr("no pixels were decoded")));
+    // A view of libheif's pixels, copied by the scaling (or by copy() when nothing is scaled).
+    const QImage view(pixels, size.width(), size.height(), stride,
+                      alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    QImage upright = scaledFor(view, size, target);
+    if (upright.constBits() == view.constBits())
+        upright = view.copy();
+    return { upright, own };
+}
+
+} // namespace Decoders

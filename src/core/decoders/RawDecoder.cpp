@@ -1,0 +1,118 @@
+#include "Decoders.h"
+
+#include "Failure.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImageReader>
+
+#include <libraw/libraw.h>
+
+#include <memory>
+
+namespace Decoders {
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PictureLoader)
+};
+
+Failure unreadable(int code)
+{
+    return Failure(
+        Text::tr("This camera RAW file cannot be read: %1").arg(QString::fromUtf8(libraw_strerror(code))));
+}
+
+// LibRaw's turn of the picture as an EXIF orientation.
+int orientationOf(int flip)
+{
+    switch (flip) {
+    case 3:
+        return 3;
+    case 5:
+        return 8;
+    case 6:
+        return 6;
+    default:
+        return 1;
+    }
+}
+
+// The camera's own JPEG preview, upright, when it is at least as large as the picture is drawn.
+std::optional<QImage> embeddedPreview(LibRaw &raw, QSize own, const PreviewFit::DecodeTarget &target)
+{
+    if (raw.unpack_thumb() != LIBRAW_SUCCESS)
+        return std::nullopt;
+    const libraw_thumbnail_t &thumbnail = raw.imgdata.thumbnail;
+    if (thumbnail.tformat != LIBRAW_THUMBNAIL_JPEG || !thumbnail.thumb || thumbnail.tlength == 0)
+        return std::nullopt;
+    QByteArray bytes = QByteArray::fromRawData(thumbnail.thumb, qsizetype(thumbnail.tlength));
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(false);
+    QSize stored = reader.size();
+    const int orientation = orientationOf(raw.imgdata.sizes.flip);
+    const bool turned = orientation >= 5;
+    QSize upright = turned ? stored.transposed() : stored;
+    const QSize wanted = PreviewFit::decodeSize(own, target);
+    if (upright.isEmpty() || upright.width() < wanted.width() || upright.height() < wanted.height())
+        return std::nullopt;
+    // Decoded at the drawn size straight away, as a JPEG is (the preview keeps the photo's proportions).
+    const QSize decodeAt = PreviewFit::decodeSize(upright, target);
+    if (!decodeAt.isEmpty() && decodeAt != upright)
+        reader.setScaledSize(turned ? decodeAt.transposed() : decodeAt);
+    QImage image;
+    if (!reader.read(&image))
+        return std::nullopt;
+    return oriented(image, orientation);
+}
+
+} // namespace
+
+Decoded cameraRaw(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
+{
+    auto raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
+    // LibRaw's own bound on what it allocates for the raw data; ours is checked on the picture's size.
+    raw->imgdata.params.max_raw_memory_mb = 1024;
+    raw->imgdata.params.half_size = 1;
+    raw->imgdata.params.output_bps = 8;
+    raw->imgdata.params.use_camera_wb = 1;
+    const int opened = raw->open_buffer(const_cast<char *>(content.data()), size_t(content.size()));
+    if (opened != LIBRAW_SUCCESS)
+        throw unreadable(opened);
+    const libraw_image_sizes_t &sizes = raw->imgdata.sizes;
+    QSize own(sizes.width, sizes.height);
+    if (own.isEmpty())
+        throw unreadable(LIBRAW_FILE_UNSUPPORTED);
+    if (orientationOf(sizes.flip) >= 5)
+        own.transpose();
+    check(own);
+
+    if (std::optional<QImage> preview = embeddedPreview(*raw, own, target))
+        return { *preview, own };
+
+    int code = raw->unpack();
+    if (code == LIBRAW_SUCCESS)
+        code = raw->dcraw_process();
+    if (code != LIBRAW_SUCCESS)
+        throw unreadable(code);
+    int error = LIBRAW_SUCCESS;
+    std::unique_ptr<libraw_processed_image_t, void (*)(libraw_processed_image_t *)> processed(
+        raw->dcraw_make_mem_image(&error), LibRaw::dcraw_clear_mem);
+    if (!processed || processed->type != LIBRAW_IMAGE_BITMAP || processed->colors != 3
+        || processed->bits != 8)
+        throw unreadable(error != LIBRAW_SUCCESS ? error : LIBRAW_UNSPECIFIED_ERROR);
+    // The processed picture is already upright: LibRaw turns it as the camera recorded.
+    const QImage view(processed->data, processed->width, processed->height, processed->width * 3,
+                      QImage::Format_RGB888);
+    QImage upright = scaledFor(view, own, target);
+    if (upright.constBits() == view.constBits())
+        upright = view.copy();
+    return { upright, own };
+}
+
+} // namespace Decoders

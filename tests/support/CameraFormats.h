@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// Pictures in today's photo formats, made by the tests with the real encoders of each format.
+namespace CameraFormats {
+
+/// A HEIC (HEVC) or AVIF (AV1) picture of the image, stored as is, with an orientation (EXIF numbering,
+/// 1 to 8) that the file records for showing it.
+QByteArray heif(const QImage &stored, bool av1, int orientation = 1);
+
+/// A JPEG XL picture of the image, with the orientation the file records.
+QByteArray jpegXl(const QImage &stored, int orientation = 1);
+
+/// A WebP picture of the image, with an EXIF chunk holding the orientation when it is not 1.
+QByteArray webp(const QImage &stored, int orientation = 1);
+
+/// A small DNG: a raw picture of a Bayer sensor (16 bits, RGGB) whose upper half is bright and lower
+/// half dark, with the orientation the file records, and optionally the camera's JPEG preview of it.
+QByteArray dng(QSize stored, int orientation = 1, const QImage &preview = {});
+
+/// An image whose upper half is red and lower half blue: which way it was turned shows.
+QImage redOverBlue(QSize size);
+
+} // namespace CameraFormats

@@ -1,0 +1,201 @@
+#include "CameraFormats.h"
+#include "Fixtures.h"
+#include "PictureLoader.h"
+
+#include <QTest>
+
+// Today's photo formats: HEIC and AVIF from phones and the web, WebP, JPEG XL and camera RAW.
+class TestPhotoFormats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_folder = std::make_unique<Fixtures::TemporaryFolder>(); }
+
+    void showsEachFormat_data();
+    void showsEachFormat();
+    void turnsEachFamilyUpright_data();
+    void turnsEachFamilyUpright();
+    void reportsBrokenFiles_data();
+    void reportsBrokenFiles();
+    void decodesAtTheDrawnSize();
+
+private:
+    Picture load(const QByteArray &name, const QByteArray &content) const
+    {
+        return PictureLoader::load(Fixtures::writeFile(m_folder->path(), name, content));
+    }
+
+    std::unique_ptr<Fixtures::TemporaryFolder> m_folder;
+};
+
+namespace {
+
+bool near(QColor seen, QColor expected)
+{
+    return qAbs(seen.red() - expected.red()) < 60 && qAbs(seen.green() - expected.green()) < 60
+        && qAbs(seen.blue() - expected.blue()) < 60;
+}
+
+} // namespace
+
+void TestPhotoFormats::showsEachFormat_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("coloured"); // false: a raw picture, bright above and dark below
+
+    const QImage picture = CameraFormats::redOverBlue({ 64, 48 });
+    const QByteArray heic = CameraFormats::heif(picture, false);
+    QTest::newRow("heic") << QByteArray("IMG_0042.heic") << heic << true;
+    QTest::newRow("HEIC") << QByteArray("IMG_0042.HEIC") << heic << true;
+    QTest::newRow("heif") << QByteArray("a.heif") << heic << true;
+    QTest::newRow("hif") << QByteArray("a.hif") << heic << true;
+    QTest::newRow("avif") << QByteArray("a.avif") << CameraFormats::heif(picture, true) << true;
+    QTest::newRow("webp") << QByteArray("a.webp") << CameraFormats::webp(picture) << true;
+    QTest::newRow("jxl") << QByteArray("a.jxl") << CameraFormats::jpegXl(picture) << true;
+    QTest::newRow("dng, raw picture") << QByteArray("a.dng") << CameraFormats::dng({ 64, 48 }) << false;
+    QTest::newRow("DNG with preview")
+        << QByteArray("IMG_0042.DNG") << CameraFormats::dng({ 64, 48 }, 1, picture) << true;
+}
+
+void TestPhotoFormats::showsEachFormat()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, coloured);
+    QVERIFY(!content.isEmpty());
+    QVERIFY(PictureLoader::hasPictureExtension(name));
+    const Picture picture = load(name, content);
+    QCOMPARE(picture.size, QSize(64, 48));
+    QVERIFY(!picture.image.isNull());
+    const QImage &image = picture.image;
+    const QColor above = image.pixelColor(image.width() / 2, image.height() / 4);
+    const QColor below = image.pixelColor(image.width() / 2, image.height() * 3 / 4);
+    if (coloured) {
+        QVERIFY2(near(above, Qt::red), qPrintable(above.name()));
+        QVERIFY2(near(below, Qt::blue), qPrintable(below.name()));
+    } else {
+        QVERIFY2(above.lightness() > below.lightness() + 60,
+                 qPrintable(above.name() + u" over "_qs + below.name()));
+    }
+}
+
+void TestPhotoFormats::turnsEachFamilyUpright_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("coloured");
+
+    // Stored landscape, red above blue; the file says to turn it a quarter clockwise (EXIF 6): shown
+    // portrait, red on the right.
+    const QImage stored = CameraFormats::redOverBlue({ 64, 48 });
+    QTest::newRow("heic") << QByteArray("a.heic") << CameraFormats::heif(stored, false, 6) << true;
+    QTest::newRow("avif") << QByteArray("a.avif") << CameraFormats::heif(stored, true, 6) << true;
+    QTest::newRow("jxl") << QByteArray("a.jxl") << CameraFormats::jpegXl(stored, 6) << true;
+    QTest::newRow("webp") << QByteArray("a.webp") << CameraFormats::webp(stored, 6) << true;
+    QTest::newRow("dng, raw picture") << QByteArray("a.dng") << CameraFormats::dng({ 64, 48 }, 6) << false;
+    QTest::newRow("dng with preview")
+        << QByteArray("a.dng") << CameraFormats::dng({ 64, 48 }, 6, stored) << true;
+}
+
+void TestPhotoFormats::turnsEachFamilyUpright()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, coloured);
+    const Picture picture = load(name, content);
+    QCOMPARE(picture.size, QSize(48, 64));
+    const QImage &image = picture.image;
+    QVERIFY(image.height() > image.width());
+    const QColor left = image.pixelColor(image.width() / 4, image.height() / 2);
+    const QColor right = image.pixelColor(image.width() * 3 / 4, image.height() / 2);
+    if (coloured) {
+        QVERIFY2(near(right, Qt::red), qPrintable(right.name()));
+        QVERIFY2(near(left, Qt::blue), qPrintable(left.name()));
+    } else {
+        QVERIFY2(right.lightness() > left.lightness() + 60,
+                 qPrintable(right.name() + u" / "_qs + left.name()));
+    }
+}
+
+void TestPhotoFormats::reportsBrokenFiles_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message"); // a message that starts so; "*" for any but the generic ones
+
+    const QImage picture = CameraFormats::redOverBlue({ 64, 48 });
+    const QByteArray heic = CameraFormats::heif(picture, false);
+    const QByteArray jxl = CameraFormats::jpegXl(picture);
+    const QByteArray dng = CameraFormats::dng({ 64, 48 });
+
+    QTest::newRow("text named heic") << QByteArray("a.heic") << QByteArray("hello, world")
+                                     << u"Wrong image format"_qs;
+    QTest::newRow("text named webp") << QByteArray("a.webp") << QByteArray("hello, world")
+                                     << u"Wrong image format"_qs;
+    QTest::newRow("text named jxl") << QByteArray("a.jxl") << QByteArray("hello, world")
+                                    << u"Wrong image format"_qs;
+    QTest::newRow("text named dng") << QByteArray("a.dng") << QByteArray("hello, world")
+                                    << u"This camera RAW file cannot be read: "_qs;
+    QTest::newRow("png named avif") << QByteArray("a.avif") << Fixtures::encodedImage(picture, "png")
+                                    << u"Wrong image format"_qs;
+    QTest::newRow("heic cut short") << QByteArray("a.heic") << heic.left(heic.size() / 2)
+                                    << u"This HEIF picture cannot be read: "_qs;
+    QTest::newRow("jxl cut short") << QByteArray("a.jxl") << jxl.left(jxl.size() / 2) << u"JPEG XL error"_qs;
+    QTest::newRow("dng cut short") << QByteArray("a.dng") << dng.left(dng.size() / 3)
+                                   << u"This camera RAW file cannot be read: "_qs;
+    QTest::newRow("webp cut short") << QByteArray("a.webp") << CameraFormats::webp(picture).left(30)
+                                    << u"*"_qs;
+
+    // Sizes that the files claim and cannot hold: refused before anything of that size is allocated.
+    QByteArray hugeHeic = heic;
+    for (qsizetype extent = hugeHeic.indexOf("ispe"); extent > 0;
+         extent = hugeHeic.indexOf("ispe", extent + 1))
+        hugeHeic.replace(extent + 8, 8, QByteArray::fromHex("0000753000007530")); // 30000 x 30000
+    QTest::newRow("heic claims 30000 x 30000")
+        << QByteArray("a.heic") << hugeHeic << u"This picture is 30000 x 30000 pixels, too large to show."_qs;
+    QByteArray hugeDng = dng;
+    // The raw directory's width and height (tags 256 and 257, long values).
+    for (const char *tag : { "\x00\x01\x04\x00\x01\x00\x00\x00", "\x01\x01\x04\x00\x01\x00\x00\x00" }) {
+        const qsizetype at = hugeDng.indexOf(QByteArrayView(tag, 8));
+        QVERIFY(at > 0);
+        hugeDng.replace(at + 8, 4, QByteArray::fromHex("60ea0000")); // 60000
+    }
+    QTest::newRow("dng claims 60000 x 60000") << QByteArray("a.dng") << hugeDng << u"*"_qs;
+}
+
+void TestPhotoFormats::reportsBrokenFiles()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QByteArray path = Fixtures::writeFile(m_folder->path(), name, content);
+    const QString reported = Fixtures::failureMessageOf([&] { PictureLoader::load(path); });
+    QVERIFY2(!reported.isEmpty(), "no failure");
+    if (message == u"*")
+        QVERIFY2(reported != u"Wrong image format" && reported != u"Unknown picture extension",
+                 qPrintable(reported));
+    else
+        QVERIFY2(reported.startsWith(message), qPrintable(reported));
+}
+
+void TestPhotoFormats::decodesAtTheDrawnSize()
+{
+    // A photo larger than the area is decoded no larger than it is drawn; its own size is kept.
+    const QImage large = CameraFormats::redOverBlue({ 800, 600 });
+    const PreviewFit::DecodeTarget target { { 200, 150 }, true, true };
+    for (const auto &[name, content] :
+         { std::pair { QByteArray("a.heic"), CameraFormats::heif(large, false) },
+           std::pair { QByteArray("a.jxl"), CameraFormats::jpegXl(large) },
+           std::pair { QByteArray("a.webp"), CameraFormats::webp(large) },
+           std::pair { QByteArray("a.dng"), CameraFormats::dng({ 800, 600 }, 1, large) } }) {
+        const Picture picture
+            = PictureLoader::load(Fixtures::writeFile(m_folder->path(), name, content), target);
+        QCOMPARE(picture.size, QSize(800, 600));
+        QVERIFY2(picture.image.width() <= 200 && picture.image.height() <= 150, name.constData());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPhotoFormats)
+#include "tst_photoformats.moc"
