@@ -177,8 +177,15 @@ void TestMainWindow::addImagesAppendsNewPathsAndShowsTheFirst()
     const QByteArray blue = m_fixture->photo("blue.png", Qt::blue, { 60, 80 });
     const QByteArray green = m_fixture->photo("green.png", Qt::green);
     m_fixture->addImages({ red, blue });
-    QCOMPARE(m_fixture->desktop.fileRequests.last().filter,
+    // The two entries as they always were, then every picture the program shows, in either letter case.
+    const QStringList entries = m_fixture->desktop.fileRequests.last().filter.split(u'|');
+    QCOMPARE(entries.mid(0, 4).join(u'|'),
              u"Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*"_qs);
+    QCOMPARE(entries.size(), 6);
+    QCOMPARE(entries[4], u"All supported pictures"_qs);
+    for (const char *pattern : { "*.jpg", "*.JPG", "*.heic", "*.HEIC", "*.avif", "*.webp", "*.jxl", "*.dng",
+                                 "*.CR2", "*.nef", "*.ARW", "*.png", "*.gif", "*.tiff" })
+        QVERIFY2(entries[5].split(u';').contains(QLatin1StringView(pattern)), pattern);
     QCOMPARE(m_fixture->items(), Paths({ red, blue }));
     QCOMPARE(m_fixture->box("nameEdit")->text(), u"red"_qs);
     QCOMPARE(m_fixture->box("extensionEdit")->text(), u".jpg"_qs);

@@ -431,6 +431,14 @@ Picture PictureFile::decodeWithLibrary(const PreviewFit::DecodeTarget &target)
     return { decoded.image, decoded.size, identity() };
 }
 
+QList<QByteArray> pictureExtensions()
+{
+    QList<QByteArray> extensions;
+    for (const PictureFormat &format : Formats)
+        extensions.append(format.extension.toByteArray());
+    return extensions;
+}
+
 bool hasPictureExtension(const QByteArray &path)
 {
     return formatForExtension(FileNames::pictureExtensionOf(path)) != nullptr;

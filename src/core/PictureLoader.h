@@ -37,6 +37,9 @@ private:
     const PictureFormat *m_format = nullptr;
 };
 
+/// The extensions of every format the loader shows, in lower case, without the dot.
+QList<QByteArray> pictureExtensions();
+
 /// True when the path's extension is one the loader shows, in any letter case.
 bool hasPictureExtension(const QByteArray &path);
 

@@ -8,6 +8,7 @@
 #include "NamingQueue.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
+#include "PictureLoader.h"
 #include "PreviewLoader.h"
 #include "PreviewWidget.h"
 #include "ProgramInfo.h"
@@ -204,9 +205,15 @@ void MainWindow::showFailure(const QString &message)
 
 void MainWindow::addImages()
 {
+    // Every extension shown, in both letter cases: cameras write IMG_0042.JPG, phones IMG_0042.heic.
+    QStringList patterns;
+    for (const QByteArray &extension : PictureLoader::pictureExtensions())
+        patterns << u"*."_qs + QString::fromLatin1(extension)
+                 << u"*."_qs + QString::fromLatin1(extension).toUpper();
     const QList<QByteArray> chosen = m_desktop.chooseFilesToOpen(
         this, FileDialogKind::AddImages,
-        tr("Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*"));
+        tr("Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*") + u'|'
+            + tr("All supported pictures") + u'|' + patterns.join(u';'));
     if (chosen.isEmpty())
         return;
     m_naming->addChosen(chosen);
