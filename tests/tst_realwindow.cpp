@@ -1,3 +1,4 @@
+#include "CameraFormats.h"
 #include "Fixtures.h"
 #include "MainWindowLayout.h"
 #include "XSession.h"
@@ -16,6 +17,7 @@ private slots:
     void aSavedListComesBackAfterClearing();
     void namingAFolderWithTheKeyboardAloneAndTakingTwoBack();
     void photosOnTheCommandLineAreReadyToName();
+    void photosFromAPhoneAndACameraAreShownAndRenamed();
 
 private:
     // Where things are on the screen, from the client area's top-left corner, as the window lays them out.
@@ -220,6 +222,31 @@ void TestRealWindow::photosOnTheCommandLineAreReadyToName()
     session.key(u"Return"_qs);
     QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::green));
     QVERIFY(QFile::exists(session.folder() + u"/beach.jpg"_qs));
+}
+
+void TestRealWindow::photosFromAPhoneAndACameraAreShownAndRenamed()
+{
+    XSession session;
+    QImage red(800, 600, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage green(800, 600, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    const QByteArray heic
+        = Fixtures::writeFile(session.folder(), "IMG_0001.HEIC", CameraFormats::heif(red, false));
+    // A camera's raw file with its own JPEG preview, as most cameras write them.
+    const QByteArray dng
+        = Fixtures::writeFile(session.folder(), "IMG_0002.DNG", CameraFormats::dng({ 800, 600 }, 1, green));
+    QVERIFY(session.start({ QFile::decodeName(heic), QFile::decodeName(dng) }));
+    const QRect client = session.clientArea();
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
+    session.type(u"phone"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::green));
+    session.type(u"camera"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2)); // "Done:)"
+    QVERIFY(QFile::exists(session.folder() + u"/phone.HEIC"_qs));
+    QVERIFY(QFile::exists(session.folder() + u"/camera.DNG"_qs));
 }
 
 QTEST_MAIN(TestRealWindow)

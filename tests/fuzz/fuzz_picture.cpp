@@ -14,8 +14,11 @@
 
 namespace {
 
-const char *const Extensions[] = { "bmp",  "xpm", "png",  "pbm", "pgm",  "ppm", "ico", "icns", "cur", "jpg",
-                                   "jpeg", "jpe", "jfif", "tif", "tiff", "gif", "JPG", "txt",  "" };
+// New extensions go before the last two, so that the corpus keeps the extensions it was made with.
+const char *const Extensions[]
+    = { "bmp",  "xpm",  "png", "pbm",  "pgm", "ppm", "ico",  "icns", "cur",  "jpg",  "jpeg",
+        "jpe",  "jfif", "tif", "tiff", "gif", "JPG", "webp", "heic", "HEIC", "heif", "hif",
+        "avif", "jxl",  "dng", "cr2",  "nef", "arw", "DNG",  "txt",  "" };
 
 QTemporaryDir *folder = nullptr;
 

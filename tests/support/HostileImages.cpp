@@ -1,5 +1,6 @@
 #include "HostileImages.h"
 
+#include "CameraFormats.h"
 #include "Fixtures.h"
 
 #include <QBuffer>
@@ -175,6 +176,34 @@ QList<Case> all()
     for (qsizetype i = scan + 20; i < garbage.size() - 2; ++i)
         garbage[i] = char((i * 7919) % 251);
     cases.append({ "garbage-after-header.jpg", garbage });
+
+    // Today's photo formats: cut off, claiming sizes their files cannot hold, zeros after the header.
+    const QImage photo = CameraFormats::redOverBlue({ 64, 48 });
+    const std::pair<QByteArray, QByteArray> photos[] = {
+        { "heic", CameraFormats::heif(photo, false) },       { "avif", CameraFormats::heif(photo, true) },
+        { "webp", CameraFormats::webp(photo, 6) },           { "jxl", CameraFormats::jpegXl(photo) },
+        { "dng", CameraFormats::dng({ 64, 48 }, 1, photo) },
+    };
+    for (const auto &[extension, whole] : photos) {
+        for (const int tenths : { 1, 5, 9 })
+            cases.append({ "cut-" + QByteArray::number(tenths) + "0." + extension,
+                           whole.left(whole.size() * tenths / 10) });
+        cases.append({ "zeros-after-header." + extension, whole.left(16) + QByteArray(1 << 20, '\0') });
+    }
+    QByteArray hugeHeic = photos[0].second;
+    for (qsizetype at = hugeHeic.indexOf("ispe"); at > 0; at = hugeHeic.indexOf("ispe", at + 1))
+        hugeHeic.replace(at + 8, 8, QByteArray::fromHex("00003e8000003e80")); // 16000 x 16000
+    cases.append({ "claims-16000x16000.heic", hugeHeic });
+    QByteArray hugeWebp = photos[2].second; // extended layout: its canvas size is in the VP8X chunk
+    hugeWebp.replace(24, 6, QByteArray::fromHex("ff3f00ff3f00")); // 16384 x 16384
+    cases.append({ "claims-16384x16384.webp", hugeWebp });
+    QByteArray hugeDng = CameraFormats::dng({ 64, 48 });
+    for (const char *tag : { "\x00\x01\x04\x00\x01\x00\x00\x00", "\x01\x01\x04\x00\x01\x00\x00\x00" }) {
+        const qsizetype at = hugeDng.indexOf(QByteArrayView(tag, 8));
+        if (at > 0)
+            hugeDng.replace(at + 8, 4, le32(20000));
+    }
+    cases.append({ "claims-20000x20000.dng", hugeDng });
 
     // Many frames and many pages.
     cases.append({ "200000-frames.gif", gifWithFrames(200000) });
