@@ -21,6 +21,7 @@ class TestFaults : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void refusedRenamesLoseNothing_data();
@@ -40,6 +41,12 @@ private:
     std::unique_ptr<MainWindowFixture> m_fixture;
     QList<QByteArray> m_mounts;
 };
+
+void TestFaults::initTestCase()
+{
+    // Before the window's decoding thread starts, so that it sees the file systems mounted for the tests.
+    SystemFaults::ownMountNamespace();
+}
 
 void TestFaults::init()
 {

@@ -4,10 +4,14 @@
 #include "NamingQueue.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
+#include "PicturePreloader.h"
+#include "PreviewLoader.h"
 #include "PreviewWidget.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QBuffer>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -42,6 +46,9 @@ private slots:
     void failuresBecomeMessagesAndTheProgramGoesOn();
     void aPhotoDrawnLargerIsDecodedAgainWhenResizingSettles();
     void aWindowLargerThanTheScreensKeepsOnlyWhatTheyShow();
+    void aSlowPictureDoesNotHoldTheWindowAndMovingOnCallsItOff();
+    void returnOnAPictureOnItsWayRenamesOnceItIsShown();
+    void aPictureThatFailsLaterStillSaysSo();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -390,6 +397,100 @@ void TestMainWindow::aWindowLargerThanTheScreensKeepsOnlyWhatTheyShow()
     // What the screen shows is the photo.
     const QPoint seen = preview->mapFromGlobal(desktop.center());
     QCOMPARE(preview->grab(QRect(seen, QSize(1, 1))).toImage().pixelColor(0, 0), QColor(Qt::red));
+}
+
+namespace {
+
+// A picture that takes its decoder a good while: twelve megapixels of noise, stored uncompressed.
+QByteArray slowPicture(const QString &folder, const QByteArray &name)
+{
+    QImage noise(4000, 3000, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            line[x] = 0xFF000000u | (state >> 8);
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(100); // no compression: quick to write, still slow to decode
+    writer.write(noise);
+    return Fixtures::writeFile(folder, name, bytes);
+}
+
+} // namespace
+
+void TestMainWindow::aSlowPictureDoesNotHoldTheWindowAndMovingOnCallsItOff()
+{
+    const QByteArray slow = slowPicture(m_fixture->folder.path(), "slow.png");
+    const QByteArray red = m_fixture->photo("red.png", Qt::red);
+    const QByteArray blue = m_fixture->photo("blue.png", Qt::blue);
+    auto *loader = m_fixture->window.findChild<PreviewLoader *>();
+    auto *preloader = m_fixture->window.findChild<PicturePreloader *>();
+    m_fixture->desktop.fileAnswers.append({ slow, red, blue });
+    m_fixture->click("addImagesButton");
+    if (!loader->waiting())
+        QSKIP("this machine decoded the slow picture at once");
+
+    // The window went on without the picture: its name is ready, the preview busy with what it showed.
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"slow"_qs);
+    QCOMPARE(m_fixture->child("preview")->cursor().shape(), Qt::BusyCursor);
+
+    // ">>": the next photo, and the decode no longer wanted stops: only red and blue (decoded ahead) are
+    // ever decoded.
+    m_fixture->click("nextButton");
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"red"_qs);
+    m_fixture->waitForPicture();
+    QVERIFY(m_fixture->previewColourAt({ 300, 200 }).red() > 250);
+    QCOMPARE(m_fixture->child("preview")->cursor().shape(), Qt::ArrowCursor);
+    QTRY_VERIFY(!preloader->busy());
+    QCOMPARE(preloader->cache().count(), 2);
+    QVERIFY(m_fixture->desktop.messages.isEmpty());
+
+    // Back to it; the window then closes while it decodes.
+    m_fixture->click("previousButton");
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"slow"_qs);
+}
+
+void TestMainWindow::returnOnAPictureOnItsWayRenamesOnceItIsShown()
+{
+    const QByteArray slow = slowPicture(m_fixture->folder.path(), "slow.png");
+    const QByteArray red = m_fixture->photo("red.png", Qt::red);
+    auto *loader = m_fixture->window.findChild<PreviewLoader *>();
+    m_fixture->desktop.fileAnswers.append({ slow, red });
+    m_fixture->click("addImagesButton");
+    if (!loader->waiting())
+        QSKIP("this machine decoded the slow picture at once");
+
+    QLineEdit *name = m_fixture->box("nameEdit");
+    QTest::keyClicks(name, u"noise"_qs);
+    QTest::keyClick(name, Qt::Key_Return);
+    // Not yet: the photo has not been seen.
+    QVERIFY(QFile::exists(QFile::decodeName(slow)));
+    QCOMPARE(m_fixture->items().size(), 2);
+
+    // Once it is shown, the rename goes ahead and the next photo follows.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_fixture->folder.path() + u"/noise.png"_qs), 20000);
+    QVERIFY(!QFile::exists(QFile::decodeName(slow)));
+    QTRY_COMPARE(name->text(), u"red"_qs);
+    QCOMPARE(m_fixture->items(), Paths({ red }));
+}
+
+void TestMainWindow::aPictureThatFailsLaterStillSaysSo()
+{
+    // Broken far into its data: the failure comes when the decode gets there, quickly or not.
+    QByteArray broken = Fixtures::readFile(slowPicture(m_fixture->folder.path(), "broken.png"));
+    for (qsizetype i = broken.size() / 2; i < broken.size() / 2 + 4096; ++i)
+        broken[i] = char(0xA5);
+    const QByteArray path = Fixtures::writeFile(m_fixture->folder.path(), "broken.png", broken);
+    m_fixture->addImages({ path });
+    QTRY_COMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages[0].caption, u"Ops..."_qs);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"broken"_qs);
 }
 
 QTEST_MAIN(TestMainWindow)

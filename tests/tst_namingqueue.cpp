@@ -127,29 +127,35 @@ void TestNamingQueue::decodesAheadTheNeighboursOfEachPhotoShown()
     const Paths photos = listPhotos(4);
     QVERIFY(m_queue->photosToDecodeAhead().isEmpty()); // nothing shown yet
 
-    // Each step: the row it reaches, then the rows decoded ahead: the one ">>" shows, then the one "<<"
-    // shows.
+    // Each step: the row it reaches, then the rows decoded ahead: the one Return and ">>" show; the one
+    // "<<" shows only after moving backwards, as renamed photos leave the list.
     const auto stepAndExpect = [&](int step, int row, const Rows &ahead) {
         m_queue->selectRow(m_queue->stepBy(step)->row);
         QCOMPARE(m_queue->photos().currentRow(), row);
         QCOMPARE(rowsOf(m_queue->photosToDecodeAhead()), ahead);
     };
-    stepAndExpect(1, 0, { 1, 3 });
-    stepAndExpect(1, 1, { 2, 0 });
+    stepAndExpect(1, 0, { 1 });
+    stepAndExpect(1, 1, { 2 });
     stepAndExpect(-1, 0, { 1, 3 });
     stepAndExpect(-1, 3, { 0, 2 });
+    stepAndExpect(1, 0, { 1 });
 
-    // After a rename the photo leaves and its follower's neighbours are decoded ahead.
+    // After a rename the photo leaves and the one after its follower is decoded ahead.
     m_queue->selectRow(1);
     QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".png" }).next,
              NamingQueue::AfterRename::ShowSelected);
     QCOMPARE(m_queue->currentPhoto(), photos[2]);
-    QCOMPARE(m_queue->photosToDecodeAhead(), Paths({ photos[3], photos[0] }));
-
-    // Two photos left: the other one is both neighbours.
+    QCOMPARE(m_queue->photosToDecodeAhead(), Paths({ photos[3] }));
+    // Also after moving backwards and renaming: renaming goes forwards.
+    m_queue->stepBy(-1);
     m_queue->renameCurrent({ {}, {}, "beach", {}, ".png" });
+    QCOMPARE(m_queue->photosToDecodeAhead(), Paths({ photos[0] }));
+
+    // Renamed photos that stay in the list: both neighbours, the next first.
+    m_queue->options().removeRenamedFromList = false;
     QCOMPARE(m_queue->photosToDecodeAhead(), Paths({ photos[0], photos[0] }));
     // One left: nothing to decode ahead.
+    m_queue->options().removeRenamedFromList = true;
     m_queue->renameCurrent({ {}, {}, "beach", {}, ".png" });
     QCOMPARE(m_queue->photos().count(), 1);
     QVERIFY(m_queue->photosToDecodeAhead().isEmpty());

@@ -32,6 +32,7 @@ private slots:
     void zeroLengthFileIsAnEmptyPicture();
     void turnsPhotosUpright();
     void showsLargeCameraPhotos();
+    void aFileOfHolesIsNoPicture();
 
 private:
     static QString failureOf(const QByteArray &path)
@@ -216,6 +217,19 @@ void TestPictureLoader::showsLargeCameraPhotos()
         = Fixtures::writeImage(m_folder->path(), "big.jpg", { 9000, 6000 }, Qt::darkCyan, "jpeg");
     const Picture picture = PictureLoader::load(path);
     QCOMPARE(picture.size, QSize(9000, 6000));
+}
+
+void TestPictureLoader::aFileOfHolesIsNoPicture()
+{
+    // A JPEG's header, then 4 GB that take no disk (a sparse file): its decoder would read zeros for a
+    // minute.
+    const QByteArray header = Fixtures::encodedImage(QSize(8, 8), Qt::red, "jpeg").left(200);
+    const QByteArray path = Fixtures::writeFile(m_folder->path(), "holes.jpg", header);
+    QFile file(QFile::decodeName(path));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(qint64(4) << 30));
+    file.close();
+    QCOMPARE(failureOf(path), u"This file is mostly empty space, so it holds no picture."_qs);
 }
 
 QTEST_GUILESS_MAIN(TestPictureLoader)

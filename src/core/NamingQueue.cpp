@@ -28,8 +28,9 @@ void NamingQueue::selectRow(int row)
         m_currentPhoto = m_photos->at(m_photos->currentRow());
 }
 
-std::optional<NamingQueue::Step> NamingQueue::stepBy(int step) const
+std::optional<NamingQueue::Step> NamingQueue::stepBy(int step)
 {
+    m_movingBackwards = step < 0;
     const int count = m_photos->count();
     const int row = m_photos->currentRow();
     if (count < 1)
@@ -48,7 +49,10 @@ QList<QByteArray> NamingQueue::photosToDecodeAhead() const
     const int count = m_photos->count();
     if (row < 0 || count < 2)
         return {};
-    return { m_photos->at((row + 1) % count), m_photos->at((row + count - 1) % count) };
+    QList<QByteArray> ahead { m_photos->at((row + 1) % count) };
+    if (m_movingBackwards || !m_options.removeRenamedFromList)
+        ahead.append(m_photos->at((row + count - 1) % count));
+    return ahead;
 }
 
 void NamingQueue::addChosen(const QList<QByteArray> &paths)
@@ -172,6 +176,7 @@ NamingQueue::RenameOutcome NamingQueue::renameCurrent(const NameParts &typed)
 {
     if (!hasSelection() || typed.name.isEmpty())
         return {};
+    m_movingBackwards = false;
     // A folder or a device is no photo; a photo gone meanwhile is left to the rename to report.
     const FileSystem::EntryKind kind = FileSystem::entryKind(m_currentPhoto);
     if (kind == FileSystem::EntryKind::Folder || kind == FileSystem::EntryKind::Other)

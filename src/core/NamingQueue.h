@@ -74,10 +74,12 @@ public:
 
     /// Where "<<" (-1), ">>" (+1) or staying (0) leads from the selected row. From the last photo ">>"
     /// goes on to the first, passing the end; from the first "<<" goes to the last. None in an empty list.
-    std::optional<Step> stepBy(int step) const;
+    /// Remembers which way the user travels.
+    std::optional<Step> stepBy(int step);
 
-    /// The photos to decode ahead while the selected one is shown: the one ">>" shows next, then the one
-    /// "<<" shows.
+    /// The photos to decode ahead while the selected one is shown: the one that Return and ">>" show next;
+    /// then the one "<<" shows, but only when the user has just moved backwards or renamed photos stay in
+    /// the list (otherwise going back is rare, and its decode would only delay the next photo's).
     QList<QByteArray> photosToDecodeAhead() const;
 
     /// Appends the chosen paths that the list does not hold yet and selects the list's first photo.
@@ -129,6 +131,7 @@ private:
     PhotoList *m_photos;
     Options m_options;
     QByteArray m_currentPhoto;
+    bool m_movingBackwards = false; // the last step was "<<"
     QList<Rename> m_done;
     QList<Rename> m_undone;
 };

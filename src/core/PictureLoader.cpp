@@ -164,6 +164,9 @@ Failure tooLarge(QSize size)
         Text::tr("This picture is %1 x %2 pixels, too large to show.").arg(size.width()).arg(size.height()));
 }
 
+// Above this a file that takes far less room on its disk than its size is refused as mostly holes.
+constexpr qint64 SparseThreshold = qint64(64) << 20;
+
 // Above this a decode must also come from a file large enough for the size its header claims.
 constexpr qint64 PlausibilityThreshold = qint64(64) << 20;
 
@@ -313,6 +316,45 @@ int webpOrientation(QIODevice &device, qint64 fileSize)
     return orientation;
 }
 
+Failure calledOff()
+{
+    return Failure(Text::tr("The picture is no longer wanted."));
+}
+
+// The file as a decoder reads it, which stops with a read error as soon as the decode is called off: a
+// decoder busy with a large or endless file lets go at once when the user moves on.
+class CancellableReader : public QIODevice
+{
+public:
+    CancellableReader(QIODevice &source, const std::atomic<bool> *cancelled)
+        : m_source(source)
+        , m_cancelled(cancelled)
+    {
+        m_source.seek(0);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_source.size(); }
+    bool seek(qint64 position) override { return QIODevice::seek(position) && m_source.seek(position); }
+    bool calledOff() const { return m_cancelled && m_cancelled->load(); }
+
+protected:
+    qint64 readData(char *data, qint64 most) override
+    {
+        if (calledOff()) {
+            setErrorString(QStringLiteral("cancelled"));
+            return -1;
+        }
+        // In steps, so that a call-off is seen between them.
+        return m_source.read(data, std::min<qint64>(most, qint64(1) << 20));
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QIODevice &m_source;
+    const std::atomic<bool> *m_cancelled;
+};
+
 } // namespace
 
 PictureFile::PictureFile(const QByteArray &path)
@@ -329,15 +371,19 @@ PictureFile::PictureFile(const QByteArray &path)
 
 PictureFile::~PictureFile() = default;
 
-Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
+Picture PictureFile::decode(const PreviewFit::DecodeTarget &target, const std::atomic<bool> *cancelled)
 {
     if (identity().size == 0)
         return { {}, {}, identity() };
     if (!signatureMatches(m_format->signature, m_device.peek(16)))
         throw Failure(Text::tr("Wrong image format"));
+    // A large file that is mostly holes reads as gigabytes of zeros: no camera writes one, and a decoder
+    // would spend minutes on it.
+    if (identity().size > SparseThreshold && m_file.allocatedBytes() < identity().size / 8)
+        throw Failure(Text::tr("This file is mostly empty space, so it holds no picture."));
 
     if (m_format->engine != Engine::Qt)
-        return decodeWithLibrary(target);
+        return decodeWithLibrary(target, cancelled);
 
     // Read before the decoder takes the header from the file.
     const QByteArray head = m_device.peek(65536);
@@ -347,7 +393,10 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
         throw Failure(Text::tr("This icon lists parts that its file does not hold."));
 
     limitQtAllocations();
-    QImageReader reader(&m_device, m_format->qtFormat);
+    const int webpTurn
+        = m_format->signature == Signature::Webp ? webpOrientation(m_device, identity().size) : 1;
+    CancellableReader device(m_device, cancelled);
+    QImageReader reader(&device, m_format->qtFormat);
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
     // Photos from phones record their orientation instead of turning the pixels; show them upright.
@@ -356,8 +405,6 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
     // The size is read from the header, so that the picture can be decoded at the size it is drawn. A
     // header that claims an empty picture says nothing useful: the decoded picture is taken as it comes.
     const QSize stored = reader.size();
-    const int webpTurn
-        = m_format->signature == Signature::Webp ? webpOrientation(m_device, identity().size) : 1;
     const bool turned = (reader.transformation() & QImageIOHandler::TransformationRotate90) || webpTurn >= 5;
     QSize wanted;
     if (!stored.isEmpty()) {
@@ -383,6 +430,8 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
     }
     QImage image;
     if (!reader.read(&image)) {
+        if (device.calledOff())
+            throw calledOff();
         if (m_format->signature == Signature::None)
             throw Failure(Text::tr("JPEG error"));
         throw Failure(reader.errorString());
@@ -396,15 +445,24 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target)
     return { image, own, identity() };
 }
 
-Picture PictureFile::decodeWithLibrary(const PreviewFit::DecodeTarget &target)
+Picture PictureFile::decodeWithLibrary(const PreviewFit::DecodeTarget &target,
+                                       const std::atomic<bool> *cancelled)
 {
     // These decoders take the whole file; a file larger than the memory a picture may take is no picture.
     const qint64 size = identity().size;
     if (size > MemoryBudget)
         throw Failure(Text::tr("This file is too large to show."));
-    const QByteArray content = m_device.read(size);
-    if (content.size() != size)
-        throw Failure(Text::tr("Stream read error"));
+    QByteArray content;
+    content.reserve(size);
+    CancellableReader device(m_device, cancelled);
+    while (content.size() < size) {
+        const QByteArray step = device.read(std::min<qint64>(size - content.size(), qint64(4) << 20));
+        if (device.calledOff())
+            throw calledOff();
+        if (step.isEmpty())
+            throw Failure(Text::tr("Stream read error"));
+        content += step;
+    }
     const Decoders::SizeCheck check = [this, size](QSize own) {
         const qint64 pixels = qint64(own.width()) * own.height();
         if (pixels * 4 > MemoryBudget)

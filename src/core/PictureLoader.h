@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <atomic>
 #include <memory>
 
 // Runs on any thread: it touches no widget and keeps no state between calls.
@@ -25,12 +26,13 @@ public:
     const FileSystem::FileIdentity &identity() const { return m_file.identity(); }
 
     /// Checks the format's signature and decodes at the size the target needs. Throws Failure with the
-    /// text to show the user when the content cannot be shown.
-    Picture decode(const PreviewFit::DecodeTarget &target = {});
+    /// text to show the user when the content cannot be shown, or when the flag is raised meanwhile (the
+    /// decode is no longer wanted: reading the file stops at once).
+    Picture decode(const PreviewFit::DecodeTarget &target = {}, const std::atomic<bool> *cancelled = nullptr);
 
 private:
     /// The formats that Qt's plugins do not read, decoded by their own libraries from the whole file.
-    Picture decodeWithLibrary(const PreviewFit::DecodeTarget &target);
+    Picture decodeWithLibrary(const PreviewFit::DecodeTarget &target, const std::atomic<bool> *cancelled);
 
     FileSystem::ReadOnlyFile m_file;
     QFile m_device;

@@ -1,5 +1,6 @@
 #include "PicturePreloader.h"
 
+#include "Failure.h"
 #include "PictureLoader.h"
 
 PicturePreloader::PicturePreloader(qint64 cacheBytes, QObject *parent)
@@ -15,6 +16,9 @@ PicturePreloader::~PicturePreloader()
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
         m_queue.clear();
+        // The decode under way stops reading its file: closing the window does not wait for it.
+        if (m_current)
+            *m_current->cancelled = true;
     }
     m_wakeWorker.notify_all();
     m_worker.join();
@@ -33,18 +37,27 @@ void PicturePreloader::work()
         m_current = job;
         lock.unlock();
 
-        std::optional<Picture> picture;
+        Result result { job, std::nullopt, {} };
         try {
-            picture = PictureLoader::load(job.path, job.target);
+            PictureLoader::PictureFile file(job.path);
+            result.picture = file.decode(job.target, job.cancelled.get());
+        } catch (const Failure &failure) {
+            result.failure = failure.message();
+        } catch (const std::bad_alloc &) {
+            result.failure = QStringLiteral("Out of memory");
         } catch (...) {
-            // Dropped here: the file is decoded again when it is shown, and that decode reports the failure.
+            result.failure = QStringLiteral("Unknown error");
         }
 
         lock.lock();
+        result.job.wanted = m_current->wanted; // may have been asked for meanwhile
         m_current.reset();
-        m_results.push_back({ job, std::move(picture) });
+        // A decode that was called off is dropped: nobody wants it, and its failure says nothing.
+        if (!*job.cancelled) {
+            m_results.push_back(std::move(result));
+            QMetaObject::invokeMethod(this, &PicturePreloader::collectResults, Qt::QueuedConnection);
+        }
         m_jobFinished.notify_all();
-        QMetaObject::invokeMethod(this, &PicturePreloader::collectResults, Qt::QueuedConnection);
     }
 }
 
@@ -56,27 +69,67 @@ void PicturePreloader::collectResults()
         results.swap(m_results);
     }
     for (const Result &result : results) {
-        if (!result.picture)
-            continue;
-        m_cache.insert(result.job.path, result.job.target, *result.picture);
-        emit pictureDecoded(result.job.path, result.job.target, *result.picture);
+        if (result.picture) {
+            m_cache.insert(result.job.path, result.job.target, *result.picture);
+            emit pictureDecoded(result.job.path, result.job.target, *result.picture);
+        } else if (result.job.wanted) {
+            emit decodeFailed(result.job.path, result.failure);
+        }
     }
+}
+
+std::optional<PicturePreloader::Result> PicturePreloader::takeResult(const QByteArray &path,
+                                                                     const PreviewFit::DecodeTarget &target)
+{
+    const auto found = std::find_if(m_results.begin(), m_results.end(),
+                                    [&](const Result &result) { return result.job.sameAs(path, target); });
+    if (found == m_results.end())
+        return std::nullopt;
+    Result result = std::move(*found);
+    m_results.erase(found);
+    return result;
+}
+
+std::optional<Picture> PicturePreloader::request(const QByteArray &path,
+                                                 const PreviewFit::DecodeTarget &target,
+                                                 std::chrono::milliseconds grace)
+{
+    PictureLoader::PictureFile file(path);
+    collectResults();
+    if (const std::optional<Picture> ready = m_cache.find(path, file.identity(), target))
+        return *ready;
+
+    std::unique_lock lock(m_mutex);
+    // The user moved on: a decode under way of another photo is called off, unless it is this one.
+    if (m_current && !m_current->sameAs(path, target))
+        *m_current->cancelled = true;
+    std::erase_if(m_queue, [&](const Job &job) { return job.sameAs(path, target); });
+    if (m_current && m_current->sameAs(path, target) && !*m_current->cancelled)
+        m_current->wanted = true;
+    else
+        m_queue.push_front({ path, target, true });
+    m_wakeWorker.notify_one();
+
+    const auto decided = [&] {
+        return std::any_of(m_results.begin(), m_results.end(),
+                           [&](const Result &result) { return result.job.sameAs(path, target); });
+    };
+    const bool ready = grace == std::chrono::milliseconds::max()
+        ? (m_jobFinished.wait(lock, decided), true)
+        : m_jobFinished.wait_for(lock, grace, decided);
+    if (!ready)
+        return std::nullopt;
+    Result result = *takeResult(path, target);
+    lock.unlock();
+    if (!result.picture)
+        throw Failure(result.failure);
+    m_cache.insert(path, target, *result.picture);
+    return result.picture;
 }
 
 Picture PicturePreloader::picture(const QByteArray &path, const PreviewFit::DecodeTarget &target)
 {
-    PictureLoader::PictureFile file(path);
-    const Job job { path, target };
-    {
-        // When the worker is decoding this very picture, waiting for it is quicker than starting over.
-        std::unique_lock lock(m_mutex);
-        m_jobFinished.wait(lock, [&] { return m_current != job; });
-        std::erase(m_queue, job);
-    }
-    collectResults();
-    if (const std::optional<Picture> ready = m_cache.find(path, file.identity(), target))
-        return *ready;
-    return file.decode(target);
+    return *request(path, target, std::chrono::milliseconds::max());
 }
 
 void PicturePreloader::prefetch(const QList<QByteArray> &paths, const PreviewFit::DecodeTarget &target)
@@ -84,11 +137,17 @@ void PicturePreloader::prefetch(const QList<QByteArray> &paths, const PreviewFit
     collectResults();
     {
         const std::lock_guard lock(m_mutex);
-        m_queue.clear();
+        std::erase_if(m_queue, [](const Job &job) { return !job.wanted; });
+        const bool currentWanted = m_current
+            && (m_current->wanted || std::any_of(paths.begin(), paths.end(), [&](const QByteArray &path) {
+                                       return m_current->sameAs(path, target);
+                                   }));
+        if (m_current && !currentWanted)
+            *m_current->cancelled = true;
         for (const QByteArray &path : paths) {
-            const Job job { path, target };
-            if (!m_cache.holds(path, target) && m_current != job)
-                m_queue.push_back(job);
+            if (!m_cache.holds(path, target)
+                && !(m_current && m_current->sameAs(path, target) && !*m_current->cancelled))
+                m_queue.push_back({ path, target });
         }
     }
     m_wakeWorker.notify_one();

@@ -7,15 +7,20 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QString>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
 
-/// Decodes pictures ahead on one worker thread, so that the photo shown next is ready when it is asked
-/// for. Its methods run on the thread that made it (the window's); only the decoding runs on the worker.
+/// Decodes pictures on one worker thread: the photo to show now first, then the ones the user is likely to
+/// see next. Its methods run on the thread that made it (the window's); only the decoding runs on the
+/// worker, and a decode no longer wanted stops reading its file at once.
 class PicturePreloader : public QObject
 {
     Q_OBJECT
@@ -24,11 +29,20 @@ public:
     explicit PicturePreloader(qint64 cacheBytes = 64 * 1024 * 1024, QObject *parent = nullptr);
     ~PicturePreloader() override;
 
-    /// The picture at the path, for showing now. The file is opened now, so it fails exactly as a
-    /// decode on the spot would; a picture decoded ahead is used only when it came from this very file.
+    /// Asks for the picture at the path, to show now. The file is opened here, so that one that cannot be
+    /// opened fails at once. A picture decoded ahead from this very file is returned at once; otherwise
+    /// the decode is waited for up to the grace period. When it is not ready by then, none is returned and
+    /// the picture comes later through pictureDecoded, or its failure through decodeFailed. Throws Failure
+    /// for a file that cannot be opened, or a decode that fails within the grace period.
+    std::optional<Picture> request(const QByteArray &path, const PreviewFit::DecodeTarget &target,
+                                   std::chrono::milliseconds grace);
+
+    /// The picture at the path, waiting for its decode however long it takes. Throws Failure as a decode
+    /// on the spot would.
     Picture picture(const QByteArray &path, const PreviewFit::DecodeTarget &target);
 
-    /// Decodes these pictures ahead, first to last, in place of what was waiting to be decoded.
+    /// Decodes these pictures ahead, first to last, in place of what was waiting to be decoded; a photo
+    /// asked for to be shown stays first.
     void prefetch(const QList<QByteArray> &paths, const PreviewFit::DecodeTarget &target);
 
     /// True while the worker has something to do or is doing it.
@@ -36,25 +50,35 @@ public:
     const PictureCache &cache() const { return m_cache; }
 
 signals:
-    /// A picture decoded ahead is ready (emitted on the window's thread).
+    /// A picture is decoded (emitted on the window's thread).
     void pictureDecoded(const QByteArray &path, const PreviewFit::DecodeTarget &target,
                         const Picture &picture);
+    /// A picture asked for with request() could not be decoded (emitted on the window's thread).
+    void decodeFailed(const QByteArray &path, const QString &message);
 
 private:
     struct Job
     {
         QByteArray path;
         PreviewFit::DecodeTarget target;
-        bool operator==(const Job &) const = default;
+        bool wanted = false; // asked for to be shown: its failure is reported
+        std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
+        bool sameAs(const QByteArray &otherPath, const PreviewFit::DecodeTarget &otherTarget) const
+        {
+            return path == otherPath && target == otherTarget;
+        }
     };
     struct Result
     {
         Job job;
         std::optional<Picture> picture; // none when the file could not be decoded
+        QString failure;
     };
 
     void work();
     void collectResults();
+    /// Takes the result of this decode out of those waiting to be collected, if it is there.
+    std::optional<Result> takeResult(const QByteArray &path, const PreviewFit::DecodeTarget &target);
 
     PictureCache m_cache;
 

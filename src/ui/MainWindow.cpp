@@ -173,6 +173,22 @@ void MainWindow::connectHandlers()
             [this](int step) { runGuarded(m_reportFailure, [&] { goToPhoto(step, true); }); });
     connect(&m_naming->photos(), &PhotoList::currentRowChanged, m_controls.photoListView,
             &PhotoListView::showCurrentRow);
+    // A picture that was on its way: a rename asked for meanwhile goes ahead once it is shown, or once
+    // its failure has been said.
+    const auto renameIfAsked = [this] {
+        if (const std::optional<NameParts> typed = std::exchange(m_renameWhenShown, std::nullopt))
+            renameCurrentPhotoTo(*typed);
+    };
+    connect(m_previewLoader, &PreviewLoader::pictureShown, this,
+            [this, renameIfAsked] { runGuarded(m_reportFailure, renameIfAsked); });
+    connect(m_previewLoader, &PreviewLoader::pictureFailed, this,
+            [this, renameIfAsked](const QByteArray &path, const QString &message) {
+                runGuarded(m_reportFailure, [&] {
+                    if (path == m_naming->currentPhoto())
+                        showFailure(message);
+                    renameIfAsked();
+                });
+            });
     bind(m_previewLoader, &PreviewLoader::sharperPictureWanted, [this] {
         if (!m_naming->currentPhoto().isEmpty())
             decodeAhead({ m_naming->currentPhoto() });
@@ -297,6 +313,7 @@ void MainWindow::showSelectedPhoto()
     if (!m_naming->hasSelection())
         return;
     const QByteArray path = m_naming->currentPhoto();
+    m_renameWhenShown.reset(); // the user moved on before that picture came
     // The boxes are filled whether or not the picture loads; a failure is passed on afterwards.
     std::exception_ptr loadFailure;
     try {
@@ -361,6 +378,14 @@ void MainWindow::renameCurrentPhoto()
                             m_controls.nameEdit->fileName(),
                             m_controls.suffixEdit->fileName(),
                             m_controls.extensionEdit->fileName() };
+    if (m_previewLoader->waiting())
+        m_renameWhenShown = typed;
+    else
+        renameCurrentPhotoTo(typed);
+}
+
+void MainWindow::renameCurrentPhotoTo(const NameParts &typed)
+{
     const NamingQueue::RenameOutcome outcome = m_naming->renameCurrent(typed);
     if (outcome.next == NamingQueue::AfterRename::Refused)
         m_desktop.showMessage(

@@ -59,7 +59,10 @@ private:
     void goToPhoto(int step, bool readyTheNameBox);
     void readyNameBox();
     void sayListIsDone();
+    /// Renames the photo shown to the name in the boxes; when its picture is still on its way, once it is
+    /// shown (or has failed), so that no name is given to a photo the user has not seen.
     void renameCurrentPhoto();
+    void renameCurrentPhotoTo(const NameParts &typed);
     void moveOnAfterRename(const NamingQueue::RenameOutcome &outcome);
     /// Takes back the rename (the last when none is given) and shows its photo.
     void undoRename(std::optional<qsizetype> rename = std::nullopt);
@@ -93,4 +96,5 @@ private:
     QAction *m_redoAction = nullptr;
 
     AboutDialog *m_aboutDialog = nullptr;
+    std::optional<NameParts> m_renameWhenShown; // Return pressed while the picture was on its way
 };

@@ -15,13 +15,33 @@ PreviewLoader::PreviewLoader(PreviewWidget &preview, QObject *parent)
     m_sharperDecode->setInterval(200);
     connect(&m_preview, &PreviewWidget::sharperPictureWanted, m_sharperDecode, qOverload<>(&QTimer::start));
     connect(m_sharperDecode, &QTimer::timeout, this, &PreviewLoader::sharperPictureWanted);
-    connect(m_preloader, &PicturePreloader::pictureDecoded, this, &PreviewLoader::showSharperPicture);
+    connect(m_preloader, &PicturePreloader::pictureDecoded, this, &PreviewLoader::showDecodedPicture);
+    connect(m_preloader, &PicturePreloader::decodeFailed, this, &PreviewLoader::reportFailure);
 }
+
+// How long the window waits for a decode before it goes on without the picture: a photo decoded in this
+// time appears at once, without a busy cursor flickering over the previous one.
+constexpr std::chrono::milliseconds DecodeGrace(40);
 
 void PreviewLoader::show(const QByteArray &path)
 {
     m_shown = path;
-    m_preview.showPicture(m_preloader->picture(path, target()));
+    stopWaiting();
+    const std::optional<Picture> picture = m_preloader->request(path, target(), DecodeGrace);
+    if (picture) {
+        m_preview.showPicture(*picture);
+        return;
+    }
+    m_waitingFor = path;
+    m_preview.setCursor(Qt::BusyCursor);
+}
+
+void PreviewLoader::stopWaiting()
+{
+    if (m_waitingFor.isEmpty())
+        return;
+    m_waitingFor.clear();
+    m_preview.unsetCursor();
 }
 
 void PreviewLoader::decodeAhead(const QList<QByteArray> &paths)
@@ -35,10 +55,25 @@ PreviewFit::DecodeTarget PreviewLoader::target() const
     return { area, m_preview.stretch(), m_preview.proportional() };
 }
 
-void PreviewLoader::showSharperPicture(const QByteArray &path, const PreviewFit::DecodeTarget &target,
+void PreviewLoader::showDecodedPicture(const QByteArray &path, const PreviewFit::DecodeTarget &target,
                                        const Picture &picture)
 {
-    // Only for the photo on screen, from the same file, at the size the preview draws now.
+    if (path == m_waitingFor) {
+        // The photo asked for, which was not ready at once (decoded for the size the preview had then).
+        stopWaiting();
+        m_preview.showPicture(picture);
+        emit pictureShown(path);
+        return;
+    }
+    // A sharper picture: only for the photo on screen, from the same file, at the size the preview draws now.
     if (path == m_shown && picture.source == m_preview.picture().source && target == this->target())
         m_preview.showPicture(picture);
+}
+
+void PreviewLoader::reportFailure(const QByteArray &path, const QString &message)
+{
+    if (path != m_waitingFor)
+        return;
+    stopWaiting();
+    emit pictureFailed(path, message);
 }

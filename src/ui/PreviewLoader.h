@@ -20,24 +20,35 @@ class PreviewLoader : public QObject
 public:
     PreviewLoader(PreviewWidget &preview, QObject *parent = nullptr);
 
-    /// Shows the photo's picture. Throws Failure when it cannot be shown; the preview then keeps what it
-    /// showed.
+    /// Shows the photo's picture: at once when it was decoded ahead or decodes quickly; otherwise the
+    /// preview keeps what it showed, with a busy cursor, until the decode ends (pictureShown or
+    /// pictureFailed follow). Throws Failure when the file cannot be opened, or its picture fails at once;
+    /// the preview then keeps what it showed.
     void show(const QByteArray &path);
+    /// True while the photo asked for last is still being decoded.
+    bool waiting() const { return !m_waitingFor.isEmpty(); }
     /// Decodes these photos ahead, in this order, in place of what was waiting.
     void decodeAhead(const QList<QByteArray> &paths);
 
 signals:
     /// The photo shown is drawn larger than it was decoded, and resizing has settled.
     void sharperPictureWanted();
+    /// The picture of the photo asked for last, which was not ready at once, is on screen now.
+    void pictureShown(const QByteArray &path);
+    /// The picture of the photo asked for last, which was not ready at once, cannot be shown.
+    void pictureFailed(const QByteArray &path, const QString &message);
 
 private:
     /// How the preview draws now: what pictures are decoded for.
     PreviewFit::DecodeTarget target() const;
-    void showSharperPicture(const QByteArray &path, const PreviewFit::DecodeTarget &target,
+    void showDecodedPicture(const QByteArray &path, const PreviewFit::DecodeTarget &target,
                             const Picture &picture);
+    void reportFailure(const QByteArray &path, const QString &message);
+    void stopWaiting();
 
     PreviewWidget &m_preview;
     PicturePreloader *m_preloader;
     QTimer *m_sharperDecode; // waits for resizing to settle before decoding the photo again
-    QByteArray m_shown; // the path of the photo last shown
+    QByteArray m_shown; // the path of the photo last asked for
+    QByteArray m_waitingFor; // the same while its picture is being decoded
 };

@@ -3,6 +3,7 @@
 #include "NamingQueue.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
+#include "PreviewLoader.h"
 #include "PreviewWidget.h"
 
 #include <QApplication>
@@ -33,6 +34,15 @@ void MainWindowFixture::addImages(const QList<QByteArray> &answer)
 {
     desktop.fileAnswers.append(answer);
     click("addImagesButton");
+    waitForPicture();
+}
+
+void MainWindowFixture::waitForPicture() const
+{
+    // A large picture comes a moment after it is asked for, while the window goes on.
+    const auto *loader = window.findChild<PreviewLoader *>();
+    if (!QTest::qWaitFor([loader] { return !loader || !loader->waiting(); }, 20000))
+        QTest::qFail("the picture asked for did not come", __FILE__, __LINE__);
 }
 
 void MainWindowFixture::drop(const QList<QByteArray> &paths)

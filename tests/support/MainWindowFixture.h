@@ -38,8 +38,10 @@ public:
 
     /// Writes a picture of one colour into the folder (JPEG for ".jpg", else PNG).
     QByteArray photo(const QByteArray &name, const QColor &colour, QSize size = { 80, 60 }) const;
-    /// "Add images..." answered with these paths.
+    /// "Add images..." answered with these paths; returns once the first photo's picture is on screen.
     void addImages(const QList<QByteArray> &answer);
+    /// Waits until the picture of the photo asked for last is on screen (or has failed).
+    void waitForPicture() const;
     /// Paths handed over as a drop: appended, nothing selected or shown.
     void drop(const QList<QByteArray> &paths);
     void clickRow(int row);

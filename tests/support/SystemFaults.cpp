@@ -28,15 +28,16 @@ QString systemError(const char *what)
     return QString::fromLatin1(what) + u": "_qs + QString::fromLocal8Bit(std::strerror(errno));
 }
 
+} // namespace
+
 bool ownMountNamespace()
 {
-    // Once per thread: mounts made after this are seen by this thread alone and vanish with it.
+    // Once per thread: mounts made after this are seen by this thread, and the threads it starts from
+    // then on, alone, and vanish with them.
     thread_local const bool done
         = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     return done;
 }
-
-} // namespace
 
 OrdinaryUser::OrdinaryUser()
 {

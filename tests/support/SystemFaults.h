@@ -24,6 +24,10 @@ private:
 /// Makes a folder and everything below it reachable by an ordinary user.
 void openToEveryone(const QByteArray &folder);
 
+/// Gives this thread a mount namespace of its own, once; threads it starts afterwards share it. False
+/// when that is not allowed (it needs root).
+bool ownMountNamespace();
+
 /// A tmpfs of the given size mounted on the folder (made if needed), in a mount namespace of this
 /// thread's own, so that it is gone with the test. Empty message when it worked; else why not.
 QString mountScratch(const QByteArray &folder, qint64 bytes);

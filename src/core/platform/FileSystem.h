@@ -39,10 +39,14 @@ public:
     /// A C runtime file descriptor, for QFile::open(int, ...).
     int handle() const { return m_handle; }
     const FileIdentity &identity() const { return m_identity; }
+    /// What the file takes on its disk: far less than its size for a sparse file, whose holes read as
+    /// zeros.
+    qint64 allocatedBytes() const { return m_allocatedBytes; }
 
 private:
     int m_handle = -1;
     FileIdentity m_identity;
+    qint64 m_allocatedBytes = 0;
 };
 
 /// A file written beside the one it replaces, taking its name only once every byte is written: a failure

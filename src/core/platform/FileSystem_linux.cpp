@@ -137,6 +137,7 @@ ReadOnlyFile::ReadOnlyFile(const QByteArray &path)
     m_handle = handle;
     m_identity
         = { quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size), modifiedNanoseconds(info) };
+    m_allocatedBytes = qint64(info.st_blocks) * 512;
 }
 
 ReadOnlyFile::~ReadOnlyFile()
