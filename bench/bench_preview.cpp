@@ -8,6 +8,7 @@
 #include "PhotoList.h"
 #include "PicturePreloader.h"
 #include "PreviewFit.h"
+#include "PreviewLoader.h"
 #include "PreviewWidget.h"
 
 #include <QApplication>
@@ -152,10 +153,14 @@ ReturnTimes returnTimes(const QString &path)
             QTest::qWait(5);
         QCoreApplication::processEvents();
     };
+    auto *loader = window.findChild<PreviewLoader *>();
     const auto pressReturn = [&] {
         QElapsedTimer timer;
         timer.start();
         QTest::keyClick(name, Qt::Key_Return);
+        // A picture not ready at once comes later: the time runs until it is painted.
+        while (loader->waiting())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
         preview->repaint();
         return double(timer.nsecsElapsed()) / 1e6;
     };
