@@ -19,6 +19,7 @@ private slots:
     void reportsBrokenFiles_data();
     void reportsBrokenFiles();
     void decodesAtTheDrawnSize();
+    void embeddedPreviewsComeFromTheFileItself();
 
 private:
     Picture load(const QByteArray &name, const QByteArray &content) const
@@ -195,6 +196,47 @@ void TestPhotoFormats::decodesAtTheDrawnSize()
         QCOMPARE(picture.size, QSize(800, 600));
         QVERIFY2(picture.image.width() <= 200 && picture.image.height() <= 150, name.constData());
     }
+}
+
+void TestPhotoFormats::embeddedPreviewsComeFromTheFileItself()
+{
+    // A camera's JPEG: red, turned a quarter by its EXIF orientation, with a blue thumbnail of its own.
+    QImage red(1600, 1200, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(160, 120, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const QByteArray jpeg = Fixtures::writeFile(m_folder->path(), "IMG_0042.JPG",
+                                                CameraFormats::jpegWithThumbnail(red, blue, 6));
+    const std::optional<Picture> thumbnail = PictureLoader::embeddedPreview(jpeg);
+    QVERIFY(thumbnail);
+    QCOMPARE(thumbnail->size, QSize(1200, 1600)); // drawn as the photo will be
+    QCOMPARE(thumbnail->image.size(), QSize(120, 160));
+    QVERIFY(near(thumbnail->image.pixelColor(60, 80), Qt::blue));
+    // The photo itself, once decoded, is the red one, upright the same way.
+    const Picture photo = PictureLoader::load(jpeg);
+    QCOMPARE(photo.size, QSize(1200, 1600));
+    QCOMPARE(photo.source, thumbnail->source);
+
+    // A phone's HEIC with a thumbnail.
+    const QByteArray heic
+        = Fixtures::writeFile(m_folder->path(), "IMG_0043.HEIC",
+                              CameraFormats::heif(CameraFormats::redOverBlue({ 640, 480 }), false, 1, 96));
+    const std::optional<Picture> heicThumbnail = PictureLoader::embeddedPreview(heic);
+    QVERIFY(heicThumbnail);
+    QCOMPARE(heicThumbnail->size, QSize(640, 480));
+    QVERIFY(heicThumbnail->image.width() <= 96 && heicThumbnail->image.height() <= 96);
+    QVERIFY(near(heicThumbnail->image.pixelColor(heicThumbnail->image.width() / 2, 10), Qt::red));
+
+    // Files without one: none, never another file's.
+    for (const auto &[name, content] :
+         { std::pair { QByteArray("plain.jpg"), Fixtures::encodedImage(red, "jpeg") },
+           std::pair { QByteArray("plain.heic"),
+                       CameraFormats::heif(CameraFormats::redOverBlue({ 64, 48 }), false) },
+           std::pair { QByteArray("a.png"), Fixtures::encodedImage(red, "png") },
+           std::pair { QByteArray("broken.jpg"),
+                       QByteArray::fromHex("ffd8ffe100104578696600004949") + QByteArray("*\0", 2) } })
+        QVERIFY2(!PictureLoader::embeddedPreview(Fixtures::writeFile(m_folder->path(), name, content)),
+                 name.constData());
 }
 
 QTEST_GUILESS_MAIN(TestPhotoFormats)

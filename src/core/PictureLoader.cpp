@@ -5,6 +5,7 @@
 #include "decoders/Decoders.h"
 #include "platform/FileSystem.h"
 
+#include <QBuffer>
 #include <QByteArrayView>
 #include <QCoreApplication>
 #include <QFile>
@@ -294,6 +295,63 @@ int exifOrientation(QByteArrayView exif)
     return 1;
 }
 
+// Where a JPEG's EXIF block keeps its thumbnail: the offset and length that its second directory gives,
+// within the TIFF structure. Empty when it has none.
+std::pair<qint64, qint64> exifThumbnailPlace(QByteArrayView exif)
+{
+    if (exif.size() < 8)
+        return {};
+    const bool little = exif.startsWith("II");
+    const auto number = [&](qint64 at, int bytes) -> qint64 {
+        if (at < 0 || at + bytes > exif.size())
+            return -1;
+        quint32 value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value = (value << 8) | uchar(exif[at + (little ? bytes - 1 - i : i)]);
+        return value;
+    };
+    const qint64 first = number(4, 4);
+    const qint64 firstCount = number(first, 2);
+    if (first < 0 || firstCount < 0)
+        return {};
+    const qint64 second = number(first + 2 + firstCount * 12, 4);
+    const qint64 secondCount = number(second, 2);
+    if (second <= 0 || secondCount < 0)
+        return {};
+    qint64 offset = -1;
+    qint64 length = -1;
+    for (qint64 i = 0; i < secondCount; ++i) {
+        const qint64 entry = second + 2 + i * 12;
+        const qint64 tag = number(entry, 2);
+        if (tag == 0x0201)
+            offset = number(entry + 8, 4);
+        else if (tag == 0x0202)
+            length = number(entry + 8, 4);
+    }
+    if (offset <= 0 || length <= 0 || offset + length > exif.size())
+        return {};
+    return { offset, length };
+}
+
+// The EXIF block of a JPEG, from the APP1 segment among those before the picture data; empty without one.
+QByteArrayView jpegExif(QByteArrayView head)
+{
+    qsizetype at = 2;
+    while (at + 4 <= head.size() && uchar(head[at]) == 0xFF) {
+        const uchar marker = uchar(head[at + 1]);
+        const qsizetype length = (uchar(head[at + 2]) << 8) | uchar(head[at + 3]);
+        if (marker == 0xDA || length < 2)
+            break;
+        if (marker == 0xE1 && at + 2 + length <= head.size()) {
+            const QByteArrayView payload = head.sliced(at + 4, length - 2);
+            if (payload.startsWith(QByteArrayView("Exif\0\0", 6)))
+                return payload.sliced(6);
+        }
+        at += 2 + length;
+    }
+    return {};
+}
+
 // A WebP file's orientation, from its EXIF chunk if it has one (Qt's reader does not look at it). Walks the
 // chunks' headers; the device is left at the start.
 int webpOrientation(QIODevice &device, qint64 fileSize)
@@ -487,6 +545,61 @@ Picture PictureFile::decodeWithLibrary(const PreviewFit::DecodeTarget &target,
         break;
     }
     return { decoded.image, decoded.size, identity() };
+}
+
+std::optional<Picture> PictureFile::embeddedPreview()
+{
+    try {
+        if (identity().size == 0 || !signatureMatches(m_format->signature, m_device.peek(16)))
+            return std::nullopt;
+        if (m_format->engine == Engine::Heif) {
+            if (identity().size > MemoryBudget)
+                return std::nullopt;
+            m_device.seek(0);
+            const QByteArray content = m_device.read(identity().size);
+            m_device.seek(0);
+            if (const std::optional<Decoders::Decoded> thumbnail = Decoders::heifThumbnail(content))
+                return Picture { thumbnail->image, thumbnail->size, identity() };
+            return std::nullopt;
+        }
+        if (m_format->engine != Engine::Qt || m_format->signature != Signature::None)
+            return std::nullopt;
+        // A JPEG: the thumbnail that its EXIF block holds, turned as the photo is.
+        const QByteArray head = m_device.peek(128 * 1024);
+        const QByteArrayView exif = jpegExif(head);
+        const auto [offset, length] = exifThumbnailPlace(exif);
+        if (length <= 0)
+            return std::nullopt;
+        QByteArray bytes = exif.sliced(offset, length).toByteArray();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader thumbnailReader(&buffer, "jpeg");
+        thumbnailReader.setAutoDetectImageFormat(false);
+        QImage thumbnail;
+        if (!thumbnailReader.read(&thumbnail))
+            return std::nullopt;
+        QImageReader photoReader(&m_device, "jpeg");
+        photoReader.setAutoDetectImageFormat(false);
+        const QSize stored = photoReader.size();
+        m_device.seek(0);
+        const int orientation = exifOrientation(exif);
+        if (stored.isEmpty())
+            return std::nullopt;
+        return Picture { Decoders::oriented(thumbnail, orientation),
+                         orientation >= 5 ? stored.transposed() : stored, identity() };
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Picture> embeddedPreview(const QByteArray &path)
+{
+    try {
+        PictureFile file(path);
+        return file.embeddedPreview();
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
 }
 
 QList<QByteArray> pictureExtensions()

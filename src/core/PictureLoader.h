@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 // Runs on any thread: it touches no widget and keeps no state between calls.
 namespace PictureLoader {
@@ -30,6 +31,11 @@ public:
     /// decode is no longer wanted: reading the file stops at once).
     Picture decode(const PreviewFit::DecodeTarget &target = {}, const std::atomic<bool> *cancelled = nullptr);
 
+    /// The small preview that the file holds of its picture (a JPEG's EXIF thumbnail, a HEIF thumbnail),
+    /// upright, as a picture of the photo's own size: to show while the photo itself is decoded. None when
+    /// the file holds none or it cannot be read.
+    std::optional<Picture> embeddedPreview();
+
 private:
     /// The formats that Qt's plugins do not read, decoded by their own libraries from the whole file.
     Picture decodeWithLibrary(const PreviewFit::DecodeTarget &target, const std::atomic<bool> *cancelled);
@@ -38,6 +44,9 @@ private:
     QFile m_device;
     const PictureFormat *m_format = nullptr;
 };
+
+/// The small preview that the file at the path holds of its picture; see PictureFile::embeddedPreview.
+std::optional<Picture> embeddedPreview(const QByteArray &path);
 
 /// The extensions of every format the loader shows, in lower case, without the dot.
 QList<QByteArray> pictureExtensions();

@@ -1,5 +1,6 @@
 #include "PreviewLoader.h"
 
+#include "PictureLoader.h"
 #include "PicturePreloader.h"
 #include "PreviewWidget.h"
 
@@ -27,7 +28,13 @@ void PreviewLoader::show(const QByteArray &path)
 {
     m_shown = path;
     stopWaiting();
-    const std::optional<Picture> picture = m_preloader->request(path, target(), DecodeGrace);
+    std::optional<Picture> picture = m_preloader->request(path, target(), std::chrono::milliseconds(0));
+    if (!picture) {
+        // Not decoded ahead: the small preview the file holds (of this very file) is painted first.
+        if (const std::optional<Picture> embedded = PictureLoader::embeddedPreview(path))
+            m_preview.showPicture(*embedded);
+        picture = m_preloader->request(path, target(), DecodeGrace);
+    }
     if (picture) {
         m_preview.showPicture(*picture);
         return;

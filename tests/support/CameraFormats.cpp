@@ -99,7 +99,7 @@ QImage redOverBlue(QSize size)
     return image;
 }
 
-QByteArray heif(const QImage &stored, bool av1, int orientation)
+QByteArray heif(const QImage &stored, bool av1, int orientation, int thumbnailSide)
 {
     const QImage source = rgb(stored);
     std::unique_ptr<heif_context, void (*)(heif_context *)> context(heif_context_alloc(), heif_context_free);
@@ -122,7 +122,12 @@ QByteArray heif(const QImage &stored, bool av1, int orientation)
     heif_encoder_set_lossy_quality(encoder, 90);
     heif_encoding_options *options = heif_encoding_options_alloc();
     options->image_orientation = heif_orientation(orientation);
-    const heif_error encoded = heif_context_encode_image(context.get(), image, encoder, options, nullptr);
+    heif_image_handle *handle = nullptr;
+    heif_error encoded = heif_context_encode_image(context.get(), image, encoder, options, &handle);
+    if (encoded.code == heif_error_Ok && thumbnailSide > 0)
+        encoded = heif_context_encode_thumbnail(context.get(), image, handle, encoder, options, thumbnailSide,
+                                                nullptr);
+    heif_image_handle_release(handle);
     heif_encoding_options_free(options);
     heif_encoder_release(encoder);
     if (encoded.code != heif_error_Ok)
@@ -131,6 +136,24 @@ QByteArray heif(const QImage &stored, bool av1, int orientation)
     heif_writer writer { 1, appendTo };
     heif_context_write(context.get(), &writer, &file);
     return file;
+}
+
+QByteArray jpegWithThumbnail(const QImage &photo, const QImage &thumbnail, int orientation)
+{
+    const QByteArray main = Fixtures::encodedImage(photo, "jpeg");
+    const QByteArray small = Fixtures::encodedImage(thumbnail, "jpeg");
+    // TIFF structure: the first directory holds the orientation, the second where the thumbnail is.
+    QByteArray tiff = QByteArray("II*\0", 4) + le32(8);
+    tiff += le16(1) + le16(0x0112) + le16(3) + le32(1) + le16(quint16(orientation)) + le16(0) + le32(26);
+    tiff += le16(2) + le16(0x0201) + le16(4) + le32(1) + le32(56) + le16(0x0202) + le16(4) + le32(1)
+        + le32(quint32(small.size())) + le32(0);
+    tiff += small;
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char((payload.size() + 2) >> 8);
+    segment += char((payload.size() + 2) & 0xFF);
+    segment += payload;
+    return main.left(2) + segment + main.mid(2);
 }
 
 QByteArray jpegXl(const QImage &stored, int orientation)

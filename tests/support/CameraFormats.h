@@ -8,7 +8,11 @@ namespace CameraFormats {
 
 /// A HEIC (HEVC) or AVIF (AV1) picture of the image, stored as is, with an orientation (EXIF numbering,
 /// 1 to 8) that the file records for showing it.
-QByteArray heif(const QImage &stored, bool av1, int orientation = 1);
+/// With a thumbnail side, the file also holds a thumbnail that fits in a square of that side.
+QByteArray heif(const QImage &stored, bool av1, int orientation = 1, int thumbnailSide = 0);
+
+/// A JPEG of the photo whose EXIF block records the orientation and holds the thumbnail (itself a JPEG).
+QByteArray jpegWithThumbnail(const QImage &photo, const QImage &thumbnail, int orientation = 1);
 
 /// A JPEG XL picture of the image, with the orientation the file records.
 QByteArray jpegXl(const QImage &stored, int orientation = 1);

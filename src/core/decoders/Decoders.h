@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <functional>
+#include <optional>
 
 // Decoders of the formats that Qt's image plugins do not read. Each takes the whole file, decodes the
 // picture upright at the size the target needs, and throws Failure with the text to show the user.
@@ -25,6 +26,9 @@ using SizeCheck = std::function<void(QSize)>;
 
 /// HEIF pictures: HEIC from phones and AVIF.
 Decoded heif(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check);
+/// The thumbnail a HEIF file holds of its picture, upright, with the picture's own size; none when it
+/// holds none.
+std::optional<Decoded> heifThumbnail(QByteArrayView content);
 /// JPEG XL pictures.
 Decoded jpegXl(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check);
 /// Camera RAW files: the embedded preview when it is at least as large as the picture is drawn, else

@@ -106,4 +106,45 @@ Decoded heif(QByteArrayView content, const PreviewFit::DecodeTarget &target, con
     return { upright, own };
 }
 
+std::optional<Decoded> heifThumbnail(QByteArrayView content)
+{
+    std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
+    heif_context_set_maximum_image_size_limit(context.get(), LargestSide);
+    heif_image_handle *primary = nullptr;
+    if (heif_context_read_from_memory_without_copy(context.get(), content.data(), size_t(content.size()),
+                                                   nullptr)
+                .code
+            != heif_error_Ok
+        || heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok)
+        return std::nullopt;
+    std::unique_ptr<heif_image_handle, HandleDeleter> handle(primary);
+    heif_item_id id = 0;
+    if (heif_image_handle_get_list_of_thumbnail_IDs(handle.get(), &id, 1) < 1)
+        return std::nullopt;
+    heif_image_handle *thumbnailHandle = nullptr;
+    if (heif_image_handle_get_thumbnail(handle.get(), id, &thumbnailHandle).code != heif_error_Ok)
+        return std::nullopt;
+    std::unique_ptr<heif_image_handle, HandleDeleter> thumbnail(thumbnailHandle);
+    const QSize own(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+    const QSize small(heif_image_handle_get_width(thumbnail.get()),
+                      heif_image_handle_get_height(thumbnail.get()));
+    // A thumbnail is small; one that is not is no quicker than the photo itself.
+    if (own.isEmpty() || small.isEmpty() || qint64(small.width()) * small.height() > 1024 * 1024)
+        return std::nullopt;
+    heif_image *decoded = nullptr;
+    if (heif_decode_image(thumbnail.get(), &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGB,
+                          nullptr)
+            .code
+        != heif_error_Ok)
+        return std::nullopt;
+    std::unique_ptr<heif_image, ImageDeleter> image(decoded);
+    int stride = 0;
+    const uint8_t *pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    const QSize size(heif_image_get_width(image.get(), heif_channel_interleaved),
+                     heif_image_get_height(image.get(), heif_channel_interleaved));
+    if (!pixels || size.isEmpty())
+        return std::nullopt;
+    return Decoded { QImage(pixels, size.width(), size.height(), stride, QImage::Format_RGB888).copy(), own };
+}
+
 } // namespace Decoders
