@@ -2,6 +2,7 @@
 // smooth scale) and against the limit (a bare scaled decode of the same file); one repaint; the memory
 // taken to show a 50 megapixel photo; and start-up to the first painted window.
 #include "BenchTable.h"
+#include "CameraFormats.h"
 #include "FakeDesktop.h"
 #include "MainWindow.h"
 #include "NamingQueue.h"
@@ -12,6 +13,7 @@
 #include "PreviewWidget.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,6 +24,9 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <libheif/heif.h>
+#include <libraw/libraw.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,22 +75,44 @@ struct Sample
 {
     QString label;
     QSize size;
-    const char *format;
-    QString path;
+    QString extension; // jpg, png, heic, dng; "thumb.jpg": a JPEG with an EXIF thumbnail
 };
 
 // Made once and kept beside the benchmark, since encoding 50 megapixels takes a while.
 QString sampleFile(const QString &folder, const Sample &sample)
 {
-    const QString path
-        = folder + u'/' + sample.label + (qstrcmp(sample.format, "png") == 0 ? u".png"_qs : u".jpg"_qs);
-    if (!QFile::exists(path)) {
-        QImageWriter writer(path, sample.format);
+    const QString path = folder + u'/' + sample.label + u'.' + sample.extension;
+    if (QFile::exists(path))
+        return path;
+    const QImage photo = photoLike(sample.size, quint32(sample.size.width()));
+    QByteArray content;
+    if (sample.extension == u"heic") {
+        // As phones write them: a thumbnail beside the photo.
+        content = CameraFormats::heif(photo, false, 1, 320);
+    } else if (sample.extension == u"dng") {
+        // As cameras write them: a JPEG preview of 1620 x 1080 beside the raw picture.
+        content = CameraFormats::dng(sample.size, 1,
+                                     photo.scaled(1620, 1080, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else if (sample.extension == u"thumb.jpg") {
+        content = CameraFormats::jpegWithThumbnail(
+            photo, photo.scaled(160, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else {
+        QFile file(path);
+        QImageWriter writer(&file, sample.extension == u"png" ? "png" : "jpeg");
         writer.setQuality(90);
-        if (!writer.write(photoLike(sample.size, quint32(sample.size.width()))))
+        if (!file.open(QIODevice::WriteOnly) || !writer.write(photo))
             qFatal("cannot write %s", qPrintable(path));
+        return path;
     }
+    QFile file(path);
+    if (content.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
     return path;
+}
+
+bool isQtFormat(const QString &path)
+{
+    return path.endsWith(u".jpg") || path.endsWith(u".png");
 }
 
 double naiveMilliseconds(const QString &path)
@@ -105,9 +132,50 @@ double naiveMilliseconds(const QString &path)
     return Bench::median(times);
 }
 
+// The least the photo's own library does to give a picture of the fitted size: libheif's decode of the
+// whole picture for HEIC; for a camera's raw file LibRaw finding its preview and Qt decoding it scaled.
+double libraryLimitMilliseconds(const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    const QByteArray content = file.readAll();
+    if (path.endsWith(u".heic")) {
+        heif_context *context = heif_context_alloc();
+        heif_image_handle *handle = nullptr;
+        heif_image *image = nullptr;
+        heif_context_read_from_memory_without_copy(context, content.data(), size_t(content.size()), nullptr);
+        heif_context_get_primary_image_handle(context, &handle);
+        if (heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code
+            != heif_error_Ok)
+            qFatal("the limit's decode of %s failed", qPrintable(path));
+        heif_image_release(image);
+        heif_image_handle_release(handle);
+        heif_context_free(context);
+    } else {
+        LibRaw raw;
+        if (raw.open_buffer(const_cast<char *>(content.data()), size_t(content.size())) != LIBRAW_SUCCESS
+            || raw.unpack_thumb() != LIBRAW_SUCCESS)
+            qFatal("the limit's decode of %s failed", qPrintable(path));
+        QByteArray preview
+            = QByteArray::fromRawData(raw.imgdata.thumbnail.thumb, qsizetype(raw.imgdata.thumbnail.tlength));
+        QBuffer buffer(&preview);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "jpeg");
+        reader.setScaledSize(PreviewFit::decodeSize(reader.size(), { PreviewArea, true, true }));
+        if (reader.read().isNull())
+            qFatal("the limit's decode of %s failed", qPrintable(path));
+    }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
 // A bare scaled decode to the size the program decodes the photo at: its own size fitted to the area.
 double limitMilliseconds(const QString &path)
 {
+    if (!isQtFormat(path))
+        return libraryLimitMilliseconds(path);
     QElapsedTimer timer;
     timer.start();
     QImageReader reader(path);
@@ -123,7 +191,9 @@ struct ReturnTimes
 {
     double prefetched = 0;
     double cold = 0;
+    double coldFirstPaint = 0; // the photo's own thumbnail, or the photo when it has none
     double limit = 0; // measured between the cold presses, with the machine in the same state
+    double rightAfter = 0; // Return pressed as soon as the previous photo was painted
     double repaint = 0;
 };
 
@@ -132,7 +202,7 @@ ReturnTimes returnTimes(const QString &path)
     QTemporaryDir folder;
     QList<QByteArray> photos;
     const QString extension = path.section(u'.', -1);
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 20; ++i) {
         const QString copy = folder.path() + u"/photo_"_qs + QString::number(i) + u'.' + extension;
         if (!QFile::copy(path, copy))
             qFatal("cannot copy %s", qPrintable(path));
@@ -154,10 +224,13 @@ ReturnTimes returnTimes(const QString &path)
         QCoreApplication::processEvents();
     };
     auto *loader = window.findChild<PreviewLoader *>();
+    double firstPaint = 0;
     const auto pressReturn = [&] {
         QElapsedTimer timer;
         timer.start();
         QTest::keyClick(name, Qt::Key_Return);
+        preview->repaint(); // what the preview has now: the photo, or its thumbnail while it is decoded
+        firstPaint = double(timer.nsecsElapsed()) / 1e6;
         // A picture not ready at once comes later: the time runs until it is painted.
         while (loader->waiting())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
@@ -166,10 +239,17 @@ ReturnTimes returnTimes(const QString &path)
     };
 
     ReturnTimes result;
-    QList<double> prefetched, cold, limit;
+    QList<double> prefetched, cold, coldFirstPaint, limit, rightAfter;
     for (int i = 0; i < 4; ++i) {
         settle();
         prefetched.append(pressReturn());
+    }
+    // Return again as soon as each photo is painted: the next one's decode ahead has only just begun.
+    settle();
+    for (int i = 0; i < 3; ++i) {
+        pressReturn();
+        rightAfter.append(pressReturn());
+        settle();
     }
     for (int i = 0; i < 7; ++i) {
         settle();
@@ -179,6 +259,7 @@ ReturnTimes returnTimes(const QString &path)
         if (::truncate(next.constData(), QFileInfo(QFile::decodeName(next)).size() + 1) != 0)
             qFatal("the next photo could not be changed");
         cold.append(pressReturn());
+        coldFirstPaint.append(firstPaint);
     }
     QList<double> repaints;
     for (int i = 0; i < 50; ++i) {
@@ -189,6 +270,8 @@ ReturnTimes returnTimes(const QString &path)
     }
     result.prefetched = Bench::median(prefetched);
     result.cold = Bench::median(cold);
+    result.coldFirstPaint = Bench::median(coldFirstPaint);
+    result.rightAfter = Bench::median(rightAfter);
     result.limit = Bench::median(limit);
     result.repaint = Bench::median(repaints);
     desktop.whileMessageShown = {};
@@ -292,33 +375,56 @@ int main(int argc, char *argv[])
     const QString folder = QCoreApplication::applicationDirPath() + u"/bench-images"_qs;
     QDir().mkpath(folder);
     const QList<Sample> samples {
-        { u"12 MP JPEG"_qs, { 4000, 3000 }, "jpeg", {} },
-        { u"24 MP JPEG"_qs, { 6000, 4000 }, "jpeg", {} },
-        { u"50 MP JPEG"_qs, { 8660, 5773 }, "jpeg", {} },
-        { u"24 MP PNG"_qs, { 6000, 4000 }, "png", {} },
+        { u"12 MP JPEG"_qs, { 4000, 3000 }, u"jpg"_qs },
+        { u"24 MP JPEG"_qs, { 6000, 4000 }, u"jpg"_qs },
+        { u"50 MP JPEG"_qs, { 8660, 5773 }, u"jpg"_qs },
+        { u"24 MP PNG"_qs, { 6000, 4000 }, u"png"_qs },
+        { u"24 MP JPEG with EXIF thumbnail"_qs, { 6000, 4000 }, u"thumb.jpg"_qs },
+        { u"12 MP HEIC"_qs, { 4000, 3000 }, u"heic"_qs },
+        { u"24 MP DNG with preview"_qs, { 6000, 4000 }, u"dng"_qs },
     };
 
     Bench::printHeading(u"Preview, 650 x 487 area, offscreen"_qs);
     QString fiftyMegapixels;
+    QString heic;
     for (const Sample &sample : samples) {
         const QString path = sampleFile(folder, sample);
         if (sample.size.width() == 8660)
             fiftyMegapixels = path;
-        const double naive = naiveMilliseconds(path);
+        if (sample.extension == u"heic")
+            heic = path;
+        const bool qtFormat = isQtFormat(path);
+        const double naive = qtFormat ? naiveMilliseconds(path) : 0;
         const ReturnTimes times = returnTimes(path);
         Bench::printRow(sample.label + u": Return to painted, decoded ahead, median"_qs,
                         Bench::milliseconds(times.prefetched), u"<= 16 ms"_qs, times.prefetched <= 16,
-                        ratio(times.prefetched, naive) + u" (naive)"_qs);
+                        qtFormat ? ratio(times.prefetched, naive) + u" (naive)"_qs : QString());
+        if (sample.extension == u"thumb.jpg" || !qtFormat)
+            Bench::printRow(sample.label + u": Return to first paint, cold, median"_qs,
+                            Bench::milliseconds(times.coldFirstPaint), u"<= 15 ms"_qs,
+                            times.coldFirstPaint <= 15,
+                            sample.extension == u"dng" ? u"the camera's preview is the picture"_qs
+                                                       : u"the file's own thumbnail"_qs);
         Bench::printRow(sample.label + u": Return to painted, cold, median"_qs,
                         Bench::milliseconds(times.cold), u"<= 1.2 x limit"_qs,
                         times.cold <= 1.2 * times.limit,
-                        ratio(times.cold, times.limit) + u" (limit: bare decode to the fitted size)"_qs);
-        Bench::printRow(sample.label + u": naive, whole decode + smooth scale, median"_qs,
-                        Bench::milliseconds(naive), u"-"_qs, std::nullopt);
+                        ratio(times.cold, times.limit)
+                            + (qtFormat ? u" (limit: bare decode to the fitted size)"_qs
+                                        : u" (limit: the format's library alone)"_qs));
+        if (sample.extension == u"png")
+            Bench::printRow(sample.label + u": Return right after the previous appeared, median"_qs,
+                            Bench::milliseconds(times.rightAfter), u"<= 1.2 x limit"_qs,
+                            times.rightAfter <= 1.2 * times.limit, ratio(times.rightAfter, times.limit));
+        if (qtFormat && sample.extension != u"thumb.jpg")
+            Bench::printRow(sample.label + u": naive, whole decode + smooth scale, median"_qs,
+                            Bench::milliseconds(naive), u"-"_qs, std::nullopt);
         Bench::printRow(sample.label + u": one repaint of the preview, median"_qs,
                         Bench::milliseconds(times.repaint), u"<= 1 ms"_qs, times.repaint <= 1);
     }
 
+    const double heicPeak = peakMegabytes(heic, false);
+    Bench::printRow(u"12 MP HEIC: rise of peak resident memory to show it"_qs,
+                    QString::number(heicPeak, 'f', 1) + u" MB"_qs, u"<= 80 MB"_qs, heicPeak <= 80);
     const double peak = peakMegabytes(fiftyMegapixels, false);
     const double naivePeak = peakMegabytes(fiftyMegapixels, true);
     Bench::printRow(u"50 MP JPEG: rise of peak resident memory to show it"_qs,

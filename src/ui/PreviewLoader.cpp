@@ -30,10 +30,12 @@ void PreviewLoader::show(const QByteArray &path)
     stopWaiting();
     std::optional<Picture> picture = m_preloader->request(path, target(), std::chrono::milliseconds(0));
     if (!picture) {
-        // Not decoded ahead: the small preview the file holds (of this very file) is painted first.
-        if (const std::optional<Picture> embedded = PictureLoader::embeddedPreview(path))
+        // Not decoded ahead: the small preview the file holds (of this very file) is painted first, at once;
+        // without one the photo gets a moment to be ready before the busy cursor shows.
+        const std::optional<Picture> embedded = PictureLoader::embeddedPreview(path);
+        if (embedded)
             m_preview.showPicture(*embedded);
-        picture = m_preloader->request(path, target(), DecodeGrace);
+        picture = m_preloader->request(path, target(), embedded ? std::chrono::milliseconds(0) : DecodeGrace);
     }
     if (picture) {
         m_preview.showPicture(*picture);
