@@ -43,7 +43,7 @@ inline void printRow(const QString &what, const QString &figure, const QString &
     const QString mark = !met ? QStringLiteral(" ")
         : *met                ? QStringLiteral("\u2714")
                               : QStringLiteral("\u2718");
-    out << what.leftJustified(56) << ' ' << figure.rightJustified(12) << "  " << goal.leftJustified(16) << ' '
+    out << what.leftJustified(72) << ' ' << figure.rightJustified(12) << "  " << goal.leftJustified(16) << ' '
         << mark << "  " << note << Qt::endl;
 }
 
@@ -51,7 +51,7 @@ inline void printHeading(const QString &title)
 {
     QTextStream out(stdout);
     out << Qt::endl << title << Qt::endl;
-    out << QStringLiteral("case").leftJustified(56) << ' ' << QStringLiteral("figure").rightJustified(12)
+    out << QStringLiteral("case").leftJustified(72) << ' ' << QStringLiteral("figure").rightJustified(12)
         << "  " << QStringLiteral("goal").leftJustified(16) << " met  note" << Qt::endl;
 }
 

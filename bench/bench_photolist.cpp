@@ -1,12 +1,18 @@
 // How long the photo list takes to add many paths with the duplicate test, and to show them.
 #include "BenchTable.h"
+#include "FakeDesktop.h"
 #include "ListFile.h"
+#include "MainWindow.h"
+#include "NamingQueue.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <algorithm>
@@ -22,6 +28,45 @@ QList<QByteArray> paths(const char *folder, int count)
         result.append(QByteArray("/home/someone/Pictures/") + folder + "/IMG_" + QByteArray::number(i)
                       + ".JPG");
     return result;
+}
+
+// Rename and on to the next photo in the real window, with this many rows listed (a dozen real photos
+// first, the rest paths of the list): Return until the window is painted again, median of eight.
+double renameAndNextMilliseconds(int rows)
+{
+    QTemporaryDir folder;
+    QList<QByteArray> photos;
+    for (int i = 0; i < 12; ++i) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 30, 200, 200));
+        const QString path = folder.path() + u"/photo_"_qs + QString::number(i) + u".png"_qs;
+        image.save(path, "png");
+        photos.append(QFile::encodeName(path));
+    }
+    FakeDesktop desktop;
+    MainWindow window(desktop);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window did not show");
+    // Loaded as a user loads a long job: "Load list...".
+    const QByteArray list = QFile::encodeName(folder.path()) + "/list.txt";
+    ListFile::write(list, photos + paths("2014 Long list", rows - int(photos.size())));
+    desktop.fileAnswers.append({ list });
+    window.findChild<QAction *>(u"loadListAction"_qs)->trigger();
+    QApplication::processEvents();
+    auto *name = window.findChild<QLineEdit *>(u"nameEdit"_qs);
+    QList<double> times;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClicks(name, u"renamed"_qs);
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(name, Qt::Key_Return);
+        QApplication::processEvents();
+        window.repaint();
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+        QTest::qWait(20);
+    }
+    return Bench::median(times);
 }
 
 double addingTime(int listed, int added)
@@ -131,5 +176,14 @@ int main(int argc, char *argv[])
     Bench::printRow(QStringLiteral("first duplicate test 2 s after that load, GUI wait"),
                     Bench::milliseconds(laterLookup), QStringLiteral("<= 300 ms"), laterLookup <= 300,
                     QStringLiteral("the lookup was built meanwhile"));
+
+    // The naming loop with a long list: a removed row must not make the list box lay out every row again.
+    const double few = renameAndNextMilliseconds(16);
+    const double millionRows = renameAndNextMilliseconds(1000000);
+    Bench::printRow(QStringLiteral("rename + next photo, 16 rows listed, median"), Bench::milliseconds(few),
+                    QStringLiteral("-"), std::nullopt);
+    Bench::printRow(QStringLiteral("rename + next photo, 1,000,000 rows listed, median"),
+                    Bench::milliseconds(millionRows), QStringLiteral("<= 16 rows + 8 ms"),
+                    millionRows <= few + 8, QStringLiteral("+ %1 ms").arg(millionRows - few, 0, 'f', 1));
     return 0;
 }

@@ -313,6 +313,10 @@ int peakMemoryChild(const QString &path, bool naive)
     } else {
         desktop.fileAnswers.append({ QFile::encodeName(path) });
         QTest::mouseClick(window.findChild<QWidget *>(u"addImagesButton"_qs), Qt::LeftButton);
+        // A photo that takes a while comes after the click: the peak counts its whole decode.
+        const auto *loader = window.findChild<PreviewLoader *>();
+        while (loader->waiting())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
     window.findChild<PreviewWidget *>(u"preview"_qs)->repaint();
     const qint64 peak = statusKilobytes("VmHWM:");

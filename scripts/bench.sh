@@ -37,7 +37,7 @@ for locale in C.UTF-8 en_US.UTF-8; do
     whole=$(instructions "$locale" 100000)
     growth=$(awk -v a="$half" -v b="$whole" -v c="$base" 'BEGIN { printf "%.2f", (b - c) / (a - c) }')
     met=$(awk -v g="$growth" 'BEGIN { print (g <= 2 ? "✔" : "✘") }')
-    printf '%-56s %12s  %-16s %s  %s\n' "instructions: 100,000 added to 100,000 / 50,000 to 50,000" \
+    printf '%-72s %12s  %-16s %s  %s\n' "instructions: 100,000 added to 100,000 / 50,000 to 50,000" \
         "x $growth" "<= 2" "$met" "callgrind, start-up subtracted"
 done
 "$OLVO_BUILD/bench/bench_preview"

@@ -26,14 +26,19 @@ void PhotoList::startHashing()
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     // Runs on its own thread: it reads a copy of the rows and the matcher, which only reads the locale.
     auto work = [matcher = m_matcher, rows = m_items, cancelled] {
-        QList<quint64> hashes;
-        hashes.reserve(rows.size());
+        Lookup lookup;
+        lookup.hashes.reserve(rows.size());
+        lookup.index.reserve(rows.size());
         for (const QByteArray &row : rows) {
             if (cancelled->load(std::memory_order_relaxed))
                 break;
-            hashes.append(matcher.hash(row));
+            const quint64 hash = matcher.hash(row);
+            lookup.hashes.append(hash);
+            HashEntry &entry = lookup.index[hash];
+            if (entry.count++ == 0)
+                entry.sample = row;
         }
-        return hashes;
+        return lookup;
     };
     m_pending = PendingHashes { cancelled, std::async(std::launch::async, std::move(work)), {} };
 }
@@ -43,18 +48,27 @@ void PhotoList::stopHashing()
     if (!m_pending)
         return;
     m_pending->cancelled->store(true);
-    m_pending->hashes.wait();
+    m_pending->lookup.wait();
     m_pending.reset();
 }
 
 void PhotoList::takePendingHashes() const
 {
-    QList<quint64> hashes = m_pending->hashes.get();
-    for (const int row : std::as_const(m_pending->removedRows)) {
+    Lookup lookup = m_pending->lookup.get();
+    const QList<int> removedRows = m_pending->removedRows;
+    m_pending.reset();
+    if (removedRows.isEmpty() && m_hashes.isEmpty() && m_index.isEmpty()
+        && lookup.hashes.size() <= m_items.size()) {
+        // The usual case: nothing changed in the rows it copied, so its index is taken whole.
+        m_hashes = std::move(lookup.hashes);
+        m_index = std::move(lookup.index);
+        return;
+    }
+    QList<quint64> &hashes = lookup.hashes;
+    for (const int row : removedRows) {
         if (row < hashes.size())
             hashes.removeAt(row);
     }
-    m_pending.reset();
     m_hashes.reserve(hashes.size());
     for (auto row = int(m_hashes.size()); row < int(hashes.size()); ++row) {
         m_hashes.append(hashes.at(row));

@@ -61,10 +61,15 @@ private:
 
     // A long list that was loaded whole has its hashes worked out on another thread meanwhile; rows
     // removed before they arrive are replayed on them.
+    struct Lookup
+    {
+        QList<quint64> hashes;
+        QHash<quint64, HashEntry> index;
+    };
     struct PendingHashes
     {
         std::shared_ptr<std::atomic<bool>> cancelled;
-        std::future<QList<quint64>> hashes;
+        std::future<Lookup> lookup; // the hashes, and the index built from them, of a copy of the rows
         QList<int> removedRows;
     };
 
