@@ -8,6 +8,10 @@ PhotoListView::PhotoListView(QWidget *parent)
 {
     // Every row has the same height, so a list of a million photos scrolls without measuring them all.
     setUniformItemSizes(true);
+    // Laid out a thousand rows at a time between events: after a row leaves a list of a million, the
+    // next photo is on screen before the list has measured its far end again.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(1000);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Long paths lose their start, not the file name; the whole path is in the row's tool tip.
