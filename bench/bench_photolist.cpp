@@ -96,6 +96,10 @@ int main(int argc, char *argv[])
     }
     QApplication application(argc, argv);
     const QString locale = QString::fromLatin1(std::setlocale(LC_COLLATE, nullptr));
+    // The table is headed with the locale asked for; one that is not in effect fails here, loudly.
+    const QString asked = QString::fromLocal8Bit(qgetenv("LC_ALL"));
+    if (!asked.isEmpty() && locale != asked)
+        qFatal("the table is for %s, but the locale in effect is %s", qPrintable(asked), qPrintable(locale));
 
     Bench::printHeading(QStringLiteral("Photo list, locale %1").arg(locale));
     // The two sizes take turns, so that both meet the machine in the same state; medians of seven.

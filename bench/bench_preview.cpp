@@ -62,7 +62,9 @@ QImage photoLike(QSize size, quint32 seed)
     for (int y = 0; y < size.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
-            const int n = int(noise.bounded(25u)) - 12;
+            // As much noise as a camera sensor leaves at ordinary sensitivity: a 24 MP JPEG at quality 90
+            // takes about 8 to 9 MB, as a camera's does.
+            const int n = int(noise.bounded(41u)) - 20;
             const QRgb p = line[x];
             line[x] = qRgb(std::clamp(qRed(p) + n, 0, 255), std::clamp(qGreen(p) + n, 0, 255),
                            std::clamp(qBlue(p) + n, 0, 255));
@@ -99,7 +101,8 @@ QString sampleFile(const QString &folder, const Sample &sample)
     } else {
         QFile file(path);
         QImageWriter writer(&file, sample.extension == u"png" ? "png" : "jpeg");
-        writer.setQuality(90);
+        // JPEG at quality 90; PNG at zlib's usual level, as image editors write it.
+        writer.setQuality(sample.extension == u"png" ? 40 : 90);
         if (!file.open(QIODevice::WriteOnly) || !writer.write(photo))
             qFatal("cannot write %s", qPrintable(path));
         return path;
@@ -376,7 +379,7 @@ int main(int argc, char *argv[])
     if (arguments.size() == 3 && arguments[1].startsWith(u"--peak-memory"))
         return peakMemoryChild(arguments[2], arguments[1] == u"--peak-memory-naive");
 
-    const QString folder = QCoreApplication::applicationDirPath() + u"/bench-images"_qs;
+    const QString folder = QCoreApplication::applicationDirPath() + u"/bench-photos"_qs;
     QDir().mkpath(folder);
     const QList<Sample> samples {
         { u"12 MP JPEG"_qs, { 4000, 3000 }, u"jpg"_qs },

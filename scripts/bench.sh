@@ -3,7 +3,7 @@
 # (generated into the build folder when the system lacks it), then the preview. The first run makes the
 # test photos (up to 50 megapixels) and keeps them in the build folder.
 source "$(dirname "$0")/setup.sh"
-olvo_install_missing "${OLVO_PACKAGES[@]}" locales valgrind
+olvo_install_missing "${OLVO_PACKAGES[@]}" locales valgrind xvfb xauth xdotool libx11-dev libxtst-dev
 olvo_build
 
 locales="$OLVO_BUILD/locales"
@@ -41,3 +41,6 @@ for locale in C.UTF-8 en_US.UTF-8; do
         "x $growth" "<= 2" "$met" "callgrind, start-up subtracted"
 done
 "$OLVO_BUILD/bench/bench_preview"
+# The shipped program itself, on an X server of its own.
+xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+    env QT_QPA_PLATFORM=xcb OLVO_PROGRAM="$OLVO_BUILD/src/olvo-photo-renamer" "$OLVO_BUILD/bench/bench_realwindow"

@@ -1,0 +1,302 @@
+// The shipped program on a real X server, as a user meets it: start-up to its first painted window, Return
+// to the next photo's colours on the screen (decoded ahead and cold), and its resident memory with 50
+// megapixel photos. Keys go through XTest; the screen is read one pixel at a time. Run by
+// scripts/bench.sh under Xvfb, with OLVO_PROGRAM naming the program.
+#include "BenchTable.h"
+
+#include <QColor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPixmap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace {
+
+QString program()
+{
+    return QString::fromLocal8Bit(qgetenv("OLVO_PROGRAM"));
+}
+
+// A camera-like photo: colour fields with a sensor's noise, and a large patch of one colour in the middle
+// that tells the photos apart on the screen.
+QImage cameraLike(QSize size, QColor patch, quint32 seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator noise(seed);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int n = int(noise.bounded(41u)) - 20;
+            const int base = 90 + (x * 100) / size.width();
+            line[x] = qRgb(std::clamp(base + n, 0, 255), std::clamp(140 + n, 0, 255),
+                           std::clamp(200 - base / 2 + n, 0, 255));
+        }
+    }
+    QPainter painter(&image);
+    // A tenth of the photo: the rest keeps the cost of a camera's noise.
+    painter.fillRect(
+        QRect(size.width() * 7 / 20, size.height() * 7 / 20, size.width() * 3 / 10, size.height() * 3 / 10),
+        patch);
+    return image;
+}
+
+const QColor Patches[]
+    = { Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta, Qt::cyan, Qt::white, Qt::black };
+
+// Made once and kept beside the benchmark.
+QList<QByteArray> photos(const QString &folder, const QString &stem, QSize size, int count)
+{
+    QDir().mkpath(folder);
+    QList<QByteArray> paths;
+    for (int i = 0; i < count; ++i) {
+        const QString path = folder + u'/' + stem + u'_' + QString::number(i) + u".jpg"_qs;
+        if (!QFile::exists(path)) {
+            QImageWriter writer(path, "jpeg");
+            writer.setQuality(90);
+            if (!writer.write(cameraLike(size, Patches[i % std::size(Patches)], quint32(i + 1))))
+                qFatal("cannot write %s", qPrintable(path));
+        }
+        paths.append(QFile::encodeName(path));
+    }
+    return paths;
+}
+
+QColor pixelAt(QPoint point)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, point.x(), point.y(), 1, 1)
+        .toImage()
+        .pixelColor(0, 0);
+}
+
+bool near(QColor seen, QColor expected)
+{
+    return qAbs(seen.red() - expected.red()) < 40 && qAbs(seen.green() - expected.green()) < 40
+        && qAbs(seen.blue() - expected.blue()) < 40;
+}
+
+// Polls the pixel until it has the colour; the milliseconds since the timer started, or -1 after 20 s.
+double waitForColour(QPoint point, QColor colour, const QElapsedTimer &since)
+{
+    while (since.elapsed() < 20000) {
+        if (near(pixelAt(point), colour))
+            return double(since.nsecsElapsed()) / 1e6;
+        QThread::usleep(300);
+    }
+    return -1;
+}
+
+QString xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(u"xdotool"_qs, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+class Keyboard
+{
+public:
+    Keyboard()
+        : m_display(XOpenDisplay(nullptr))
+    {
+        if (!m_display)
+            qFatal("no X display");
+    }
+    ~Keyboard() { XCloseDisplay(m_display); }
+    void press(KeySym symbol)
+    {
+        const KeyCode code = XKeysymToKeycode(m_display, symbol);
+        XTestFakeKeyEvent(m_display, code, True, 0);
+        XTestFakeKeyEvent(m_display, code, False, 0);
+        XFlush(m_display);
+    }
+
+private:
+    Display *m_display;
+};
+
+struct Running
+{
+    QProcess process;
+    QString window;
+    QPoint origin; // the window's top-left corner on the screen
+};
+
+// Starts the program with the arguments and waits for its window; the time until the screen's middle row
+// shows it painted, in milliseconds.
+double start(Running &running, const QStringList &arguments)
+{
+    QElapsedTimer timer;
+    running.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    timer.start();
+    running.process.start(program(), arguments);
+    const int width = QGuiApplication::primaryScreen()->geometry().width();
+    const int middle = QGuiApplication::primaryScreen()->geometry().height() / 2;
+    double painted = -1;
+    while (timer.elapsed() < 20000 && painted < 0) {
+        const QImage row = QGuiApplication::primaryScreen()->grabWindow(0, 0, middle, width, 1).toImage();
+        for (int x = 0; x < width; x += 4) {
+            if (row.pixel(x, 0) != qRgb(0, 0, 0)) {
+                painted = double(timer.nsecsElapsed()) / 1e6;
+                break;
+            }
+        }
+    }
+    running.window = xdotool({ u"search"_qs, u"--sync"_qs, u"--onlyvisible"_qs, u"--name"_qs,
+                               u"^Olvo Photo Renamer$"_qs })
+                         .section(u'\n', 0, 0);
+    const QString shell = xdotool({ u"getwindowgeometry"_qs, u"--shell"_qs, running.window });
+    for (const QString &line : shell.split(u'\n')) {
+        if (line.startsWith(u"X="))
+            running.origin.setX(line.mid(2).toInt());
+        else if (line.startsWith(u"Y="))
+            running.origin.setY(line.mid(2).toInt());
+    }
+    xdotool({ u"windowfocus"_qs, u"--sync"_qs, running.window });
+    return painted;
+}
+
+void stop(Running &running)
+{
+    running.process.terminate();
+    if (!running.process.waitForFinished(5000))
+        running.process.kill();
+    running.process.waitForFinished(5000);
+}
+
+qint64 statusKilobytes(qint64 pid, const char *field)
+{
+    QFile status(u"/proc/%1/status"_qs.arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    if (program().isEmpty() || QGuiApplication::platformName() != u"xcb")
+        qFatal("run on an X server, with OLVO_PROGRAM naming the program (scripts/bench.sh does)");
+    const QString folder = QCoreApplication::applicationDirPath() + u"/bench-photos"_qs;
+    Bench::printHeading(u"The shipped program through the real window, Xvfb"_qs);
+
+    // Start-up: from the process's start to its window on the screen.
+    QList<double> startups;
+    for (int run = 0; run < 5; ++run) {
+        Running running;
+        startups.append(start(running, {}));
+        stop(running);
+    }
+    const double startup = Bench::median(startups);
+    Bench::printRow(u"start-up to the first painted window, median of 5"_qs, Bench::milliseconds(startup),
+                    u"<= 50 ms"_qs, startup >= 0 && startup <= 50, u"the shipped program on xcb"_qs);
+
+    // Return to the next photo's colours on the screen.
+    const QList<QByteArray> shots = photos(folder, u"24 MP camera JPEG"_qs, { 6000, 4000 }, 8);
+    QTemporaryDir working;
+    QList<QByteArray> listed;
+    for (const QByteArray &shot : shots) {
+        const QString copy = working.path() + u'/' + QFileInfo(QFile::decodeName(shot)).fileName();
+        QFile::copy(QFile::decodeName(shot), copy);
+        listed.append(QFile::encodeName(copy));
+    }
+    {
+        Running running;
+        QStringList arguments;
+        for (const QByteArray &path : listed)
+            arguments.append(QFile::decodeName(path));
+        start(running, arguments);
+        const QPoint probe = running.origin + QPoint(325, 270);
+        QElapsedTimer since;
+        since.start();
+        if (waitForColour(probe, Patches[0], since) < 0)
+            qFatal("the first photo did not show");
+        Keyboard keyboard;
+        QList<double> ahead, cold;
+        for (int i = 1; i < int(listed.size()); ++i) {
+            QThread::msleep(1500); // decoding ahead is done
+            const bool coldPress = i % 2 == 0;
+            if (coldPress) {
+                // The next photo's file changes behind the program's back: what was decoded ahead is not
+                // used.
+                if (::truncate(listed[i].constData(), QFileInfo(QFile::decodeName(listed[i])).size() + 1)
+                    != 0)
+                    qFatal("the next photo could not be changed");
+            }
+            keyboard.press(XK_a);
+            QThread::msleep(50);
+            QElapsedTimer timer;
+            timer.start();
+            keyboard.press(XK_Return);
+            const double shown = waitForColour(probe, Patches[i % std::size(Patches)], timer);
+            if (shown < 0)
+                qFatal("photo %d did not show", i);
+            (coldPress ? cold : ahead).append(shown);
+        }
+        stop(running);
+        const double aheadMedian = Bench::median(ahead);
+        const double coldMedian = Bench::median(cold);
+        Bench::printRow(u"24 MP JPEG: Return to the next photo on the screen, decoded ahead"_qs,
+                        Bench::milliseconds(aheadMedian), u"<= 16 ms"_qs, aheadMedian <= 16,
+                        u"median of %1"_qs.arg(ahead.size()));
+        Bench::printRow(u"24 MP JPEG: Return to the next photo on the screen, cold"_qs,
+                        Bench::milliseconds(coldMedian), u"<= 150 ms"_qs, coldMedian <= 150,
+                        u"median of %1"_qs.arg(cold.size()));
+    }
+
+    // Resident memory: idle, then with a list of 50 megapixel photos, the first shown and the next
+    // decoded ahead.
+    {
+        Running idle;
+        start(idle, {});
+        QThread::msleep(1000);
+        const qint64 idleKilobytes = statusKilobytes(idle.process.processId(), "VmRSS:");
+        stop(idle);
+
+        const QList<QByteArray> large = photos(folder, u"50 MP camera JPEG"_qs, { 8660, 5773 }, 3);
+        Running running;
+        QStringList arguments;
+        for (const QByteArray &path : large)
+            arguments.append(QFile::decodeName(path));
+        start(running, arguments);
+        QElapsedTimer since;
+        since.start();
+        if (waitForColour(running.origin + QPoint(325, 270), Patches[0], since) < 0)
+            qFatal("the 50 MP photo did not show");
+        QThread::msleep(3000);
+        const qint64 peak = statusKilobytes(running.process.processId(), "VmHWM:");
+        stop(running);
+        Bench::printRow(u"resident memory, idle"_qs, u"%1 MB"_qs.arg(double(idleKilobytes) / 1024, 0, 'f', 1),
+                        u"-"_qs, std::nullopt);
+        const double peakMegabytes = double(peak) / 1024;
+        Bench::printRow(u"peak resident memory, 50 MP photos shown and decoded ahead"_qs,
+                        u"%1 MB"_qs.arg(peakMegabytes, 0, 'f', 1), u"<= 200 MB"_qs, peakMegabytes <= 200,
+                        u"rise above idle: %1 MB"_qs.arg(double(peak - idleKilobytes) / 1024, 0, 'f', 1));
+    }
+    return 0;
+}
