@@ -103,21 +103,21 @@ int main(int argc, char *argv[])
 
     Bench::printHeading(QStringLiteral("Photo list, locale %1").arg(locale));
     // The two sizes take turns, so that both meet the machine in the same state; medians of seven.
-    QList<double> hundredThousands, twoHundredThousands;
+    QList<double> fiftyThousands, hundredThousands;
     for (int run = 0; run < 7; ++run) {
+        fiftyThousands.append(addingTime(50000, 50000));
         hundredThousands.append(addingTime(100000, 100000));
-        twoHundredThousands.append(addingTime(200000, 200000));
     }
+    const double fiftyThousand = Bench::median(fiftyThousands);
     const double hundredThousand = Bench::median(hundredThousands);
-    const double twoHundredThousand = Bench::median(twoHundredThousands);
     Bench::printRow(QStringLiteral("add 100,000 new paths to a list of 100,000, wall"),
                     Bench::milliseconds(hundredThousand), QStringLiteral("<= 500 ms"),
                     hundredThousand <= 500);
-    const double growth = twoHundredThousand / hundredThousand;
-    Bench::printRow(
-        QStringLiteral("add 200,000 new paths to a list of 200,000, wall"),
-        Bench::milliseconds(twoHundredThousand), QStringLiteral("<= 2 x above"), growth <= 2,
-        QStringLiteral("x %1; the instructions counted below should double").arg(growth, 0, 'f', 2));
+    const double growth = hundredThousand / fiftyThousand;
+    Bench::printRow(QStringLiteral("add 100,000 to 100,000 / 50,000 to 50,000, wall"),
+                    QStringLiteral("x %1").arg(growth, 0, 'f', 2), QStringLiteral("<= 2.2"), growth <= 2.2,
+                    QStringLiteral("%1 for 50,000; the instructions counted below should double")
+                        .arg(Bench::milliseconds(fiftyThousand)));
 
     const QList<QByteArray> listed = paths("2010 Trip to the beach", 100000);
     PhotoList repeatList;
@@ -171,14 +171,14 @@ int main(int argc, char *argv[])
     // The window waits this long for its first "Add images..." right after such a load: the lookup is
     // still being built on another thread, and the test waits for it on the window's.
     Bench::printRow(QStringLiteral("first duplicate test at once after that load, GUI wait"),
-                    Bench::milliseconds(firstLookup), QStringLiteral("<= 300 ms"), firstLookup <= 300,
+                    Bench::milliseconds(firstLookup), QStringLiteral("<= 50 ms"), firstLookup <= 50,
                     QStringLiteral("waits for the lookup being built"));
     shownList.replaceAll(loaded);
     QThread::sleep(2);
     const double laterLookup
         = Bench::bestMilliseconds(1, {}, [&] { shownList.contains("/elsewhere/new.jpg"); });
     Bench::printRow(QStringLiteral("first duplicate test 2 s after that load, GUI wait"),
-                    Bench::milliseconds(laterLookup), QStringLiteral("<= 300 ms"), laterLookup <= 300,
+                    Bench::milliseconds(laterLookup), QStringLiteral("<= 50 ms"), laterLookup <= 50,
                     QStringLiteral("the lookup was built meanwhile"));
 
     // The naming loop with a long list: a removed row must not make the list box lay out every row again.

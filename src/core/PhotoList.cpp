@@ -26,17 +26,27 @@ void PhotoList::startHashing()
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     // Runs on its own thread: it reads a copy of the rows and the matcher, which only reads the locale.
     auto work = [matcher = m_matcher, rows = m_items, cancelled] {
+        // The collation keys are the costly part: the second half of the rows is hashed on another thread
+        // at the same time.
+        const auto hashesOf = [&](qsizetype from, qsizetype to) {
+            QList<quint64> hashes;
+            hashes.reserve(to - from);
+            for (qsizetype row = from; row < to && !cancelled->load(std::memory_order_relaxed); ++row)
+                hashes.append(matcher.hash(rows.at(row)));
+            return hashes;
+        };
+        const qsizetype half = rows.size() / 2;
+        auto secondHalf = std::async(std::launch::async, hashesOf, half, rows.size());
         Lookup lookup;
-        lookup.hashes.reserve(rows.size());
-        lookup.index.reserve(rows.size());
-        for (const QByteArray &row : rows) {
-            if (cancelled->load(std::memory_order_relaxed))
-                break;
-            const quint64 hash = matcher.hash(row);
-            lookup.hashes.append(hash);
-            HashEntry &entry = lookup.index[hash];
+        lookup.hashes = hashesOf(0, half);
+        const QList<quint64> second = secondHalf.get();
+        if (lookup.hashes.size() == half) // when called off, only the rows hashed from the first on
+            lookup.hashes += second;
+        lookup.index.reserve(lookup.hashes.size());
+        for (qsizetype row = 0; row < lookup.hashes.size(); ++row) {
+            HashEntry &entry = lookup.index[lookup.hashes.at(row)];
             if (entry.count++ == 0)
-                entry.sample = row;
+                entry.sample = rows.at(row);
         }
         return lookup;
     };
