@@ -506,21 +506,7 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target, const std::a
 Picture PictureFile::decodeWithLibrary(const PreviewFit::DecodeTarget &target,
                                        const std::atomic<bool> *cancelled)
 {
-    // These decoders take the whole file; a file larger than the memory a picture may take is no picture.
     const qint64 size = identity().size;
-    if (size > MemoryBudget)
-        throw Failure(Text::tr("This file is too large to show."));
-    QByteArray content;
-    content.reserve(size);
-    CancellableReader device(m_device, cancelled);
-    while (content.size() < size) {
-        const QByteArray step = device.read(std::min<qint64>(size - content.size(), qint64(4) << 20));
-        if (device.calledOff())
-            throw calledOff();
-        if (step.isEmpty())
-            throw Failure(Text::tr("Stream read error"));
-        content += step;
-    }
     const Decoders::SizeCheck check = [this, size](QSize own) {
         const qint64 pixels = qint64(own.width()) * own.height();
         if (pixels * 4 > MemoryBudget)
@@ -530,6 +516,27 @@ Picture PictureFile::decodeWithLibrary(const PreviewFit::DecodeTarget &target,
                               .arg(own.width())
                               .arg(own.height()));
     };
+    CancellableReader device(m_device, cancelled);
+    if (m_format->engine == Engine::CameraRaw) {
+        // LibRaw reads what it needs of the file itself: for a camera's preview, a small part.
+        const Decoders::Decoded decoded = Decoders::cameraRaw(device, target, check);
+        if (device.calledOff())
+            throw calledOff();
+        return { decoded.image, decoded.size, identity() };
+    }
+    // The others take the whole file; a file larger than the memory a picture may take is no picture.
+    if (size > MemoryBudget)
+        throw Failure(Text::tr("This file is too large to show."));
+    QByteArray content;
+    content.reserve(size);
+    while (content.size() < size) {
+        const QByteArray step = device.read(std::min<qint64>(size - content.size(), qint64(4) << 20));
+        if (device.calledOff())
+            throw calledOff();
+        if (step.isEmpty())
+            throw Failure(Text::tr("Stream read error"));
+        content += step;
+    }
     Decoders::Decoded decoded;
     switch (m_format->engine) {
     case Engine::Heif:
@@ -539,8 +546,6 @@ Picture PictureFile::decodeWithLibrary(const PreviewFit::DecodeTarget &target,
         decoded = Decoders::jpegXl(content, target, check);
         break;
     case Engine::CameraRaw:
-        decoded = Decoders::cameraRaw(content, target, check);
-        break;
     case Engine::Qt:
         break;
     }

@@ -3,6 +3,7 @@
 #include "PreviewFit.h"
 
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QImage>
 #include <QSize>
 
@@ -31,9 +32,10 @@ Decoded heif(QByteArrayView content, const PreviewFit::DecodeTarget &target, con
 std::optional<Decoded> heifThumbnail(QByteArrayView content);
 /// JPEG XL pictures.
 Decoded jpegXl(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check);
-/// Camera RAW files: the embedded preview when it is at least as large as the picture is drawn, else
-/// the raw picture decoded at half size.
-Decoded cameraRaw(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check);
+/// Camera RAW files, read from the device as LibRaw needs them (for a preview, a small part of the file):
+/// the embedded preview when it is at least as large as the picture is drawn, else the raw picture
+/// decoded at half size.
+Decoded cameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check);
 
 /// The picture scaled to the target's decode size, if it is larger; the own size stays as it was.
 QImage scaledFor(QImage image, QSize own, const PreviewFit::DecodeTarget &target);

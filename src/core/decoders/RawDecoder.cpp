@@ -8,6 +8,7 @@
 
 #include <libraw/libraw.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace Decoders {
@@ -24,6 +25,59 @@ Failure unreadable(int code)
     return Failure(
         Text::tr("This camera RAW file cannot be read: %1").arg(QString::fromUtf8(libraw_strerror(code))));
 }
+
+// The file as LibRaw reads it: through the device, so that only what it needs is read, and a decode
+// called off stops reading.
+class DeviceStream : public LibRaw_abstract_datastream
+{
+public:
+    explicit DeviceStream(QIODevice &device)
+        : m_device(device)
+    {
+    }
+    int valid() override { return m_device.isOpen() ? 1 : 0; }
+    int read(void *data, size_t size, size_t count) override
+    {
+        if (size == 0)
+            return 0;
+        const qint64 got = m_device.read(static_cast<char *>(data), qint64(size * count));
+        return got <= 0 ? 0 : int(got / qint64(size));
+    }
+    int seek(INT64 offset, int whence) override
+    {
+        const qint64 base = whence == SEEK_CUR ? m_device.pos() : whence == SEEK_END ? m_device.size() : 0;
+        const qint64 position = base + offset;
+        return position >= 0 && m_device.seek(position) ? 0 : -1;
+    }
+    INT64 tell() override { return m_device.pos(); }
+    INT64 size() override { return m_device.size(); }
+    int get_char() override
+    {
+        char byte = 0;
+        return m_device.getChar(&byte) ? uchar(byte) : -1;
+    }
+    char *gets(char *line, int size) override { return m_device.readLine(line, size) > 0 ? line : nullptr; }
+    int scanf_one(const char *format, void *value) override
+    {
+        // One word, as fscanf would take it.
+        char word[32] = {};
+        int length = 0;
+        int byte = get_char();
+        while (byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r')
+            byte = get_char();
+        while (byte > 0 && byte != ' ' && byte != '\t' && byte != '\n' && byte != '\r'
+               && length < int(sizeof word) - 1) {
+            word[length++] = char(byte);
+            byte = get_char();
+        }
+        return length == 0 ? -1 : std::sscanf(word, format, value);
+    }
+    int eof() override { return m_device.atEnd() ? 1 : 0; }
+    void *make_jas_stream() override { return nullptr; }
+
+private:
+    QIODevice &m_device;
+};
 
 // LibRaw's turn of the picture as an EXIF orientation.
 int orientationOf(int flip)
@@ -73,7 +127,7 @@ std::optional<QImage> embeddedPreview(LibRaw &raw, QSize own, const PreviewFit::
 
 } // namespace
 
-Decoded cameraRaw(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
+Decoded cameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
 {
     auto raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
     // LibRaw's own bound on what it allocates for the raw data; ours is checked on the picture's size.
@@ -81,7 +135,8 @@ Decoded cameraRaw(QByteArrayView content, const PreviewFit::DecodeTarget &target
     raw->imgdata.params.half_size = 1;
     raw->imgdata.params.output_bps = 8;
     raw->imgdata.params.use_camera_wb = 1;
-    const int opened = raw->open_buffer(const_cast<char *>(content.data()), size_t(content.size()));
+    DeviceStream stream(file);
+    const int opened = raw->open_datastream(&stream);
     if (opened != LIBRAW_SUCCESS)
         throw unreadable(opened);
     const libraw_image_sizes_t &sizes = raw->imgdata.sizes;
