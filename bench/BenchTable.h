@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QTextStream>
@@ -26,6 +27,19 @@ inline double bestMilliseconds(int runs, const std::function<void()> &prepare,
         best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
     }
     return best;
+}
+
+/// A figure in kilobytes from a process's /proc status ("VmRSS:", "VmHWM:"); -1 when it cannot be read.
+inline qint64 statusKilobytes(const QString &process, const char *field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
 }
 
 /// The middle value; the values are taken by copy and sorted.

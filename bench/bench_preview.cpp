@@ -281,18 +281,6 @@ ReturnTimes returnTimes(const QString &path)
     return result;
 }
 
-qint64 statusKilobytes(const char *field)
-{
-    QFile status(u"/proc/self/status"_qs);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 // Run in a process of its own: the rise of the peak resident size, from idle to the photo painted.
 int peakMemoryChild(const QString &path, bool naive)
 {
@@ -306,7 +294,7 @@ int peakMemoryChild(const QString &path, bool naive)
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5"); // the peak starts again from here
     clear.close();
-    const qint64 idle = statusKilobytes("VmRSS:");
+    const qint64 idle = Bench::statusKilobytes(u"self"_qs, "VmRSS:");
     if (naive) {
         QImageReader reader(path);
         const QImage full = reader.read();
@@ -322,7 +310,7 @@ int peakMemoryChild(const QString &path, bool naive)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
     window.findChild<PreviewWidget *>(u"preview"_qs)->repaint();
-    const qint64 peak = statusKilobytes("VmHWM:");
+    const qint64 peak = Bench::statusKilobytes(u"self"_qs, "VmHWM:");
     if (idle < 0 || peak < 0)
         return 1;
     QTextStream(stdout) << (peak - idle) << Qt::endl;

@@ -183,18 +183,6 @@ void stop(Running &running)
     running.process.waitForFinished(5000);
 }
 
-qint64 statusKilobytes(qint64 pid, const char *field)
-{
-    QFile status(u"/proc/%1/status"_qs.arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -275,7 +263,8 @@ int main(int argc, char *argv[])
         Running idle;
         start(idle, {});
         QThread::msleep(1000);
-        const qint64 idleKilobytes = statusKilobytes(idle.process.processId(), "VmRSS:");
+        const qint64 idleKilobytes
+            = Bench::statusKilobytes(QString::number(idle.process.processId()), "VmRSS:");
         stop(idle);
 
         const QList<QByteArray> large = photos(folder, u"50 MP camera JPEG"_qs, { 8660, 5773 }, 3);
@@ -289,7 +278,7 @@ int main(int argc, char *argv[])
         if (waitForColour(running.origin + QPoint(325, 270), Patches[0], since) < 0)
             qFatal("the 50 MP photo did not show");
         QThread::msleep(3000);
-        const qint64 peak = statusKilobytes(running.process.processId(), "VmHWM:");
+        const qint64 peak = Bench::statusKilobytes(QString::number(running.process.processId()), "VmHWM:");
         stop(running);
         Bench::printRow(u"resident memory, idle"_qs, u"%1 MB"_qs.arg(double(idleKilobytes) / 1024, 0, 'f', 1),
                         u"-"_qs, std::nullopt);

@@ -54,6 +54,28 @@ void requireDecoder(QByteArrayView content)
         throw Failure(Text::tr("This system has no HEVC decoder, so HEIC pictures cannot be shown."));
 }
 
+// The handle's picture decoded to red, green, blue (and alpha) bytes, and a view of them that lives as long
+// as the decoded picture; a null view when nothing was decoded.
+std::pair<std::unique_ptr<heif_image, ImageDeleter>, QImage> decodedView(heif_image_handle *handle,
+                                                                         bool alpha, heif_error &error)
+{
+    heif_image *decoded = nullptr;
+    error = heif_decode_image(handle, &decoded, heif_colorspace_RGB,
+                              alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
+    std::unique_ptr<heif_image, ImageDeleter> image(decoded);
+    if (error.code != heif_error_Ok)
+        return { std::move(image), QImage() };
+    int stride = 0;
+    const uint8_t *pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    const QSize size(heif_image_get_width(image.get(), heif_channel_interleaved),
+                     heif_image_get_height(image.get(), heif_channel_interleaved));
+    if (!pixels || size.isEmpty())
+        return { std::move(image), QImage() };
+    return { std::move(image),
+             QImage(pixels, size.width(), size.height(), stride,
+                    alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888) };
+}
+
 } // namespace
 
 Decoded heif(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
@@ -84,23 +106,14 @@ Decoded heif(QByteArrayView content, const PreviewFit::DecodeTarget &target, con
     check(own);
 
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
-    heif_image *decoded = nullptr;
-    error = heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB,
-                              alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
+    const auto [image, view] = decodedView(handle.get(), alpha, error);
     if (error.code != heif_error_Ok)
         throw unreadable(error);
-    std::unique_ptr<heif_image, ImageDeleter> image(decoded);
-    int stride = 0;
-    const uint8_t *pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-    const QSize size(heif_image_get_width(image.get(), heif_channel_interleaved),
-                     heif_image_get_height(image.get(), heif_channel_interleaved));
-    if (!pixels || size.isEmpty())
+    if (view.isNull())
         throw Failure(
             Text::tr("This HEIF picture cannot be read: %1").arg(Text::tr("no pixels were decoded")));
-    // A view of libheif's pixels, copied by the scaling (or by copy() when nothing is scaled).
-    const QImage view(pixels, size.width(), size.height(), stride,
-                      alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    QImage upright = scaledFor(view, size, target);
+    // The view of libheif's pixels is copied by the scaling (or by copy() when nothing is scaled).
+    QImage upright = scaledFor(view, view.size(), target);
     if (upright.constBits() == view.constBits())
         upright = view.copy();
     return { upright, own };
@@ -131,20 +144,11 @@ std::optional<Decoded> heifThumbnail(QByteArrayView content)
     // A thumbnail is small; one that is not is no quicker than the photo itself.
     if (own.isEmpty() || small.isEmpty() || qint64(small.width()) * small.height() > 1024 * 1024)
         return std::nullopt;
-    heif_image *decoded = nullptr;
-    if (heif_decode_image(thumbnail.get(), &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGB,
-                          nullptr)
-            .code
-        != heif_error_Ok)
+    heif_error error {};
+    const auto [image, view] = decodedView(thumbnail.get(), false, error);
+    if (view.isNull())
         return std::nullopt;
-    std::unique_ptr<heif_image, ImageDeleter> image(decoded);
-    int stride = 0;
-    const uint8_t *pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-    const QSize size(heif_image_get_width(image.get(), heif_channel_interleaved),
-                     heif_image_get_height(image.get(), heif_channel_interleaved));
-    if (!pixels || size.isEmpty())
-        return std::nullopt;
-    return Decoded { QImage(pixels, size.width(), size.height(), stride, QImage::Format_RGB888).copy(), own };
+    return Decoded { view.copy(), own };
 }
 
 } // namespace Decoders
