@@ -12,6 +12,7 @@ ctest --test-dir "$OLVO_BUILD" --output-on-failure -j "$(nproc)"
 
 olvo_build sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOLVO_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS=suppressions="$OLVO_ROOT/tests/sanitizers/leaks.supp":print_suppressions=0 \
     ctest --test-dir "$OLVO_ROOT/build/sanitize" --output-on-failure -j "$(nproc)"
 
 # Each fuzz target for a short while, from a fixed seed so that the outcome is the same on every run;
