@@ -131,7 +131,7 @@ Decoded cameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target, const
 {
     auto raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
     // LibRaw's own bound on what it allocates for the raw data; ours is checked on the picture's size.
-    raw->imgdata.params.max_raw_memory_mb = 1024;
+    raw->imgdata.params.max_raw_memory_mb = 600; // a 150 MP sensor at 16 bits a sample
     raw->imgdata.params.half_size = 1;
     raw->imgdata.params.output_bps = 8;
     raw->imgdata.params.use_camera_wb = 1;
