@@ -601,7 +601,13 @@ std::optional<Picture> embeddedPreview(const QByteArray &path)
 {
     try {
         PictureFile file(path);
-        return file.embeddedPreview();
+        std::optional<Picture> preview = file.embeddedPreview();
+        // A "thumbnail" larger than the photo is a broken file's, not one to show.
+        if (preview
+            && (preview->image.width() > preview->size.width()
+                || preview->image.height() > preview->size.height()))
+            return std::nullopt;
+        return preview;
     } catch (const Failure &) {
         return std::nullopt;
     }

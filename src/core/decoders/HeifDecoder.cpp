@@ -112,11 +112,14 @@ Decoded heif(QByteArrayView content, const PreviewFit::DecodeTarget &target, con
     if (view.isNull())
         throw Failure(
             Text::tr("This HEIF picture cannot be read: %1").arg(Text::tr("no pixels were decoded")));
+    // A broken file may claim one size and hold a picture of another: the picture decoded is the one shown.
+    if (view.size() != own)
+        check(view.size());
     // The view of libheif's pixels is copied by the scaling (or by copy() when nothing is scaled).
     QImage upright = scaledFor(view, view.size(), target);
     if (upright.constBits() == view.constBits())
         upright = view.copy();
-    return { upright, own };
+    return { upright, view.size() };
 }
 
 std::optional<Decoded> heifThumbnail(QByteArrayView content)

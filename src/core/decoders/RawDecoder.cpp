@@ -113,7 +113,9 @@ std::optional<QImage> embeddedPreview(LibRaw &raw, QSize own, const PreviewFit::
     const bool turned = orientation >= 5;
     QSize upright = turned ? stored.transposed() : stored;
     const QSize wanted = PreviewFit::decodeSize(own, target);
-    if (upright.isEmpty() || upright.width() < wanted.width() || upright.height() < wanted.height())
+    // Too small for the drawn size, or larger than the picture it previews (a broken file): not used.
+    if (upright.isEmpty() || upright.width() < wanted.width() || upright.height() < wanted.height()
+        || upright.width() > own.width() || upright.height() > own.height())
         return std::nullopt;
     // Decoded at the drawn size straight away, as a JPEG is (the preview keeps the photo's proportions).
     const QSize decodeAt = PreviewFit::decodeSize(upright, target);
