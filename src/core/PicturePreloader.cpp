@@ -145,8 +145,11 @@ void PicturePreloader::prefetch(const QList<QByteArray> &paths, const PreviewFit
         if (m_current && !currentWanted)
             *m_current->cancelled = true;
         for (const QByteArray &path : paths) {
-            if (!m_cache.holds(path, target)
-                && !(m_current && m_current->sameAs(path, target) && !*m_current->cancelled))
+            // Nothing twice: not what is held, decoding, or waiting to be shown.
+            const bool underWay = (m_current && m_current->sameAs(path, target) && !*m_current->cancelled)
+                || std::any_of(m_queue.begin(), m_queue.end(),
+                               [&](const Job &job) { return job.sameAs(path, target); });
+            if (!m_cache.holds(path, target) && !underWay)
                 m_queue.push_back({ path, target });
         }
     }
