@@ -40,6 +40,7 @@ private slots:
     void decodeErrorFoundAheadIsReportedWhenShown_data();
     void decodeErrorFoundAheadIsReportedWhenShown();
     void cacheStaysWithinItsBound();
+    void aPictureNotReadyInTimeComesLaterAndItsFailureToo();
 
 private:
     QByteArray photo(const QByteArray &name, const QColor &colour) const
@@ -212,6 +213,51 @@ void TestPreloader::cacheStaysWithinItsBound()
     cache.insert("/p/huge", Preview, { huge, huge.size(), {} });
     QVERIFY(!cache.holds("/p/huge", Preview));
     QVERIFY(cache.bytes() <= 3 * each);
+}
+
+void TestPreloader::aPictureNotReadyInTimeComesLaterAndItsFailureToo()
+{
+    // Large enough that its decode takes longer than no time at all.
+    const QByteArray large
+        = Fixtures::writeImage(m_folder->path(), "large.png", { 3000, 2000 }, Qt::red, "png");
+    QByteArray broken = Fixtures::readFile(large);
+    broken.truncate(broken.size() / 2);
+    const QByteArray cut = Fixtures::writeFile(m_folder->path(), "cut.png", broken);
+    QList<QByteArray> decoded;
+    QList<std::pair<QByteArray, QString>> failed;
+    connect(m_preloader.get(), &PicturePreloader::pictureDecoded, this,
+            [&](const QByteArray &path, const PreviewFit::DecodeTarget &, const Picture &) {
+                decoded.append(path);
+            });
+    connect(m_preloader.get(), &PicturePreloader::decodeFailed, this,
+            [&](const QByteArray &path, const QString &message) {
+                failed.append({ path, message });
+            });
+
+    // Not ready at once: none now, the picture later, from the window's thread.
+    QVERIFY(!m_preloader->request(large, Preview, std::chrono::milliseconds(0)));
+    QTRY_COMPARE(decoded, QList<QByteArray>({ large }));
+    // Asked for again, it is there at once.
+    const std::optional<Picture> again = m_preloader->request(large, Preview, std::chrono::milliseconds(0));
+    QVERIFY(again && near(centreOf(*again), Qt::red));
+
+    // A picture asked for that fails says so, once: later, or at once if its decode was that quick.
+    bool later = false;
+    const QString atOnce = Fixtures::failureMessageOf(
+        [&] { later = !m_preloader->request(cut, Preview, std::chrono::milliseconds(0)); });
+    if (later) {
+        QTRY_COMPARE(failed.size(), 1);
+        QCOMPARE(failed[0].first, cut);
+        QVERIFY(!failed[0].second.isEmpty());
+    } else {
+        QVERIFY(!atOnce.isEmpty());
+    }
+
+    // A file that cannot be opened fails at once, whatever the grace.
+    QCOMPARE(Fixtures::failureMessageOf([&] {
+                 m_preloader->request(m_folder->bytes() + "/gone.png", Preview, std::chrono::milliseconds(0));
+             }),
+             u"Unable to open file \"%1/gone.png\""_qs.arg(m_folder->path()));
 }
 
 QTEST_GUILESS_MAIN(TestPreloader)
