@@ -184,8 +184,12 @@ bool isProgressiveJpeg(QByteArrayView head)
 {
     qsizetype at = 2; // after the start-of-image marker
     while (at + 4 <= head.size()) {
-        if (uchar(head[at]) != 0xFF)
-            return false;
+        // As libjpeg does, bytes that are not a marker where one should be are passed over: a segment
+        // whose length is wrong does not hide the frame that the decoder will find after it.
+        if (uchar(head[at]) != 0xFF || uchar(head[at + 1]) == 0x00) {
+            ++at;
+            continue;
+        }
         const uchar marker = uchar(head[at + 1]);
         if (marker == 0xFF) {
             ++at;
