@@ -165,6 +165,13 @@ Failure tooLarge(QSize size)
         Text::tr("This picture is %1 x %2 pixels, too large to show.").arg(size.width()).arg(size.height()));
 }
 
+Failure claimsMoreThanItHolds(QSize size)
+{
+    return Failure(Text::tr("This picture claims %1 x %2 pixels, more than its file can hold.")
+                       .arg(size.width())
+                       .arg(size.height()));
+}
+
 // Above this a file that takes far less room on its disk than its size is refused as mostly holes.
 constexpr qint64 SparseThreshold = qint64(64) << 20;
 
@@ -267,71 +274,68 @@ bool appleIconEntriesFit(QIODevice &device, qint64 fileSize)
     return device.seek(start) && fits;
 }
 
+// A TIFF structure, as EXIF blocks are: numbers in its byte order, and its directories' entries. Every read
+// stays within the data; what lies outside reads as -1.
+class TiffView
+{
+public:
+    explicit TiffView(QByteArrayView data)
+        : m_data(data)
+        , m_little(data.startsWith("II"))
+    {
+    }
+    qint64 number(qint64 at, int bytes) const
+    {
+        if (m_data.size() < 8 || at < 0 || at + bytes > m_data.size())
+            return -1;
+        quint32 value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value = (value << 8) | uchar(m_data[at + (m_little ? bytes - 1 - i : i)]);
+        return value;
+    }
+    qint64 firstDirectory() const { return number(4, 4); }
+    qint64 nextDirectory(qint64 directory) const
+    {
+        const qint64 count = number(directory, 2);
+        return count < 0 ? -1 : number(directory + 2 + count * 12, 4);
+    }
+    /// The first number of the value of the directory's entry with the tag; -1 without one.
+    qint64 value(qint64 directory, quint16 tag, int bytes) const
+    {
+        const qint64 count = number(directory, 2);
+        for (qint64 i = 0; i < count; ++i) {
+            const qint64 entry = directory + 2 + i * 12;
+            if (number(entry, 2) == tag)
+                return number(entry + 8, bytes);
+        }
+        return -1;
+    }
+
+private:
+    QByteArrayView m_data;
+    bool m_little;
+};
+
 // The orientation (1 to 8) that a TIFF-structured EXIF block records in its first directory; 1 without one.
 int exifOrientation(QByteArrayView exif)
 {
     if (exif.startsWith(QByteArrayView("Exif\0\0", 6)))
         exif = exif.sliced(6);
-    if (exif.size() < 8)
-        return 1;
-    const bool little = exif.startsWith("II");
-    const auto number = [&](qsizetype at, int bytes) -> quint32 {
-        quint32 value = 0;
-        for (int i = 0; i < bytes; ++i) {
-            const quint32 byte = uchar(exif[at + (little ? bytes - 1 - i : i)]);
-            value = (value << 8) | byte;
-        }
-        return value;
-    };
-    const qint64 directory = number(4, 4);
-    if (directory + 2 > exif.size())
-        return 1;
-    const quint32 entries = number(directory, 2);
-    for (quint32 i = 0; i < entries; ++i) {
-        const qint64 entry = directory + 2 + qint64(i) * 12;
-        if (entry + 12 > exif.size())
-            break;
-        if (number(entry, 2) == 0x0112) {
-            const quint32 value = number(entry + 8, 2);
-            return value >= 1 && value <= 8 ? int(value) : 1;
-        }
-    }
-    return 1;
+    const TiffView tiff(exif);
+    const qint64 orientation = tiff.value(tiff.firstDirectory(), 0x0112, 2);
+    return orientation >= 1 && orientation <= 8 ? int(orientation) : 1;
 }
 
 // Where a JPEG's EXIF block keeps its thumbnail: the offset and length that its second directory gives,
 // within the TIFF structure. Empty when it has none.
 std::pair<qint64, qint64> exifThumbnailPlace(QByteArrayView exif)
 {
-    if (exif.size() < 8)
+    const TiffView tiff(exif);
+    const qint64 second = tiff.nextDirectory(tiff.firstDirectory());
+    if (second <= 0)
         return {};
-    const bool little = exif.startsWith("II");
-    const auto number = [&](qint64 at, int bytes) -> qint64 {
-        if (at < 0 || at + bytes > exif.size())
-            return -1;
-        quint32 value = 0;
-        for (int i = 0; i < bytes; ++i)
-            value = (value << 8) | uchar(exif[at + (little ? bytes - 1 - i : i)]);
-        return value;
-    };
-    const qint64 first = number(4, 4);
-    const qint64 firstCount = number(first, 2);
-    if (first < 0 || firstCount < 0)
-        return {};
-    const qint64 second = number(first + 2 + firstCount * 12, 4);
-    const qint64 secondCount = number(second, 2);
-    if (second <= 0 || secondCount < 0)
-        return {};
-    qint64 offset = -1;
-    qint64 length = -1;
-    for (qint64 i = 0; i < secondCount; ++i) {
-        const qint64 entry = second + 2 + i * 12;
-        const qint64 tag = number(entry, 2);
-        if (tag == 0x0201)
-            offset = number(entry + 8, 4);
-        else if (tag == 0x0202)
-            length = number(entry + 8, 4);
-    }
+    const qint64 offset = tiff.value(second, 0x0201, 4);
+    const qint64 length = tiff.value(second, 0x0202, 4);
     if (offset <= 0 || length <= 0 || offset + length > exif.size())
         return {};
     return { offset, length };
@@ -482,10 +486,7 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target, const std::a
         if (bytes > PlausibilityThreshold && identity().size * mostPixelsPerByte(*m_format) < pixels) {
             if (m_format->signature == Signature::None)
                 throw Failure(Text::tr("JPEG error"));
-            const QSize claimed = turned ? allocated.transposed() : allocated;
-            throw Failure(Text::tr("This picture claims %1 x %2 pixels, more than its file can hold.")
-                              .arg(claimed.width())
-                              .arg(claimed.height()));
+            throw claimsMoreThanItHolds(turned ? allocated.transposed() : allocated);
         }
         if (wanted != upright)
             reader.setScaledSize(turned ? wanted.transposed() : wanted);
@@ -516,9 +517,7 @@ Picture PictureFile::decodeWithLibrary(const PreviewFit::DecodeTarget &target,
         if (pixels * 4 > MemoryBudget)
             throw tooLarge(own);
         if (pixels * 4 > PlausibilityThreshold && size * mostPixelsPerByte(*m_format) < pixels)
-            throw Failure(Text::tr("This picture claims %1 x %2 pixels, more than its file can hold.")
-                              .arg(own.width())
-                              .arg(own.height()));
+            throw claimsMoreThanItHolds(own);
     };
     CancellableReader device(m_device, cancelled);
     if (m_format->engine == Engine::CameraRaw) {
