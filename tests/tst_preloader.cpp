@@ -49,6 +49,14 @@ private:
                                     name.endsWith(".jpg") ? "jpeg" : "png");
     }
     void prefetchAndWait(const QList<QByteArray> &paths);
+    /// The picture to show now, however long its decode takes.
+    Picture pictureNow(const QByteArray &path, const PreviewFit::DecodeTarget &target)
+    {
+        const std::optional<Picture> picture = m_preloader->request(path, target, std::chrono::seconds(60));
+        if (!picture)
+            QTest::qFail("the picture did not come within a minute", __FILE__, __LINE__);
+        return picture.value_or(Picture {});
+    }
 
     std::unique_ptr<Fixtures::TemporaryFolder> m_folder;
     std::unique_ptr<PicturePreloader> m_preloader;
@@ -115,10 +123,10 @@ void TestPreloader::usesAPictureDecodedAhead()
     QCOMPARE(decodedAhead.size(), 1);
     QVERIFY(m_preloader->cache().holds(blue, Preview));
 
-    const Picture shown = m_preloader->picture(blue, Preview);
+    const Picture shown = pictureNow(blue, Preview);
     QCOMPARE(shown.image.cacheKey(), decodedAhead.first().image.cacheKey());
     // Another target is decoded anew.
-    const Picture larger = m_preloader->picture(blue, { { 1000, 800 }, true, true });
+    const Picture larger = pictureNow(blue, { { 1000, 800 }, true, true });
     QCOMPARE(larger.image.size(), QSize(1000, 750));
 }
 
@@ -153,10 +161,10 @@ void TestPreloader::fileChangedBehindTheProgramsBack()
     }
 
     if (message.isEmpty()) {
-        const Picture shown = m_preloader->picture(path, Preview);
+        const Picture shown = pictureNow(path, Preview);
         QVERIFY2(near(centreOf(shown), Qt::red), qPrintable(centreOf(shown).name()));
     } else {
-        QCOMPARE(Fixtures::failureMessageOf([&] { m_preloader->picture(path, Preview); }),
+        QCOMPARE(Fixtures::failureMessageOf([&] { pictureNow(path, Preview); }),
                  message.arg(QFile::decodeName(path)));
     }
 }
@@ -182,7 +190,7 @@ void TestPreloader::decodeErrorFoundAheadIsReportedWhenShown()
     const QByteArray path = Fixtures::writeFile(m_folder->path(), name, content);
     prefetchAndWait({ path });
     QCOMPARE(m_preloader->cache().count(), 0);
-    QCOMPARE(Fixtures::failureMessageOf([&] { m_preloader->picture(path, Preview); }), message);
+    QCOMPARE(Fixtures::failureMessageOf([&] { pictureNow(path, Preview); }), message);
 }
 
 void TestPreloader::cacheStaysWithinItsBound()

@@ -78,18 +78,6 @@ void PicturePreloader::collectResults()
     }
 }
 
-std::optional<PicturePreloader::Result> PicturePreloader::takeResult(const QByteArray &path,
-                                                                     const PreviewFit::DecodeTarget &target)
-{
-    const auto found = std::find_if(m_results.begin(), m_results.end(),
-                                    [&](const Result &result) { return result.job.sameAs(path, target); });
-    if (found == m_results.end())
-        return std::nullopt;
-    Result result = std::move(*found);
-    m_results.erase(found);
-    return result;
-}
-
 std::optional<Picture> PicturePreloader::request(const QByteArray &path,
                                                  const PreviewFit::DecodeTarget &target,
                                                  std::chrono::milliseconds grace)
@@ -98,38 +86,39 @@ std::optional<Picture> PicturePreloader::request(const QByteArray &path,
     collectResults();
     if (const std::optional<Picture> ready = m_cache.find(path, file.identity(), target))
         return *ready;
-
-    std::unique_lock lock(m_mutex);
-    // The user moved on: a decode under way of another photo is called off, unless it is this one.
-    if (m_current && !m_current->sameAs(path, target))
-        *m_current->cancelled = true;
-    std::erase_if(m_queue, [&](const Job &job) { return job.sameAs(path, target); });
-    if (m_current && m_current->sameAs(path, target) && !*m_current->cancelled)
-        m_current->wanted = true;
-    else
-        m_queue.push_front({ path, target, true });
+    {
+        const std::lock_guard lock(m_mutex);
+        // The user moved on: a decode under way of another photo is called off, unless it is this one.
+        if (m_current && !m_current->sameAs(path, target))
+            *m_current->cancelled = true;
+        std::erase_if(m_queue, [&](const Job &job) { return job.sameAs(path, target); });
+        if (m_current && m_current->sameAs(path, target) && !*m_current->cancelled)
+            m_current->wanted = true;
+        else
+            m_queue.push_front({ path, target, true });
+    }
     m_wakeWorker.notify_one();
+    return wait(path, target, grace);
+}
 
-    const auto decided = [&] {
-        return std::any_of(m_results.begin(), m_results.end(),
-                           [&](const Result &result) { return result.job.sameAs(path, target); });
+std::optional<Picture> PicturePreloader::wait(const QByteArray &path, const PreviewFit::DecodeTarget &target,
+                                              std::chrono::milliseconds grace)
+{
+    std::unique_lock lock(m_mutex);
+    const auto found = [&] {
+        return std::find_if(m_results.begin(), m_results.end(),
+                            [&](const Result &result) { return result.job.sameAs(path, target); });
     };
-    const bool ready = grace == std::chrono::milliseconds::max()
-        ? (m_jobFinished.wait(lock, decided), true)
-        : m_jobFinished.wait_for(lock, grace, decided);
-    if (!ready)
+    if (!m_jobFinished.wait_for(lock, grace, [&] { return found() != m_results.end(); }))
         return std::nullopt;
-    Result result = *takeResult(path, target);
+    const auto at = found();
+    Result result = std::move(*at);
+    m_results.erase(at);
     lock.unlock();
     if (!result.picture)
         throw Failure(result.failure);
     m_cache.insert(path, target, *result.picture);
     return result.picture;
-}
-
-Picture PicturePreloader::picture(const QByteArray &path, const PreviewFit::DecodeTarget &target)
-{
-    return *request(path, target, std::chrono::milliseconds::max());
 }
 
 void PicturePreloader::prefetch(const QList<QByteArray> &paths, const PreviewFit::DecodeTarget &target)

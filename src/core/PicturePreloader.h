@@ -37,9 +37,10 @@ public:
     std::optional<Picture> request(const QByteArray &path, const PreviewFit::DecodeTarget &target,
                                    std::chrono::milliseconds grace);
 
-    /// The picture at the path, waiting for its decode however long it takes. Throws Failure as a decode
-    /// on the spot would.
-    Picture picture(const QByteArray &path, const PreviewFit::DecodeTarget &target);
+    /// Waits up to the grace period for the picture asked for last with request(), without opening its file
+    /// again. None when it is not ready by then; throws Failure when its decode failed meanwhile.
+    std::optional<Picture> wait(const QByteArray &path, const PreviewFit::DecodeTarget &target,
+                                std::chrono::milliseconds grace);
 
     /// Decodes these pictures ahead, first to last, in place of what was waiting to be decoded; a photo
     /// asked for to be shown stays first.
@@ -77,8 +78,6 @@ private:
 
     void work();
     void collectResults();
-    /// Takes the result of this decode out of those waiting to be collected, if it is there.
-    std::optional<Result> takeResult(const QByteArray &path, const PreviewFit::DecodeTarget &target);
 
     PictureCache m_cache;
 

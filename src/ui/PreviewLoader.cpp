@@ -32,24 +32,24 @@ void PreviewLoader::show(const QByteArray &path)
     if (!picture) {
         // Not decoded ahead: the small preview the file holds (of this very file) is painted first, at once;
         // without one the photo gets a moment to be ready before the busy cursor shows.
-        const std::optional<Picture> embedded = PictureLoader::embeddedPreview(path);
-        if (embedded)
+        if (const std::optional<Picture> embedded = PictureLoader::embeddedPreview(path))
             m_preview.showPicture(*embedded);
-        picture = m_preloader->request(path, target(), embedded ? std::chrono::milliseconds(0) : DecodeGrace);
+        else
+            picture = m_preloader->wait(path, target(), DecodeGrace);
     }
     if (picture) {
         m_preview.showPicture(*picture);
         return;
     }
-    m_waitingFor = path;
+    m_waiting = true;
     m_preview.setCursor(Qt::BusyCursor);
 }
 
 void PreviewLoader::stopWaiting()
 {
-    if (m_waitingFor.isEmpty())
+    if (!m_waiting)
         return;
-    m_waitingFor.clear();
+    m_waiting = false;
     m_preview.unsetCursor();
 }
 
@@ -67,7 +67,7 @@ PreviewFit::DecodeTarget PreviewLoader::target() const
 void PreviewLoader::showDecodedPicture(const QByteArray &path, const PreviewFit::DecodeTarget &target,
                                        const Picture &picture)
 {
-    if (path == m_waitingFor) {
+    if (m_waiting && path == m_shown) {
         // The photo asked for, which was not ready at once (decoded for the size the preview had then).
         stopWaiting();
         m_preview.showPicture(picture);
@@ -81,7 +81,7 @@ void PreviewLoader::showDecodedPicture(const QByteArray &path, const PreviewFit:
 
 void PreviewLoader::reportFailure(const QByteArray &path, const QString &message)
 {
-    if (path != m_waitingFor)
+    if (!m_waiting || path != m_shown)
         return;
     stopWaiting();
     emit pictureFailed(path, message);

@@ -26,7 +26,7 @@ public:
     /// the preview then keeps what it showed.
     void show(const QByteArray &path);
     /// True while the photo asked for last is still being decoded.
-    bool waiting() const { return !m_waitingFor.isEmpty(); }
+    bool waiting() const { return m_waiting; }
     /// Decodes these photos ahead, in this order, in place of what was waiting.
     void decodeAhead(const QList<QByteArray> &paths);
 
@@ -50,5 +50,5 @@ private:
     PicturePreloader *m_preloader;
     QTimer *m_sharperDecode; // waits for resizing to settle before decoding the photo again
     QByteArray m_shown; // the path of the photo last asked for
-    QByteArray m_waitingFor; // the same while its picture is being decoded
+    bool m_waiting = false; // its picture is still being decoded
 };
