@@ -19,6 +19,7 @@ private slots:
     void reportsBrokenFiles_data();
     void reportsBrokenFiles();
     void decodesAtTheDrawnSize();
+    void readsFilesLargerThanOneReadingStep();
     void embeddedPreviewsComeFromTheFileItself();
 
 private:
@@ -196,6 +197,30 @@ void TestPhotoFormats::decodesAtTheDrawnSize()
         QCOMPARE(picture.size, QSize(800, 600));
         QVERIFY2(picture.image.width() <= 200 && picture.image.height() <= 150, name.constData());
     }
+}
+
+void TestPhotoFormats::readsFilesLargerThanOneReadingStep()
+{
+    // Noise, red above and blue below: its picture data are more than libheif asks of the loader's device
+    // in one read, which the device hands over in steps.
+    QImage noisy = CameraFormats::redOverBlue({ 1280, 960 });
+    quint32 state = 1;
+    for (int y = 0; y < noisy.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(noisy.scanLine(y));
+        for (int x = 0; x < noisy.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            const int n = int(state >> 27) - 16;
+            line[x] = qRgb(std::clamp(qRed(line[x]) + n, 0, 255), std::clamp(n + 16, 0, 255),
+                           std::clamp(qBlue(line[x]) + n, 0, 255));
+        }
+    }
+    const QByteArray content = CameraFormats::heif(noisy, false);
+    QVERIFY2(content.size() > (1 << 20), qPrintable(QString::number(content.size())));
+    const Picture picture = PictureLoader::load(Fixtures::writeFile(m_folder->path(), "large.heic", content),
+                                                { { 320, 240 }, true, true });
+    QCOMPARE(picture.size, QSize(1280, 960));
+    QVERIFY(near(picture.image.pixelColor(160, 60), Qt::red));
+    QVERIFY(near(picture.image.pixelColor(160, 180), Qt::blue));
 }
 
 void TestPhotoFormats::embeddedPreviewsComeFromTheFileItself()

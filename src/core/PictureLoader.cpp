@@ -407,12 +407,19 @@ public:
 protected:
     qint64 readData(char *data, qint64 most) override
     {
-        if (calledOff()) {
-            setErrorString(QStringLiteral("cancelled"));
-            return -1;
+        // All that is asked for, as a file gives it, in steps: a call-off is seen between them.
+        qint64 done = 0;
+        while (done < most) {
+            if (calledOff()) {
+                setErrorString(QStringLiteral("cancelled"));
+                return -1;
+            }
+            const qint64 step = m_source.read(data + done, std::min<qint64>(most - done, qint64(1) << 20));
+            if (step <= 0)
+                return done > 0 ? done : step;
+            done += step;
         }
-        // In steps, so that a call-off is seen between them.
-        return m_source.read(data, std::min<qint64>(most, qint64(1) << 20));
+        return done;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
 
@@ -520,14 +527,17 @@ Picture PictureFile::decodeWithLibrary(const PreviewFit::DecodeTarget &target,
             throw claimsMoreThanItHolds(own);
     };
     CancellableReader device(m_device, cancelled);
-    if (m_format->engine == Engine::CameraRaw) {
-        // LibRaw reads what it needs of the file itself: for a camera's preview, a small part.
-        const Decoders::Decoded decoded = Decoders::cameraRaw(device, target, check);
+    if (m_format->engine != Engine::JpegXl) {
+        // libheif and LibRaw read what they need of the file themselves: for a camera's preview, a small
+        // part.
+        const Decoders::Decoded decoded = m_format->engine == Engine::Heif
+            ? Decoders::heif(device, target, check)
+            : Decoders::cameraRaw(device, target, check);
         if (device.calledOff())
             throw calledOff();
         return { decoded.image, decoded.size, identity() };
     }
-    // The others take the whole file; a file larger than the memory a picture may take is no picture.
+    // libjxl takes the whole file; a file larger than the memory a picture may take is no picture.
     if (size > MemoryBudget)
         throw Failure(Text::tr("This file is too large to show."));
     QByteArray content;
@@ -540,18 +550,7 @@ Picture PictureFile::decodeWithLibrary(const PreviewFit::DecodeTarget &target,
             throw Failure(Text::tr("Stream read error"));
         content += step;
     }
-    Decoders::Decoded decoded;
-    switch (m_format->engine) {
-    case Engine::Heif:
-        decoded = Decoders::heif(content, target, check);
-        break;
-    case Engine::JpegXl:
-        decoded = Decoders::jpegXl(content, target, check);
-        break;
-    case Engine::CameraRaw:
-    case Engine::Qt:
-        break;
-    }
+    const Decoders::Decoded decoded = Decoders::jpegXl(content, target, check);
     return { decoded.image, decoded.size, identity() };
 }
 
@@ -561,12 +560,9 @@ std::optional<Picture> PictureFile::embeddedPreview()
         if (identity().size == 0 || !signatureMatches(m_format->signature, m_device.peek(16)))
             return std::nullopt;
         if (m_format->engine == Engine::Heif) {
-            if (identity().size > MemoryBudget)
-                return std::nullopt;
+            const std::optional<Decoders::Decoded> thumbnail = Decoders::heifThumbnail(m_device);
             m_device.seek(0);
-            const QByteArray content = m_device.read(identity().size);
-            m_device.seek(0);
-            if (const std::optional<Decoders::Decoded> thumbnail = Decoders::heifThumbnail(content))
+            if (thumbnail)
                 return Picture { thumbnail->image, thumbnail->size, identity() };
             return std::nullopt;
         }

@@ -25,11 +25,11 @@ struct Decoded
 /// when the picture may not be decoded (too large for memory, or more than its file can hold).
 using SizeCheck = std::function<void(QSize)>;
 
-/// HEIF pictures: HEIC from phones and AVIF.
-Decoded heif(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check);
+/// HEIF pictures (HEIC from phones, AVIF), read from the device as libheif needs them.
+Decoded heif(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check);
 /// The thumbnail a HEIF file holds of its picture, upright, with the picture's own size; none when it
 /// holds none.
-std::optional<Decoded> heifThumbnail(QByteArrayView content);
+std::optional<Decoded> heifThumbnail(QIODevice &file);
 /// JPEG XL pictures.
 Decoded jpegXl(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check);
 /// Camera RAW files, read from the device as LibRaw needs them (for a preview, a small part of the file):

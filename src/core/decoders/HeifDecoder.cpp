@@ -3,9 +3,11 @@
 #include "Failure.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 
 #include <libheif/heif.h>
 
+#include <cstring>
 #include <memory>
 
 namespace Decoders {
@@ -54,6 +56,56 @@ void requireDecoder(QByteArrayView content)
         throw Failure(Text::tr("This system has no HEVC decoder, so HEIC pictures cannot be shown."));
 }
 
+// libheif reads the file through the device, as it needs it: the boxes, then the picture it decodes. A read
+// or seek that fails (the file cut short meanwhile, or the decode called off) gives zeros instead, which
+// libheif then reports as a broken picture: a failed read itself would end the program at one of its
+// assertions.
+const heif_reader DeviceReader {
+    1,
+    [](void *device) -> int64_t { return static_cast<QIODevice *>(device)->pos(); },
+    [](void *data, size_t size, void *device) {
+        const qint64 got = static_cast<QIODevice *>(device)->read(static_cast<char *>(data), qint64(size));
+        const size_t filled = got > 0 ? size_t(got) : 0;
+        std::memset(static_cast<char *>(data) + filled, 0, size - filled);
+        return 0;
+    },
+    [](int64_t position, void *device) {
+        static_cast<QIODevice *>(device)->seek(position); // a failed seek shows as zeros read, as above
+        return 0;
+    },
+    [](int64_t size, void *device) {
+        return size <= static_cast<QIODevice *>(device)->size() ? heif_reader_grow_status_size_reached
+                                                                : heif_reader_grow_status_size_beyond_eof;
+    },
+};
+
+struct Primary
+{
+    std::unique_ptr<heif_context, ContextDeleter> context;
+    std::unique_ptr<heif_image_handle, HandleDeleter> handle;
+    heif_error error {};
+};
+
+// The file's primary picture, read through the device; an error says why there is none.
+Primary openPrimary(QIODevice &file)
+{
+    static const bool initialised = [] {
+        heif_init(nullptr);
+        return true;
+    }();
+    Q_UNUSED(initialised);
+    Primary primary { std::unique_ptr<heif_context, ContextDeleter>(heif_context_alloc()), {}, {} };
+    heif_context_set_maximum_image_size_limit(primary.context.get(), LargestSide);
+    file.seek(0);
+    primary.error = heif_context_read_from_reader(primary.context.get(), &DeviceReader, &file, nullptr);
+    if (primary.error.code != heif_error_Ok)
+        return primary;
+    heif_image_handle *handle = nullptr;
+    primary.error = heif_context_get_primary_image_handle(primary.context.get(), &handle);
+    primary.handle.reset(handle);
+    return primary;
+}
+
 // The handle's picture decoded to red, green, blue (and alpha) bytes, and a view of them that lives as long
 // as the decoded picture; a null view when nothing was decoded.
 std::pair<std::unique_ptr<heif_image, ImageDeleter>, QImage> decodedView(heif_image_handle *handle,
@@ -78,35 +130,23 @@ std::pair<std::unique_ptr<heif_image, ImageDeleter>, QImage> decodedView(heif_im
 
 } // namespace
 
-Decoded heif(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
+Decoded heif(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
 {
-    static const bool initialised = [] {
-        heif_init(nullptr);
-        return true;
-    }();
-    Q_UNUSED(initialised);
-    requireDecoder(content);
-
-    std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
-    heif_context_set_maximum_image_size_limit(context.get(), LargestSide);
-    heif_error error = heif_context_read_from_memory_without_copy(context.get(), content.data(),
-                                                                  size_t(content.size()), nullptr);
-    if (error.code != heif_error_Ok)
-        throw unreadable(error);
-    heif_image_handle *primary = nullptr;
-    error = heif_context_get_primary_image_handle(context.get(), &primary);
-    if (error.code != heif_error_Ok)
-        throw unreadable(error);
-    std::unique_ptr<heif_image_handle, HandleDeleter> handle(primary);
+    requireDecoder(file.peek(12));
+    const Primary primary = openPrimary(file);
+    if (primary.error.code != heif_error_Ok)
+        throw unreadable(primary.error);
+    heif_image_handle *handle = primary.handle.get();
 
     // The handle's size is the picture's as shown: libheif applies the file's rotation and mirroring.
-    const QSize own(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+    const QSize own(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
     if (own.isEmpty())
         throw Failure(Text::tr("This HEIF picture has no size."));
     check(own);
 
-    const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
-    const auto [image, view] = decodedView(handle.get(), alpha, error);
+    const bool alpha = heif_image_handle_has_alpha_channel(handle);
+    heif_error error {};
+    const auto [image, view] = decodedView(handle, alpha, error);
     if (error.code != heif_error_Ok)
         throw unreadable(error);
     if (view.isNull())
@@ -122,26 +162,20 @@ Decoded heif(QByteArrayView content, const PreviewFit::DecodeTarget &target, con
     return { upright, view.size() };
 }
 
-std::optional<Decoded> heifThumbnail(QByteArrayView content)
+std::optional<Decoded> heifThumbnail(QIODevice &file)
 {
-    std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
-    heif_context_set_maximum_image_size_limit(context.get(), LargestSide);
-    heif_image_handle *primary = nullptr;
-    if (heif_context_read_from_memory_without_copy(context.get(), content.data(), size_t(content.size()),
-                                                   nullptr)
-                .code
-            != heif_error_Ok
-        || heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok)
+    const Primary primary = openPrimary(file);
+    if (primary.error.code != heif_error_Ok)
         return std::nullopt;
-    std::unique_ptr<heif_image_handle, HandleDeleter> handle(primary);
+    heif_image_handle *handle = primary.handle.get();
     heif_item_id id = 0;
-    if (heif_image_handle_get_list_of_thumbnail_IDs(handle.get(), &id, 1) < 1)
+    if (heif_image_handle_get_list_of_thumbnail_IDs(handle, &id, 1) < 1)
         return std::nullopt;
     heif_image_handle *thumbnailHandle = nullptr;
-    if (heif_image_handle_get_thumbnail(handle.get(), id, &thumbnailHandle).code != heif_error_Ok)
+    if (heif_image_handle_get_thumbnail(handle, id, &thumbnailHandle).code != heif_error_Ok)
         return std::nullopt;
     std::unique_ptr<heif_image_handle, HandleDeleter> thumbnail(thumbnailHandle);
-    const QSize own(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+    const QSize own(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
     const QSize small(heif_image_handle_get_width(thumbnail.get()),
                       heif_image_handle_get_height(thumbnail.get()));
     // A thumbnail is small; one that is not is no quicker than the photo itself.
