@@ -64,6 +64,8 @@ const heif_reader DeviceReader {
     1,
     [](void *device) -> int64_t { return static_cast<QIODevice *>(device)->pos(); },
     [](void *data, size_t size, void *device) {
+        if (size == 0)
+            return 0;
         const qint64 got = static_cast<QIODevice *>(device)->read(static_cast<char *>(data), qint64(size));
         const size_t filled = got > 0 ? size_t(got) : 0;
         std::memset(static_cast<char *>(data) + filled, 0, size - filled);
