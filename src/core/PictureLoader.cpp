@@ -206,7 +206,9 @@ bool isProgressiveJpeg(QByteArrayView head)
             = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame)
             return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
-        at += 2 + ((uchar(head[at + 2]) << 8) | uchar(head[at + 3]));
+        // The markers that stand alone (TEM, the restarts) have no length after them.
+        const bool alone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
+        at += alone ? 2 : 2 + ((uchar(head[at + 2]) << 8) | uchar(head[at + 3]));
     }
     return false;
 }
