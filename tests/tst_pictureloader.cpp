@@ -8,12 +8,6 @@
 
 namespace {
 
-QByteArray be32(quint32 value)
-{
-    const char bytes[] = { char(value >> 24), char(value >> 16), char(value >> 8), char(value) };
-    return QByteArray(bytes, 4);
-}
-
 } // namespace
 
 class TestPictureLoader : public QObject
@@ -81,7 +75,7 @@ void TestPictureLoader::showsEveryRegisteredFormat_data()
     // An icon whose table of contents lists its one entry, as Apple's tools write them.
     QByteArray listedIcon = Fixtures::encodedImage(square, Qt::red, "icns");
     listedIcon.insert(8, QByteArray("TOC \0\0\0\x10", 8) + listedIcon.mid(8, 8));
-    listedIcon.replace(4, 4, be32(quint32(listedIcon.size())));
+    listedIcon.replace(4, 4, Fixtures::be32(quint32(listedIcon.size())));
     QTest::newRow("icns with a table") << QByteArray("a.icns") << listedIcon << square;
     QTest::newRow("gif") << QByteArray("a.gif") << Fixtures::tinyGif() << QSize(1, 1);
     QTest::newRow("name not UTF-8") << QByteArray("caf\xe9.png")
@@ -132,8 +126,8 @@ void TestPictureLoader::reportsWhatCannotBeShown_data()
     const QByteArray icon = Fixtures::encodedImage({ 16, 16 }, Qt::red, "icns");
     const auto withToc = [&](quint32 listedLength) {
         QByteArray withTable = icon;
-        withTable.insert(8, QByteArray("TOC \0\0\0\x10", 8) + icon.mid(8, 4) + be32(listedLength));
-        return withTable.replace(4, 4, be32(quint32(withTable.size())));
+        withTable.insert(8, QByteArray("TOC \0\0\0\x10", 8) + icon.mid(8, 4) + Fixtures::be32(listedLength));
+        return withTable.replace(4, 4, Fixtures::be32(quint32(withTable.size())));
     };
     const QString iconMessage = u"This icon lists parts that its file does not hold."_qs;
     QTest::newRow("icns toc entry shorter than its header")
@@ -143,7 +137,7 @@ void TestPictureLoader::reportsWhatCannotBeShown_data()
     QTest::newRow("icns entry past the end")
         << QByteArray("a.icns") << icon.left(icon.size() - 1) << iconMessage;
     QTest::newRow("icns entry shorter than its header")
-        << QByteArray("a.icns") << QByteArray(icon).replace(12, 4, be32(4)) << iconMessage;
+        << QByteArray("a.icns") << QByteArray(icon).replace(12, 4, Fixtures::be32(4)) << iconMessage;
     QTest::newRow("claims a huge size")
         << QByteArray("huge.png") << Fixtures::pngHeaderClaiming({ 40000, 40000 })
         << u"This picture is 40000 x 40000 pixels, too large to show."_qs;

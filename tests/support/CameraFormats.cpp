@@ -36,30 +36,18 @@ struct Entry
     quint32 count;
 };
 
-QByteArray le16(quint16 value)
-{
-    QByteArray bytes(2, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-QByteArray le32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
 Entry shorts(quint16 tag, std::initializer_list<quint16> values)
 {
     QByteArray bytes;
     for (quint16 value : values)
-        bytes += le16(value);
+        bytes += Fixtures::le16(value);
     return { tag, 3, bytes, quint32(values.size()) };
 }
 Entry longs(quint16 tag, std::initializer_list<quint32> values)
 {
     QByteArray bytes;
     for (quint32 value : values)
-        bytes += le32(value);
+        bytes += Fixtures::le32(value);
     return { tag, 4, bytes, quint32(values.size()) };
 }
 
@@ -70,20 +58,20 @@ quint32 appendDirectory(QByteArray &file, std::vector<Entry> entries)
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.tag < b.tag; });
     const quint32 at = quint32(file.size());
     quint32 extra = at + 2 + quint32(entries.size()) * 12 + 4;
-    QByteArray directory = le16(quint16(entries.size()));
+    QByteArray directory = Fixtures::le16(quint16(entries.size()));
     QByteArray values;
     for (const Entry &entry : entries) {
-        directory += le16(entry.tag) + le16(entry.type) + le32(entry.count);
+        directory += Fixtures::le16(entry.tag) + Fixtures::le16(entry.type) + Fixtures::le32(entry.count);
         if (entry.values.size() <= 4) {
             directory += entry.values + QByteArray(4 - entry.values.size(), '\0');
         } else {
-            directory += le32(extra + quint32(values.size()));
+            directory += Fixtures::le32(extra + quint32(values.size()));
             values += entry.values;
             if (values.size() % 2)
                 values += '\0';
         }
     }
-    directory += le32(0);
+    directory += Fixtures::le32(0);
     file += directory + values;
     return at;
 }
@@ -143,10 +131,12 @@ QByteArray jpegWithThumbnail(const QImage &photo, const QImage &thumbnail, int o
     const QByteArray main = Fixtures::encodedImage(photo, "jpeg");
     const QByteArray small = Fixtures::encodedImage(thumbnail, "jpeg");
     // TIFF structure: the first directory holds the orientation, the second where the thumbnail is.
-    QByteArray tiff = QByteArray("II*\0", 4) + le32(8);
-    tiff += le16(1) + le16(0x0112) + le16(3) + le32(1) + le16(quint16(orientation)) + le16(0) + le32(26);
-    tiff += le16(2) + le16(0x0201) + le16(4) + le32(1) + le32(56) + le16(0x0202) + le16(4) + le32(1)
-        + le32(quint32(small.size())) + le32(0);
+    QByteArray tiff = QByteArray("II*\0", 4) + Fixtures::le32(8);
+    tiff += Fixtures::le16(1) + Fixtures::le16(0x0112) + Fixtures::le16(3) + Fixtures::le32(1)
+        + Fixtures::le16(quint16(orientation)) + Fixtures::le16(0) + Fixtures::le32(26);
+    tiff += Fixtures::le16(2) + Fixtures::le16(0x0201) + Fixtures::le16(4) + Fixtures::le32(1)
+        + Fixtures::le32(56) + Fixtures::le16(0x0202) + Fixtures::le16(4) + Fixtures::le32(1)
+        + Fixtures::le32(quint32(small.size())) + Fixtures::le32(0);
     tiff += small;
     const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
     QByteArray segment("\xFF\xE1", 2);
@@ -208,17 +198,18 @@ QByteArray webp(const QImage &stored, int orientation)
         return simple;
     // The extended layout: a VP8X chunk that announces the EXIF chunk, the picture, then the EXIF chunk.
     // A TIFF structure with one directory of one entry: the orientation.
-    const QByteArray tiff = QByteArray("II*\0", 4) + le32(8) + le16(1) + le16(0x0112) + le16(3) + le32(1)
-        + le16(quint16(orientation)) + le16(0) + le32(0);
+    const QByteArray tiff = QByteArray("II*\0", 4) + Fixtures::le32(8) + Fixtures::le16(1)
+        + Fixtures::le16(0x0112) + Fixtures::le16(3) + Fixtures::le32(1)
+        + Fixtures::le16(quint16(orientation)) + Fixtures::le16(0) + Fixtures::le32(0);
     const quint32 width = quint32(stored.width() - 1);
     const quint32 height = quint32(stored.height() - 1);
-    QByteArray extended = QByteArray("VP8X") + le32(10) + QByteArray(1, char(0x08)) + QByteArray(3, '\0')
-        + le32(width).left(3) + le32(height).left(3);
+    QByteArray extended = QByteArray("VP8X") + Fixtures::le32(10) + QByteArray(1, char(0x08))
+        + QByteArray(3, '\0') + Fixtures::le32(width).left(3) + Fixtures::le32(height).left(3);
     extended += simple.mid(12);
-    extended += QByteArray("EXIF") + le32(quint32(tiff.size())) + tiff;
+    extended += QByteArray("EXIF") + Fixtures::le32(quint32(tiff.size())) + tiff;
     if (tiff.size() % 2)
         extended += '\0';
-    return QByteArray("RIFF") + le32(quint32(extended.size() + 4)) + "WEBP" + extended;
+    return QByteArray("RIFF") + Fixtures::le32(quint32(extended.size() + 4)) + "WEBP" + extended;
 }
 
 QByteArray dng(QSize stored, int orientation, const QImage &preview)
@@ -228,11 +219,11 @@ QByteArray dng(QSize stored, int orientation, const QImage &preview)
     for (int y = 0; y < stored.height(); ++y) {
         const quint16 level = y < stored.height() / 2 ? 3500 : 300;
         for (int x = 0; x < stored.width(); ++x)
-            samples += le16(level);
+            samples += Fixtures::le16(level);
     }
     const QByteArray jpeg = preview.isNull() ? QByteArray() : Fixtures::encodedImage(preview, "jpeg");
 
-    QByteArray file = QByteArray("II*\0", 4) + le32(0); // the first directory's offset comes last
+    QByteArray file = QByteArray("II*\0", 4) + Fixtures::le32(0); // the first directory's offset comes last
     const quint32 samplesAt = quint32(file.size());
     file += samples;
     const quint32 jpegAt = quint32(file.size());
@@ -266,14 +257,14 @@ QByteArray dng(QSize stored, int orientation, const QImage &preview)
     // An identity colour matrix (as signed rationals) keeps the grey levels grey.
     QByteArray matrix;
     for (int i = 0; i < 9; ++i)
-        matrix += le32(i % 4 == 0 ? 1 : 0) + le32(1);
+        matrix += Fixtures::le32(i % 4 == 0 ? 1 : 0) + Fixtures::le32(1);
     raw.push_back({ 50721, 10, matrix, 9 });
     raw.push_back(shorts(50778, { 21 })); // the matrix's light: D65
 
     if (jpeg.isEmpty()) {
         raw.insert(raw.end(), common.begin(), common.end());
         const quint32 first = appendDirectory(file, raw);
-        file.replace(4, 4, le32(first));
+        file.replace(4, 4, Fixtures::le32(first));
         return file;
     }
     // The preview is the first directory, as cameras write it; the raw picture is its sub-directory.
@@ -294,7 +285,7 @@ QByteArray dng(QSize stored, int orientation, const QImage &preview)
     };
     first.insert(first.end(), common.begin(), common.end());
     const quint32 firstAt = appendDirectory(file, first);
-    file.replace(4, 4, le32(firstAt));
+    file.replace(4, 4, Fixtures::le32(firstAt));
     return file;
 }
 

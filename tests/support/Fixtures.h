@@ -29,6 +29,12 @@ private:
     QTemporaryDir m_folder;
 };
 
+/// Numbers as files store them: little-endian (TIFF "II", RIFF, BMP) and big-endian (PNG, ICNS).
+QByteArray le16(quint16 value);
+QByteArray le32(quint32 value);
+QByteArray be16(quint16 value);
+QByteArray be32(quint32 value);
+
 /// Writes the bytes to folder/name and returns the path as bytes.
 QByteArray writeFile(const QString &folder, const QByteArray &name, const QByteArray &content);
 

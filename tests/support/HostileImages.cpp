@@ -12,27 +12,6 @@ namespace HostileImages {
 
 namespace {
 
-QByteArray le16(quint16 value)
-{
-    QByteArray bytes(2, Qt::Uninitialized);
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray le32(quint32 value)
-{
-    QByteArray bytes(4, Qt::Uninitialized);
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray be16(quint16 value)
-{
-    QByteArray bytes(2, Qt::Uninitialized);
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
 QByteArray encoded(const QImage &image, const char *format, bool progressive = false)
 {
     QByteArray bytes;
@@ -60,23 +39,26 @@ QByteArray jpegClaiming(quint16 width, quint16 height, bool progressive)
     const QByteArray marker = progressive ? QByteArray("\xFF\xC2", 2) : QByteArray("\xFF\xC0", 2);
     const qsizetype frame = jpeg.indexOf(marker);
     if (frame >= 0)
-        jpeg.replace(frame + 5, 4, be16(height) + be16(width));
+        jpeg.replace(frame + 5, 4, Fixtures::be16(height) + Fixtures::be16(width));
     return jpeg;
 }
 
 QByteArray bmpClaiming(qint32 width, qint32 height, quint16 bitsPerPixel, quint32 compression)
 {
-    const QByteArray info = le32(40) + le32(quint32(width)) + le32(quint32(height)) + le16(1)
-        + le16(bitsPerPixel) + le32(compression) + le32(0) + le32(2835) + le32(2835) + le32(0) + le32(0);
+    const QByteArray info = Fixtures::le32(40) + Fixtures::le32(quint32(width))
+        + Fixtures::le32(quint32(height)) + Fixtures::le16(1) + Fixtures::le16(bitsPerPixel)
+        + Fixtures::le32(compression) + Fixtures::le32(0) + Fixtures::le32(2835) + Fixtures::le32(2835)
+        + Fixtures::le32(0) + Fixtures::le32(0);
     const QByteArray palette = bitsPerPixel <= 8 ? QByteArray(4 * (1 << bitsPerPixel), '\x40') : QByteArray();
     const quint32 offset = 14 + 40 + quint32(palette.size());
-    return "BM" + le32(offset + 16) + le32(0) + le32(offset) + info + palette + QByteArray(16, '\x01');
+    return "BM" + Fixtures::le32(offset + 16) + Fixtures::le32(0) + Fixtures::le32(offset) + info + palette
+        + QByteArray(16, '\x01');
 }
 
 QByteArray gifClaiming(quint16 width, quint16 height)
 {
     QByteArray gif = Fixtures::tinyGif();
-    gif.replace(6, 4, le16(width) + le16(height));
+    gif.replace(6, 4, Fixtures::le16(width) + Fixtures::le16(height));
     return gif;
 }
 
@@ -94,17 +76,18 @@ QByteArray gifWithFrames(int frames)
 QByteArray tiff(quint32 width, quint32 height, int pages, quint32 claimedWidth = 0, quint32 claimedHeight = 0)
 {
     const quint32 stripBytes = width * height * 3;
-    QByteArray file = QByteArray("II*\0", 4) + le32(0);
+    QByteArray file = QByteArray("II*\0", 4) + Fixtures::le32(0);
     QList<quint32> directories;
     for (int page = 0; page < pages; ++page) {
         const quint32 stripOffset = quint32(file.size());
         file += QByteArray(qsizetype(stripBytes), char(0x30 + page * 0x40));
         directories.append(quint32(file.size()));
         const auto entry = [](quint16 tag, quint16 type, quint32 count, quint32 value) {
-            return le16(tag) + le16(type) + le32(count)
-                + (type == 3 && count == 1 ? le16(quint16(value)) + le16(0) : le32(value));
+            return Fixtures::le16(tag) + Fixtures::le16(type) + Fixtures::le32(count)
+                + (type == 3 && count == 1 ? Fixtures::le16(quint16(value)) + Fixtures::le16(0)
+                                           : Fixtures::le32(value));
         };
-        file += le16(8);
+        file += Fixtures::le16(8);
         file += entry(256, 4, 1, claimedWidth ? claimedWidth : width);
         file += entry(257, 4, 1, claimedHeight ? claimedHeight : height);
         file += entry(258, 3, 1, 8);
@@ -113,19 +96,19 @@ QByteArray tiff(quint32 width, quint32 height, int pages, quint32 claimedWidth =
         file += entry(273, 4, 1, stripOffset);
         file += entry(277, 3, 1, 3);
         file += entry(279, 4, 1, stripBytes);
-        file += le32(0); // next directory, patched below
+        file += Fixtures::le32(0); // next directory, patched below
     }
-    file.replace(4, 4, le32(directories.first()));
+    file.replace(4, 4, Fixtures::le32(directories.first()));
     for (int page = 0; page + 1 < pages; ++page)
-        file.replace(directories[page] + 2 + 8 * 12, 4, le32(directories[page + 1]));
+        file.replace(directories[page] + 2 + 8 * 12, 4, Fixtures::le32(directories[page + 1]));
     return file;
 }
 
 QByteArray icoClaimingPng(quint32 width, quint32 height)
 {
     const QByteArray png = Fixtures::pngHeaderClaiming(QSize(int(width), int(height)));
-    return QByteArray("\0\0\1\0\1\0", 6) + QByteArray("\0\0\0\0", 4) + le16(1) + le16(32)
-        + le32(quint32(png.size())) + le32(22) + png;
+    return QByteArray("\0\0\1\0\1\0", 6) + QByteArray("\0\0\0\0", 4) + Fixtures::le16(1) + Fixtures::le16(32)
+        + Fixtures::le32(quint32(png.size())) + Fixtures::le32(22) + png;
 }
 
 } // namespace
@@ -201,7 +184,7 @@ QList<Case> all()
     for (const char *tag : { "\x00\x01\x04\x00\x01\x00\x00\x00", "\x01\x01\x04\x00\x01\x00\x00\x00" }) {
         const qsizetype at = hugeDng.indexOf(QByteArrayView(tag, 8));
         if (at > 0)
-            hugeDng.replace(at + 8, 4, le32(20000));
+            hugeDng.replace(at + 8, 4, Fixtures::le32(20000));
     }
     cases.append({ "claims-20000x20000.dng", hugeDng });
 
