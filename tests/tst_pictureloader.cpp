@@ -6,10 +6,6 @@
 #include <QFile>
 #include <QTest>
 
-namespace {
-
-} // namespace
-
 class TestPictureLoader : public QObject
 {
     Q_OBJECT
