@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
-#include <QtEndian>
 
 #include <cstdio>
 
@@ -165,34 +164,6 @@ LocaleEnvironment::~LocaleEnvironment()
         else
             qunsetenv(name);
     }
-}
-
-QByteArray le16(quint16 value)
-{
-    QByteArray bytes(2, Qt::Uninitialized);
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray le32(quint32 value)
-{
-    QByteArray bytes(4, Qt::Uninitialized);
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray be16(quint16 value)
-{
-    QByteArray bytes(2, Qt::Uninitialized);
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray be32(quint32 value)
-{
-    QByteArray bytes(4, Qt::Uninitialized);
-    qToBigEndian(value, bytes.data());
-    return bytes;
 }
 
 } // namespace Fixtures

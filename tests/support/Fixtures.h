@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <functional>
 
@@ -29,11 +30,32 @@ private:
     QTemporaryDir m_folder;
 };
 
-/// Numbers as files store them: little-endian (TIFF "II", RIFF, BMP) and big-endian (PNG, ICNS).
-QByteArray le16(quint16 value);
-QByteArray le32(quint32 value);
-QByteArray be16(quint16 value);
-QByteArray be32(quint32 value);
+/// A number as files store it: little-endian (TIFF "II", RIFF, BMP) or big-endian (PNG, ICNS).
+template<typename Number> QByteArray stored(Number value, bool littleEndian)
+{
+    QByteArray bytes(sizeof value, Qt::Uninitialized);
+    if (littleEndian)
+        qToLittleEndian(value, bytes.data());
+    else
+        qToBigEndian(value, bytes.data());
+    return bytes;
+}
+inline QByteArray le16(quint16 value)
+{
+    return stored(value, true);
+}
+inline QByteArray le32(quint32 value)
+{
+    return stored(value, true);
+}
+inline QByteArray be16(quint16 value)
+{
+    return stored(value, false);
+}
+inline QByteArray be32(quint32 value)
+{
+    return stored(value, false);
+}
 
 /// Writes the bytes to folder/name and returns the path as bytes.
 QByteArray writeFile(const QString &folder, const QByteArray &name, const QByteArray &content);
