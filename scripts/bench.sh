@@ -3,7 +3,7 @@
 # (generated into the build folder when the system lacks it), then the preview. The first run makes the
 # test photos (up to 50 megapixels) and keeps them in the build folder.
 source "$(dirname "$0")/setup.sh"
-olvo_install_missing "${OLVO_PACKAGES[@]}" locales valgrind xvfb xauth xdotool libx11-dev libxtst-dev
+olvo_install_missing "${OLVO_PACKAGES[@]}" "${OLVO_TEST_PACKAGES[@]}" valgrind
 olvo_build
 
 locales="$OLVO_BUILD/locales"

@@ -8,7 +8,7 @@ source "$(dirname "$0")/setup.sh"
 seconds=${1:-60}
 seed=()
 [ -n "${OLVO_FUZZ_SEED:-}" ] && seed=(-seed="$OLVO_FUZZ_SEED")
-olvo_install_missing "${OLVO_PACKAGES[@]}" clang libclang-rt-14-dev
+olvo_install_missing "${OLVO_PACKAGES[@]}" clang libclang-rt-14-dev libomp-14-dev
 olvo_build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DOLVO_FUZZ=ON
 
 tree="$OLVO_ROOT/build/fuzz"

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Shared set-up of ./run.sh and ./test.sh: installs the Debian packages that are missing, then
-# configures (once) and builds the Release tree. Sourced, not run.
+# configures and builds a tree. Sourced, not run.
 set -euo pipefail
 
 OLVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 OLVO_BUILD="$OLVO_ROOT/build/release"
 
-# What building and running need; the tests add the X server and the input tool for the real-window tests,
-# and the formatter whose style the test command checks.
+# What building and running the program need. The tests add the X server and the input tool for the
+# real-window tests, the X libraries the real-window benchmark links (it is built with the tests), the
+# formatter whose style the test command checks, and clang with its sanitizer and OpenMP runtimes for the
+# fuzz targets (LibRaw's flags ask for OpenMP).
 OLVO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins fonts-dejavu-core
     libheif-dev libjxl-dev libraw-dev)
-OLVO_TEST_PACKAGES=(xvfb xauth xdotool clang-format git locales)
+OLVO_TEST_PACKAGES=(xvfb xauth xdotool libx11-dev libxtst-dev clang-format git locales
+    clang libclang-rt-14-dev libomp-14-dev)
 # What the Debian package is made and checked with.
 OLVO_PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian)
 
@@ -49,13 +52,19 @@ olvo_check_format() {
     fi
 }
 
-# olvo_build [folder under build/ [cmake options...]]: the Release tree unless told otherwise.
+# olvo_build [folder under build/ [cmake options...]]: configures the tree when it has no build files or
+# was last configured with other options (a configure that failed leaves no record, so it is tried again),
+# then builds it. The Release tree with the tests unless told otherwise.
 olvo_build() {
     local tree="$OLVO_ROOT/build/${1:-release}"
     [ $# -gt 0 ] && shift
     [ $# -gt 0 ] || set -- -DCMAKE_BUILD_TYPE=Release
-    if [ ! -f "$tree/CMakeCache.txt" ]; then
+    local options="$*" record="$tree/olvo-configured-with"
+    if [ ! -f "$tree/build.ninja" ] || [ ! -f "$record" ] || [ "$(cat "$record")" != "$options" ]; then
+        # A fresh cache, so that an option left out is not kept from an earlier configure.
+        rm -f "$record" "$tree/CMakeCache.txt"
         cmake -S "$OLVO_ROOT" -B "$tree" -G Ninja -DOLVO_WARNINGS_AS_ERRORS=ON "$@"
+        printf '%s' "$options" >"$record"
     fi
     cmake --build "$tree"
 }
