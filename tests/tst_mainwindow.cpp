@@ -329,6 +329,11 @@ void TestMainWindow::pathsAtStartAreTakenAsADropAndTheFirstShown()
     QCOMPARE(m_fixture->currentRow(), 0);
     QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"red"_qs);
     QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::red));
+    // What names nothing is said, once, the path in the details; an option is not a path.
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QVERIFY(m_fixture->desktop.messages.first().text.contains(u"missing.png"_qs));
+    QCOMPARE(m_fixture->desktop.messages.first().details, m_fixture->folder.path() + u"/missing.png"_qs);
+    m_fixture->desktop.messages.clear();
 
     // Nothing that names a file: as a start without arguments.
     m_fixture->child<QAction>("clearListAction")->trigger();
@@ -383,8 +388,9 @@ void TestMainWindow::aWindowLargerThanTheScreensKeepsOnlyWhatTheyShow()
     auto *preview = m_fixture->child<PreviewWidget>("preview");
     m_fixture->addImages({ m_fixture->photo("big.png", Qt::red, { 3000, 2250 }) });
     const QRect desktop = preview->screen()->virtualGeometry();
+    // The window itself stays within the screens, whatever it is asked.
     m_fixture->window.resize(desktop.width() * 4, desktop.height() * 4);
-    QTRY_VERIFY(preview->drawnSize().width() > desktop.width() * 2);
+    QTRY_COMPARE(m_fixture->window.size(), desktop.size());
     preview->repaint();
 
     // However large the window, the scaled copy is no larger than the screens.

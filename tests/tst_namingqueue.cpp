@@ -41,6 +41,12 @@ private slots:
     void companionsGoWithThePhoto();
     void companionsInTheListLeaveAndComeBackTogether();
     void aGroupIsRenamedAllOrNothing();
+    void companionsThatWouldShareANameRefuseTheGroup_data();
+    void companionsThatWouldShareANameRefuseTheGroup();
+    void aRefusedRedoLeavesThePhotoShownSelected();
+    void undoAndRedoMoveOnlyTheFilesTheyMoved_data();
+    void undoAndRedoMoveOnlyTheFilesTheyMoved();
+    void returnRenamesOnlyTheFileThatWasShown();
     void aDroppedFolderAddsItsPicturesInNaturalOrder();
     void addingSelectsTheFirstAndDroppingKeepsTheSelection();
     void loadingRetriesTheNameInTheLocalesEncoding();
@@ -528,7 +534,7 @@ void TestNamingQueue::aGroupIsRenamedAllOrNothing()
     const QByteArray sidecar = Fixtures::writeFile(m_folder->path(), "IMG_1.xmp", "sidecar");
     const QByteArray taken = Fixtures::writeFile(m_folder->path(), "beach.xmp", "theirs");
     // The sidecar vanishes just before its turn: the photo, already moved, goes back.
-    const auto [moves, reason]
+    const auto [moves, reason, details]
         = Renamer::renameTogether({ photo, sidecar }, { ".jpg", ".xmp" }, { folder(), {}, "beach", {}, {} },
                                   [&](const QByteArray &target) {
                                       if (target.endsWith(".xmp"))
@@ -536,9 +542,135 @@ void TestNamingQueue::aGroupIsRenamedAllOrNothing()
                                   });
     QVERIFY(moves.isEmpty());
     QVERIFY(!reason.isEmpty());
+    QVERIFY2(details.contains(u"IMG_1.xmp"_qs), qPrintable(details)); // the file that would not move
     QCOMPARE(Fixtures::readFile(photo), QByteArray("photo"));
     QVERIFY(!FileSystem::entryExists(folder() + "beach_1.jpg"));
     QCOMPARE(Fixtures::readFile(taken), QByteArray("theirs"));
+}
+
+void TestNamingQueue::companionsThatWouldShareANameRefuseTheGroup_data()
+{
+    QTest::addColumn<QByteArrayList>("files"); // the first is the photo renamed
+    QTest::addColumn<QByteArray>("extension"); // as typed
+    QTest::addColumn<QByteArrayList>("sharing"); // the two files named in the message
+
+    QTest::newRow("sidecars in two letter cases")
+        << QByteArrayList { "IMG_1.JPG", "img_1.xmp", "IMG_1.xmp" } << QByteArray(".JPG")
+        << QByteArrayList { "IMG_1.xmp", "img_1.xmp" };
+    QTest::newRow("extension sidecars in two letter cases")
+        << QByteArrayList { "IMG_1.JPG", "IMG_1.jpg.xmp", "IMG_1.JPG.xmp" } << QByteArray(".JPG")
+        << QByteArrayList { "IMG_1.JPG.xmp", "IMG_1.jpg.xmp" };
+    QTest::newRow("the typed extension is a sidecar's")
+        << QByteArrayList { "IMG_1.jpg", "IMG_1.xmp" } << QByteArray(".xmp")
+        << QByteArrayList { "IMG_1.jpg", "IMG_1.xmp" };
+    QTest::newRow("the typed extension is the other picture's")
+        << QByteArrayList { "IMG_1.CR2", "IMG_1.JPG" } << QByteArray(".JPG")
+        << QByteArrayList { "IMG_1.CR2", "IMG_1.JPG" };
+}
+
+void TestNamingQueue::companionsThatWouldShareANameRefuseTheGroup()
+{
+    QFETCH(QByteArrayList, files);
+    QFETCH(QByteArray, extension);
+    QFETCH(QByteArrayList, sharing);
+    for (const QByteArray &file : files)
+        Fixtures::writeFile(m_folder->path(), file, file);
+    const QByteArray photo = folder() + files.first();
+    m_queue->addChosen({ photo });
+
+    // Refused at once, before anything moves, naming both files; never a search through counters.
+    const NamingQueue::RenameOutcome outcome = m_queue->renameCurrent({ {}, {}, "beach", {}, extension });
+    QCOMPARE(outcome.next, NamingQueue::AfterRename::Refused);
+    for (const QByteArray &file : sharing)
+        QVERIFY2(outcome.reason.contains(QString::fromLatin1(file)), qPrintable(outcome.reason));
+    QByteArrayList present = FileSystem::filesInFolder(m_folder->bytes());
+    std::sort(present.begin(), present.end());
+    std::sort(files.begin(), files.end());
+    QCOMPARE(present, files);
+    for (const QByteArray &file : files)
+        QCOMPARE(Fixtures::readFile(folder() + file), file);
+    QCOMPARE(m_queue->currentPhoto(), photo);
+}
+
+void TestNamingQueue::aRefusedRedoLeavesThePhotoShownSelected()
+{
+    const QByteArray a = Fixtures::writeFile(m_folder->path(), "A.jpg", "a");
+    const QByteArray sidecar = Fixtures::writeFile(m_folder->path(), "A.xmp", "sidecar");
+    const QByteArray b = Fixtures::writeFile(m_folder->path(), "B.jpg", "b");
+    m_queue->addChosen({ a, b });
+    QCOMPARE(m_queue->renameCurrent({ {}, {}, "one", {}, ".jpg" }).next,
+             NamingQueue::AfterRename::ShowSelected);
+    QVERIFY(m_queue->undo().undone);
+    m_queue->selectRow(1);
+    QCOMPARE(m_queue->currentPhoto(), b);
+    QVERIFY(QFile::remove(QFile::decodeName(sidecar)));
+
+    // The redo is refused, naming the file; B stays the photo selected and in front of the user.
+    const NamingQueue::RenameOutcome redone = m_queue->redo();
+    QCOMPARE(redone.next, NamingQueue::AfterRename::Refused);
+    QVERIFY2(redone.reason.contains(u"A.xmp"_qs), qPrintable(redone.reason));
+    QCOMPARE(m_queue->photos().currentRow(), 1);
+    QCOMPARE(m_queue->currentPhoto(), b);
+    QCOMPARE(m_queue->renameCurrent({ {}, {}, "B", {}, ".jpg" }).newPath, folder() + "B_1.jpg");
+    QCOMPARE(Fixtures::readFile(folder() + "B_1.jpg"), QByteArray("b"));
+    QCOMPARE(Fixtures::readFile(a), QByteArray("a"));
+}
+
+void TestNamingQueue::undoAndRedoMoveOnlyTheFilesTheyMoved_data()
+{
+    QTest::addColumn<bool>("redo"); // the file is swapped after the undo, before a redo
+    QTest::addColumn<bool>("companion"); // the companion is swapped, not the photo
+    QTest::newRow("undo, photo swapped") << false << false;
+    QTest::newRow("undo, companion swapped") << false << true;
+    QTest::newRow("redo, photo swapped") << true << false;
+    QTest::newRow("redo, companion swapped") << true << true;
+}
+
+void TestNamingQueue::undoAndRedoMoveOnlyTheFilesTheyMoved()
+{
+    QFETCH(bool, redo);
+    QFETCH(bool, companion);
+    const QByteArray photo = Fixtures::writeFile(m_folder->path(), "A.jpg", "photo");
+    Fixtures::writeFile(m_folder->path(), "A.xmp", "sidecar");
+    m_queue->addChosen({ photo });
+    QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".jpg" }).next,
+             NamingQueue::AfterRename::ListEmptied);
+    if (redo)
+        QVERIFY(m_queue->undo().undone);
+    // Another file takes the place of one the rename moved (another photo renamed there, or a copy).
+    const QByteArray swapped = folder() + (redo ? "A" : "beach") + (companion ? ".xmp" : ".jpg");
+    const QByteArray before = Fixtures::readFile(swapped);
+    QVERIFY(QFile::remove(QFile::decodeName(swapped)));
+    Fixtures::writeFile(m_folder->path(), FileNames::nameOf(swapped), "another file");
+    const QByteArrayList filesBefore = FileSystem::filesInFolder(m_folder->bytes());
+
+    // Refused, naming the file; nothing moves.
+    const QString reason = redo ? m_queue->redo().reason : m_queue->undo().reason;
+    QVERIFY2(reason.contains(QString::fromLatin1(FileNames::nameOf(swapped))), qPrintable(reason));
+    QCOMPARE(FileSystem::filesInFolder(m_folder->bytes()), filesBefore);
+    QCOMPARE(Fixtures::readFile(swapped), QByteArray("another file"));
+    QVERIFY(!before.isEmpty());
+}
+
+void TestNamingQueue::returnRenamesOnlyTheFileThatWasShown()
+{
+    const QByteArray shown = Fixtures::writeFile(m_folder->path(), "A.jpg", "the photo shown");
+    m_queue->addChosen({ shown });
+    // Another file comes under the name after the photo was shown.
+    QVERIFY(QFile::rename(QFile::decodeName(shown), QFile::decodeName(folder() + "elsewhere.jpg")));
+    Fixtures::writeFile(m_folder->path(), "A.jpg", "another file");
+
+    const NamingQueue::RenameOutcome outcome = m_queue->renameCurrent({ {}, {}, "beach", {}, ".jpg" });
+    QCOMPARE(outcome.next, NamingQueue::AfterRename::FileChanged);
+    QVERIFY2(outcome.reason.contains(u"A.jpg"_qs), qPrintable(outcome.reason));
+    QVERIFY(!FileSystem::entryExists(folder() + "beach.jpg"));
+    QCOMPARE(Fixtures::readFile(shown), QByteArray("another file"));
+
+    // Shown again, it is the photo in front of the user, and Return renames it.
+    m_queue->photoShownAgain();
+    QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".jpg" }).next,
+             NamingQueue::AfterRename::ListEmptied);
+    QCOMPARE(Fixtures::readFile(folder() + "beach.jpg"), QByteArray("another file"));
 }
 
 void TestNamingQueue::aDroppedFolderAddsItsPicturesInNaturalOrder()

@@ -24,8 +24,15 @@ void NamingQueue::selectRow(int row)
 {
     m_photos->setCurrentRow(row);
     // With nothing selected the photo last shown stays the current one: the preview still shows it.
-    if (hasSelection())
+    if (hasSelection()) {
         m_currentPhoto = m_photos->at(m_photos->currentRow());
+        photoShownAgain();
+    }
+}
+
+void NamingQueue::photoShownAgain()
+{
+    m_currentFile = FileSystem::entryIdentity(m_currentPhoto);
 }
 
 std::optional<NamingQueue::Step> NamingQueue::stepBy(int step)
@@ -81,6 +88,7 @@ void NamingQueue::clear()
 {
     m_photos->clear();
     m_currentPhoto.clear();
+    m_currentFile.reset();
 }
 
 void NamingQueue::saveList(const QByteArray &path) const
@@ -105,6 +113,24 @@ void NamingQueue::loadList(const QByteArray &path)
     if (m_photos->count() > 0)
         selectRow(0);
 }
+
+namespace {
+
+/// The identities of the files, in order; a file that is gone has an empty one, which no file matches.
+QList<FileSystem::FileIdentity> identitiesOf(const QList<QByteArray> &files)
+{
+    QList<FileSystem::FileIdentity> identities;
+    for (const QByteArray &file : files)
+        identities.append(FileSystem::entryIdentity(file).value_or(FileSystem::FileIdentity {}));
+    return identities;
+}
+
+bool isSameFile(const std::optional<FileSystem::FileIdentity> &now, const FileSystem::FileIdentity &then)
+{
+    return now && *now == then && then != FileSystem::FileIdentity {};
+}
+
+} // namespace
 
 QList<int> NamingQueue::rowsNaming(const QByteArray &photo) const
 {
@@ -183,8 +209,19 @@ NamingQueue::RenameOutcome NamingQueue::renameCurrent(const NameParts &typed)
         return {
             AfterRename::NotAFile,
             {},
-            tr("\"%1\" is not a file, so it cannot be renamed.").arg(FileNames::forDisplay(m_currentPhoto))
+            tr("\"%1\" is not a file, so it cannot be renamed.").arg(FileNames::forDisplay(m_currentPhoto)),
+            {}
         };
+    // The file under the photo's name must be the one the user saw; a photo gone meanwhile is left to the
+    // rename to report.
+    const std::optional<FileSystem::FileIdentity> fileNow = FileSystem::entryIdentity(m_currentPhoto);
+    if (fileNow && (!m_currentFile || !(*m_currentFile == *fileNow)))
+        return { AfterRename::FileChanged,
+                 {},
+                 tr("\"%1\" has changed since it was shown, so it was not renamed. It is shown again: check "
+                    "the photo and press Return again.")
+                     .arg(FileNames::forDisplay(m_currentPhoto)),
+                 {} };
     NameParts parts = typed;
     parts.folder = FileNames::folderOf(m_currentPhoto);
     const QList<QByteArray> companions
@@ -199,8 +236,12 @@ NamingQueue::RenameOutcome NamingQueue::renameCurrent(const NameParts &typed)
         // A photo alone is renamed as it always was, the retry in the system's encoding included.
         const RenameResult result = Renamer::rename(m_currentPhoto, parts);
         if (!result.renamed)
-            return { AfterRename::Refused, {}, result.reason };
+            return { AfterRename::Refused,
+                     {},
+                     result.reason,
+                     tr("\"%1\": %2").arg(FileNames::forDisplay(m_currentPhoto), result.reason) };
         record.moves = { { result.oldPath, result.newPath } };
+        record.files = { *fileNow };
     } else {
         // The photo keeps the typed extension; a sidecar keeps what follows the shot's name, a
         // "name.ext.xmp" with the photo's new extension.
@@ -215,20 +256,22 @@ NamingQueue::RenameOutcome NamingQueue::renameCurrent(const NameParts &typed)
             files.append(companion);
             tails.append(extensionSidecar ? parts.extension + tail.right(4) : tail);
         }
-        auto [moves, reason] = Renamer::renameTogether(files, tails, parts);
-        if (moves.isEmpty())
-            return { AfterRename::Refused, {}, reason };
-        record.moves = std::move(moves);
+        const QList<FileSystem::FileIdentity> identities = identitiesOf(files);
+        Renamer::GroupRenameResult result = Renamer::renameTogether(files, tails, parts);
+        if (result.moves.isEmpty())
+            return { AfterRename::Refused, {}, result.reason, result.details };
+        record.moves = std::move(result.moves);
+        record.files = identities;
     }
     m_undone.clear();
     const QByteArray newPath = record.moves.first().to;
     if (!m_options.removeRenamedFromList) {
         m_done.append(record);
-        return { AfterRename::GoToNext, newPath, {} };
+        return { AfterRename::GoToNext, newPath, {}, {} };
     }
     const AfterRename next = removeRowsAndSelectFollower(leaving, record);
     m_done.append(record);
-    return { next, newPath, {} };
+    return { next, newPath, {}, {} };
 }
 
 NamingQueue::AfterRename NamingQueue::removeRowsAndSelectFollower(const QList<int> &leaving, Rename &record)
@@ -261,14 +304,21 @@ NamingQueue::UndoOutcome NamingQueue::undo(std::optional<qsizetype> which)
     if (index < 0 || index >= m_done.size())
         return {};
     const Rename record = m_done.at(index);
-    // Never replacing: an old name taken since is said, and nothing moves.
+    // Never replacing: an old name taken since is said, and nothing moves; nor is a file moved that is not
+    // the one the rename put there.
     QList<Move> back;
-    for (auto move = record.moves.crbegin(); move != record.moves.crend(); ++move) {
-        if (FileSystem::entryExists(move->from))
+    for (qsizetype move = record.moves.size() - 1; move >= 0; --move) {
+        const Move &done = record.moves.at(move);
+        if (FileSystem::entryExists(done.from))
             return { false,
                      tr("The rename cannot be undone: \"%1\" has been taken by another file since.")
-                         .arg(FileNames::forDisplay(move->from)) };
-        back.append({ move->to, move->from });
+                         .arg(FileNames::forDisplay(done.from)) };
+        if (!isSameFile(FileSystem::entryIdentity(done.to), record.files.value(move)))
+            return { false,
+                     tr("The rename cannot be undone: \"%1\" is no longer the file that was renamed to that "
+                        "name.")
+                         .arg(FileNames::forDisplay(done.to)) };
+        back.append({ done.to, done.from });
     }
     const MovesResult result = Renamer::moveAll(back);
     if (!result.moved)
@@ -276,7 +326,7 @@ NamingQueue::UndoOutcome NamingQueue::undo(std::optional<qsizetype> which)
                  result.nameTaken ? tr("The rename cannot be undone: \"%1\" has been taken by another "
                                        "file since.")
                                         .arg(FileNames::forDisplay(result.refused))
-                                  : tr("The rename cannot be undone: %1").arg(result.reason) };
+                                  : tr("The rename cannot be undone: %1").arg(Renamer::detailsOf(result)) };
     m_done.removeAt(index);
     m_undone.append(record);
     for (const auto &[row, path] : record.leftRows)
@@ -296,20 +346,20 @@ NamingQueue::RenameOutcome NamingQueue::redo()
         return {};
     Rename record = m_undone.last();
     record.leftRows.clear();
-    for (const Move &move : std::as_const(record.moves)) {
-        if (FileSystem::entryExists(move.to))
+    for (qsizetype move = 0; move < record.moves.size(); ++move) {
+        const Move &done = record.moves.at(move);
+        if (FileSystem::entryExists(done.to))
             return { AfterRename::Refused,
                      {},
                      tr("The rename cannot be done again: \"%1\" has been taken by another file since.")
-                         .arg(FileNames::forDisplay(move.to)) };
-    }
-    // The photo is selected, so that the list moves on from it as after the first rename.
-    const QByteArray &photo = record.moves.first().from;
-    for (const int row : m_photos->rowsEqualTo(photo)) {
-        if (m_photos->at(row) == photo) {
-            selectRow(row);
-            break;
-        }
+                         .arg(FileNames::forDisplay(done.to)),
+                     {} };
+        if (!isSameFile(FileSystem::entryIdentity(done.from), record.files.value(move)))
+            return { AfterRename::Refused,
+                     {},
+                     tr("The rename cannot be done again: \"%1\" is no longer the file that was renamed.")
+                         .arg(FileNames::forDisplay(done.from)),
+                     {} };
     }
     QList<QByteArray> files;
     for (const Move &move : std::as_const(record.moves))
@@ -317,13 +367,25 @@ NamingQueue::RenameOutcome NamingQueue::redo()
     const QList<int> leaving = m_options.removeRenamedFromList ? rowsNamingAny(files) : QList<int>();
     const MovesResult result = Renamer::moveAll(record.moves);
     if (!result.moved)
-        return { AfterRename::Refused, {}, result.reason };
+        return { AfterRename::Refused,
+                 {},
+                 tr("The rename cannot be done again: %1").arg(Renamer::detailsOf(result)),
+                 {} };
+    // The photo is selected, so that the list moves on from it as after the first rename; only now that
+    // the move is done, so that a refusal leaves the photo on screen selected.
+    const QByteArray &photo = record.moves.first().from;
+    for (const int row : m_photos->rowsEqualTo(photo)) {
+        if (m_photos->at(row) == photo) {
+            m_photos->setCurrentRow(row);
+            break;
+        }
+    }
     m_undone.removeLast();
     const QByteArray newPath = record.moves.first().to;
     const AfterRename next = m_options.removeRenamedFromList ? removeRowsAndSelectFollower(leaving, record)
                                                              : AfterRename::GoToNext;
     m_done.append(record);
-    return { next, newPath, {} };
+    return { next, newPath, {}, {} };
 }
 
 QString NamingQueue::typedIntoName(const QString &typed) const

@@ -2,6 +2,7 @@
 
 #include "Options.h"
 #include "Renamer.h"
+#include "platform/FileSystem.h"
 
 #include <QByteArray>
 #include <QList>
@@ -37,18 +38,21 @@ public:
         ListEmptied, // the photo left the list, which is now empty
         NotAFile, // the row names a folder or a device; nothing moved, the reason says so
         ListUnchanged, // renamed, but the list no longer held the photo
+        FileChanged, // another file stands under the photo's name than when it was shown; nothing moved
     };
     struct RenameOutcome
     {
         AfterRename next = AfterRename::NothingToRename;
         QByteArray newPath; // where the photo is now, once renamed
-        QString reason; // the system's words, when refused
+        QString reason; // why not, when refused
+        QString details; // which file would not move, and the system's words
     };
 
     /// One rename of this run: the photo's move first, then its companions'; the rows that left the list.
     struct Rename
     {
         QList<Move> moves;
+        QList<FileSystem::FileIdentity> files; // the file each move moved, in the same order
         QList<std::pair<int, QByteArray>> leftRows; // row and path, first to last, as the list stood
     };
     /// What undoing a rename did; the reason says why not when it was refused.
@@ -70,7 +74,11 @@ public:
     /// True when a row of the list is selected.
     bool hasSelection() const;
     /// Selects the row and puts its photo in front of the user; a row outside the list selects none.
+    /// Remembers which file stands under the photo's name now: Return renames that file only.
     void selectRow(int row);
+    /// Takes the file that stands under the current photo's name now as the one in front of the user (it
+    /// has been shown again).
+    void photoShownAgain();
 
     /// Where "<<" (-1), ">>" (+1) or staying (0) leads from the selected row. From the last photo ">>"
     /// goes on to the first, passing the end; from the first "<<" goes to the last. None in an empty list.
@@ -104,7 +112,7 @@ public:
 
     /// Renames the selected photo in its own folder to the typed parts (their folder is ignored), and moves
     /// the list on as the options say: every row naming the renamed file leaves, and the photo that followed
-    /// the selected row is selected. Only a file is renamed.
+    /// the selected row is selected. Only a file is renamed, and only the one that was shown.
     RenameOutcome renameCurrent(const NameParts &typed);
 
     /// The text to put in the name box for text typed into it: "_" for a plain space while the option is on.
@@ -115,9 +123,11 @@ public:
     bool canRedo() const { return !m_undone.isEmpty(); }
     /// Puts the files of the rename (the last when none is given) back under their old names, never
     /// replacing anything; the rows it took out of the list go back where they were, and the photo is
-    /// selected. Refused, with nothing moved, when an old name has been taken since.
+    /// selected. Refused, with nothing moved, when an old name has been taken since or a new name no longer
+    /// holds the file the rename moved there.
     UndoOutcome undo(std::optional<qsizetype> rename = std::nullopt);
-    /// Does the last undone rename again, to the same names, when they are still free.
+    /// Does the last undone rename again, to the same names, when they are still free and the old names
+    /// still hold the files it moved. The selection changes only when it is done.
     RenameOutcome redo();
 
 private:
@@ -131,6 +141,7 @@ private:
     PhotoList *m_photos;
     Options m_options;
     QByteArray m_currentPhoto;
+    std::optional<FileSystem::FileIdentity> m_currentFile; // what stood under its name when it was shown
     bool m_movingBackwards = false; // the last step was "<<"
     QList<Rename> m_done;
     QList<Rename> m_undone;

@@ -1,5 +1,6 @@
 #include "Renamer.h"
 
+#include "FileNames.h"
 #include "platform/FileSystem.h"
 
 #include <QCoreApplication>
@@ -42,7 +43,8 @@ int firstFreeCounter(const NameParts &parts, int from)
 
 RenameResult rename(const QByteArray &photo, const NameParts &parts, const BeforeRename &beforeRename)
 {
-    for (int counter = 0; counter < std::numeric_limits<int>::max();) {
+    int races = 0;
+    for (int counter = 0; counter < std::numeric_limits<int>::max() && races < MaximumRaces; ++races) {
         counter = firstFreeCounter(parts, counter);
         const QByteArray target = candidate(parts, counter);
         if (beforeRename)
@@ -76,23 +78,63 @@ MovesResult moveAll(const QList<Move> &moves, const BeforeRename &beforeRename)
         const FileSystem::RenameAttempt attempt = FileSystem::renameWithoutReplacing(move.from, move.to);
         if (attempt.renamed)
             continue;
-        // Whatever went before goes back, last first. Their old names were theirs a moment ago.
-        for (qsizetype back = done - 1; back >= 0; --back)
-            FileSystem::renameWithoutReplacing(moves.at(back).to, moves.at(back).from);
-        return { false, attempt.nameTaken, move.to, attempt.reason };
+        MovesResult result { false, attempt.nameTaken, move.to, move.from, attempt.reason, {}, {} };
+        // On a file system that ignores letter case a file of this very group may hold the name.
+        if (attempt.nameTaken) {
+            const std::optional<FileSystem::FileIdentity> holder = FileSystem::entryIdentity(move.to);
+            for (qsizetype earlier = 0; holder && earlier < done; ++earlier) {
+                const std::optional<FileSystem::FileIdentity> moved
+                    = FileSystem::entryIdentity(moves.at(earlier).to);
+                if (moved && moved->device == holder->device && moved->inode == holder->inode)
+                    result.takenByGroup = moves.at(earlier).from;
+            }
+        }
+        // Whatever went before goes back, last first. Their old names were theirs a moment ago; one that
+        // cannot go back is said.
+        for (qsizetype back = done - 1; back >= 0; --back) {
+            if (!FileSystem::renameWithoutReplacing(moves.at(back).to, moves.at(back).from).renamed)
+                result.leftMoved.prepend(moves.at(back));
+        }
+        return result;
     }
-    return { true, false, {}, {} };
+    return { true, false, {}, {}, {}, {}, {} };
 }
 
-std::pair<QList<Move>, QString> renameTogether(const QList<QByteArray> &files, const QList<QByteArray> &tails,
-                                               const NameParts &parts, const BeforeRename &beforeRename)
+QString detailsOf(const MovesResult &result)
+{
+    QString details = Text::tr("\"%1\" could not be renamed to \"%2\": %3")
+                          .arg(FileNames::forDisplay(result.refusedFile),
+                               FileNames::forDisplay(result.refused), result.reason);
+    for (const Move &move : result.leftMoved)
+        details += u'\n'
+            + Text::tr("\"%1\" could not be put back and is now \"%2\".")
+                  .arg(FileNames::forDisplay(move.from), FileNames::forDisplay(move.to));
+    return details;
+}
+
+GroupRenameResult renameTogether(const QList<QByteArray> &files, const QList<QByteArray> &tails,
+                                 const NameParts &parts, const BeforeRename &beforeRename)
 {
     const auto partsFor = [&](qsizetype file) {
         NameParts own = parts;
         own.extension = tails.at(file);
         return own;
     };
-    for (int counter = 0; counter < std::numeric_limits<int>::max();) {
+    // Two files with the same ending would want the same name at every counter: the first move would take
+    // it from the second for ever.
+    for (qsizetype file = 0; file < files.size(); ++file) {
+        for (qsizetype other = 0; other < file; ++other) {
+            if (tails.at(file) == tails.at(other))
+                return { {},
+                         Text::tr("\"%1\" and \"%2\" would both be named \"%3\", so nothing was renamed.")
+                             .arg(FileNames::forDisplay(files.at(other)),
+                                  FileNames::forDisplay(files.at(file)),
+                                  FileNames::forDisplay(FileNames::nameOf(candidate(partsFor(file), 0)))),
+                         {} };
+        }
+    }
+    int races = 0;
+    for (int counter = 0; counter < std::numeric_limits<int>::max() && races < MaximumRaces; ++races) {
         // The first counter free for every file: a counter one of them refuses starts the round again.
         for (bool settled = false; !settled;) {
             settled = true;
@@ -109,13 +151,20 @@ std::pair<QList<Move>, QString> renameTogether(const QList<QByteArray> &files, c
             moves.append({ files.at(file), candidate(partsFor(file), counter) });
         const MovesResult result = moveAll(moves, beforeRename);
         if (result.moved)
-            return { moves, {} };
-        if (!result.nameTaken)
-            return { {}, result.reason };
+            return { moves, {}, {} };
+        if (!result.takenByGroup.isEmpty())
+            return { {},
+                     Text::tr("\"%1\" and \"%2\" would both be named \"%3\", so nothing was renamed.")
+                         .arg(FileNames::forDisplay(result.takenByGroup),
+                              FileNames::forDisplay(result.refusedFile),
+                              FileNames::forDisplay(FileNames::nameOf(result.refused))),
+                     detailsOf(result) };
+        if (!result.nameTaken || !result.leftMoved.isEmpty())
+            return { {}, result.reason, detailsOf(result) };
         // Someone took a name after it was found free: on to the next counter.
         ++counter;
     }
-    return { {}, Text::tr("No free name is left") };
+    return { {}, Text::tr("No free name is left"), {} };
 }
 
 } // namespace Renamer

@@ -20,8 +20,10 @@ class Desktop
 public:
     virtual ~Desktop() = default;
 
-    /// A modal box with one OK button; returns when it is closed.
-    virtual void showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon)
+    /// A modal box with one OK button; returns when it is closed. The details, when given, are shown on
+    /// request below the text, as selectable text.
+    virtual void showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon,
+                             const QString &details = {})
         = 0;
 
     /// The multi-selection open dialog. The filter is "label|patterns|label|patterns...", patterns

@@ -2,6 +2,7 @@
 
 #include "FileNames.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -46,8 +47,28 @@ bool FileNameEdit::event(QEvent *event)
     return QLineEdit::event(event);
 }
 
+void FileNameEdit::releaseHeldKeys()
+{
+    m_holdingKeys = false;
+    while (!m_holdingKeys && !m_heldKeys.empty()) {
+        const std::unique_ptr<QEvent> key = std::move(m_heldKeys.front());
+        m_heldKeys.pop_front();
+        QCoreApplication::sendEvent(this, key.get());
+    }
+}
+
+void FileNameEdit::dropHeldKeys()
+{
+    m_holdingKeys = false;
+    m_heldKeys.clear();
+}
+
 void FileNameEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (m_holdingKeys) {
+        m_heldKeys.emplace_back(event->clone());
+        return;
+    }
     if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) {
         emit stepRequested(event->key() == Qt::Key_PageDown ? 1 : -1);
         return;
@@ -67,6 +88,10 @@ void FileNameEdit::keyPressEvent(QKeyEvent *event)
 
 void FileNameEdit::inputMethodEvent(QInputMethodEvent *event)
 {
+    if (m_holdingKeys && !event->commitString().isEmpty()) {
+        m_heldKeys.emplace_back(event->clone());
+        return;
+    }
     // A character composed by an input method or a dead key arrives committed, not typed.
     const QString committed = event->commitString();
     if (m_typingRule && !committed.isEmpty()) {

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QLineEdit>
 
+#include <deque>
 #include <functional>
+#include <memory>
 
 /// An edit box for a part of a file name. Filled from a name's bytes, it gives those very bytes back
 /// while its text is unchanged, so a name that is not valid UTF-8 survives a rename that keeps it.
@@ -27,6 +29,15 @@ public:
     /// Applies the rule to typed text from now on; pasted text and text set by the program are left alone.
     void setTypingRule(TypingRule rule) { m_typingRule = std::move(rule); }
 
+    /// From now on the keys pressed in the box wait, in order, instead of going to it: they belong to a
+    /// photo not yet in front of the user.
+    void holdKeys() { m_holdingKeys = true; }
+    bool holdingKeys() const { return m_holdingKeys; }
+    /// Lets the keys that waited go to the box, in order, until one of them makes it hold keys again.
+    void releaseHeldKeys();
+    /// Forgets the keys that waited, and takes keys again.
+    void dropHeldKeys();
+
 signals:
     /// Return, with any modifier, or the keypad's Enter was pressed; the key then goes on to the box.
     void submitted();
@@ -42,4 +53,6 @@ private:
     QString m_filledText;
     QByteArray m_filledBytes;
     TypingRule m_typingRule;
+    bool m_holdingKeys = false;
+    std::deque<std::unique_ptr<QEvent>> m_heldKeys;
 };

@@ -176,8 +176,15 @@ void MainWindow::connectHandlers()
     // A picture that was on its way: a rename asked for meanwhile goes ahead once it is shown, or once
     // its failure has been said.
     const auto renameIfAsked = [this] {
-        if (const std::optional<NameParts> typed = std::exchange(m_renameWhenShown, std::nullopt))
-            renameCurrentPhotoTo(*typed);
+        const std::optional<NameParts> typed = std::exchange(m_renameWhenShown, std::nullopt);
+        if (!typed)
+            return;
+        // The keys typed since the Return belong to the photo after it, now in front of the user; when a box
+        // refused the rename they were meant for a photo the user has not reached, and go.
+        if (renameCurrentPhotoTo(*typed))
+            m_controls.nameEdit->releaseHeldKeys();
+        else
+            m_controls.nameEdit->dropHeldKeys();
     };
     connect(m_previewLoader, &PreviewLoader::pictureShown, this,
             [this, renameIfAsked] { runGuarded(m_reportFailure, renameIfAsked); });
@@ -205,6 +212,10 @@ void MainWindow::setInitialSize()
     const QSize size = ScreenRoom::forWindow(display, { client.width(), client.height() + menuHeight });
     setMinimumSize(size);
     resize(size);
+    // Never larger than the screens together: a window of 30000 x 30000 pixels would take gigabytes for
+    // its drawing alone.
+    if (display)
+        setMaximumSize(display->virtualSize().expandedTo(size));
     if (display) {
         // Centred with its title bar, whose top stays on the screen.
         const QRect available = display->availableGeometry();
@@ -245,15 +256,33 @@ void MainWindow::addDroppedFiles(const QList<QByteArray> &paths)
 void MainWindow::openAtStart(const QList<QByteArray> &paths)
 {
     QList<QByteArray> existing;
+    QList<QByteArray> missing;
     for (const QByteArray &path : paths) {
         if (FileSystem::entryKind(path) != FileSystem::EntryKind::None)
             existing.append(path);
+        else if (!path.isEmpty() && !path.startsWith('-')) // an option the program does not know
+            missing.append(path);
     }
     addDroppedFiles(existing);
     if (!m_naming->hasSelection() && m_naming->photos().count() > 0) {
         m_naming->selectRow(0);
         showSelectedPhotoReadyToName();
     }
+    if (!missing.isEmpty())
+        sayNotFound(missing);
+}
+
+void MainWindow::sayNotFound(const QList<QByteArray> &paths)
+{
+    QStringList names;
+    for (const QByteArray &path : paths)
+        names.append(FileNames::forDisplay(path));
+    m_desktop.showMessage(
+        this,
+        paths.size() == 1
+            ? tr("\"%1\" could not be found, so it was not listed.").arg(names.first())
+            : tr("%1 of the files given could not be found, so they were not listed.").arg(paths.size()),
+        tr("Ops..."), MessageIcon::Error, names.join(u'\n'));
 }
 
 void MainWindow::clearList()
@@ -313,7 +342,7 @@ void MainWindow::showSelectedPhoto()
     if (!m_naming->hasSelection())
         return;
     const QByteArray path = m_naming->currentPhoto();
-    m_renameWhenShown.reset(); // the user moved on before that picture came
+    cancelWaitingRename(); // the user moved on before that picture came
     // The boxes are filled whether or not the picture loads; a failure is passed on afterwards.
     std::exception_ptr loadFailure;
     try {
@@ -335,8 +364,22 @@ void MainWindow::showSelectedPhotoReadyToName()
     showSelectedPhoto();
 }
 
+void MainWindow::cancelWaitingRename()
+{
+    if (std::exchange(m_renameWhenShown, std::nullopt))
+        m_controls.nameEdit->dropHeldKeys();
+}
+
+void MainWindow::showCurrentPhotoAgain()
+{
+    m_naming->photoShownAgain();
+    m_previewLoader->show(m_naming->currentPhoto());
+    readyNameBox();
+}
+
 void MainWindow::clearPhotoAndBoxes()
 {
+    cancelWaitingRename();
     m_controls.preview->clearPicture();
     m_controls.nameEdit->clearFileName();
     m_controls.extensionEdit->clearFileName();
@@ -378,25 +421,34 @@ void MainWindow::renameCurrentPhoto()
                             m_controls.nameEdit->fileName(),
                             m_controls.suffixEdit->fileName(),
                             m_controls.extensionEdit->fileName() };
-    if (m_previewLoader->waiting())
+    // One Return waits at a time: the keys after it are held, and a click on "Go!" meanwhile is the same
+    // name again.
+    if (m_renameWhenShown)
+        return;
+    if (m_previewLoader->waiting()) {
         m_renameWhenShown = typed;
-    else
+        m_controls.nameEdit->holdKeys();
+    } else {
         renameCurrentPhotoTo(typed);
+    }
 }
 
-void MainWindow::renameCurrentPhotoTo(const NameParts &typed)
+bool MainWindow::renameCurrentPhotoTo(const NameParts &typed)
 {
     const NamingQueue::RenameOutcome outcome = m_naming->renameCurrent(typed);
-    if (outcome.next == NamingQueue::AfterRename::Refused)
+    if (outcome.next == NamingQueue::AfterRename::Refused) {
         m_desktop.showMessage(
             this,
             tr("N\u00E3o foi poss\u00EDvel renomear! Verifique se voc\u00EA n\u00E3o digitou um nome de "
                "arquivo "
                "inv\u00E1lido (n\u00E3o pode usar barra nem dois pontos). Em alguns casos pode ser problema "
                "com caracteres em Unicode no caminho do arquivo."),
-            tr("Erro"), MessageIcon::Error);
-    else
-        moveOnAfterRename(outcome);
+            tr("Erro"), MessageIcon::Error, outcome.details);
+        return false;
+    }
+    moveOnAfterRename(outcome);
+    return outcome.next != NamingQueue::AfterRename::NotAFile
+        && outcome.next != NamingQueue::AfterRename::FileChanged;
 }
 
 void MainWindow::moveOnAfterRename(const NamingQueue::RenameOutcome &outcome)
@@ -408,7 +460,11 @@ void MainWindow::moveOnAfterRename(const NamingQueue::RenameOutcome &outcome)
         return;
     case NamingQueue::AfterRename::Refused:
     case NamingQueue::AfterRename::NotAFile:
+        m_desktop.showMessage(this, outcome.reason, tr("Erro"), MessageIcon::Error, outcome.details);
+        return;
+    case NamingQueue::AfterRename::FileChanged:
         m_desktop.showMessage(this, outcome.reason, tr("Erro"), MessageIcon::Error);
+        showCurrentPhotoAgain();
         return;
     case NamingQueue::AfterRename::GoToNext:
         goToPhoto(1, true);

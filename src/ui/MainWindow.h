@@ -60,15 +60,23 @@ private:
     void readyNameBox();
     void sayListIsDone();
     /// Renames the photo shown to the name in the boxes; when its picture is still on its way, once it is
-    /// shown (or has failed), so that no name is given to a photo the user has not seen.
+    /// shown (or has failed), so that no name is given to a photo the user has not seen. The keys typed
+    /// meanwhile wait for the photo after it.
     void renameCurrentPhoto();
-    void renameCurrentPhotoTo(const NameParts &typed);
+    /// False when a box said why the photo was not renamed.
+    bool renameCurrentPhotoTo(const NameParts &typed);
+    /// A Return that waited for its picture is called off, and the keys typed after it with it.
+    void cancelWaitingRename();
+    /// The photo's file changed since it was shown: it is shown again, the typed name kept.
+    void showCurrentPhotoAgain();
     void moveOnAfterRename(const NamingQueue::RenameOutcome &outcome);
     /// Takes back the rename (the last when none is given) and shows its photo.
     void undoRename(std::optional<qsizetype> rename = std::nullopt);
     void redoRename();
     void updateUndoEntries();
     void showRenamedPhotos();
+    /// Names, in one box, the paths given at start that name nothing.
+    void sayNotFound(const QList<QByteArray> &paths);
 
     /// Decodes ahead the photos that ">>" and "<<" would show next, after the ones first given.
     void decodeAhead(const QList<QByteArray> &first = {});

@@ -11,12 +11,13 @@
 #include <QUrl>
 
 void SystemDesktop::showMessage(QWidget *parent, const QString &text, const QString &caption,
-                                MessageIcon icon)
+                                MessageIcon icon, const QString &details)
 {
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
                     QMessageBox::Ok, parent);
     // File names can hold "<" and "&": the text is never markup.
     box.setTextFormat(Qt::PlainText);
+    box.setDetailedText(details);
     box.exec();
 }
 

@@ -2,9 +2,10 @@
 
 #include <QTest>
 
-void FakeDesktop::showMessage(QWidget *, const QString &text, const QString &caption, MessageIcon icon)
+void FakeDesktop::showMessage(QWidget *, const QString &text, const QString &caption, MessageIcon icon,
+                              const QString &details)
 {
-    messages.append({ text, caption, icon });
+    messages.append({ text, caption, icon, details });
     if (whileMessageShown)
         whileMessageShown(messages.last());
 }

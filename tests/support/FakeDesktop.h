@@ -16,6 +16,7 @@ public:
         QString text;
         QString caption;
         MessageIcon icon;
+        QString details;
     };
     struct FileRequest
     {
@@ -24,7 +25,8 @@ public:
         QString defaultExtension;
     };
 
-    void showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon) override;
+    void showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon,
+                     const QString &details = {}) override;
     QList<QByteArray> chooseFilesToOpen(QWidget *parent, FileDialogKind kind, const QString &filter) override;
     QByteArray chooseFileToOpen(QWidget *parent, FileDialogKind kind, const QString &filter) override;
     QByteArray chooseFileToSave(QWidget *parent, FileDialogKind kind, const QString &filter,
