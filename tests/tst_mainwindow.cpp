@@ -1,5 +1,6 @@
 #include "Failure.h"
 #include "FailureGuard.h"
+#include "FileNames.h"
 #include "MainWindowFixture.h"
 #include "NamingQueue.h"
 #include "PhotoList.h"
@@ -7,6 +8,7 @@
 #include "PicturePreloader.h"
 #include "PreviewLoader.h"
 #include "PreviewWidget.h"
+#include "platform/FileSystem.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -48,6 +50,9 @@ private slots:
     void aWindowLargerThanTheScreensKeepsOnlyWhatTheyShow();
     void aSlowPictureDoesNotHoldTheWindowAndMovingOnCallsItOff();
     void returnOnAPictureOnItsWayRenamesOnceItIsShown();
+    void namesTypedAheadOfSlowPhotosLandOnTheirOwnPhotos();
+    void everyRefusalLeavesThePhotoOnScreenTheOneReturnRenames_data();
+    void everyRefusalLeavesThePhotoOnScreenTheOneReturnRenames();
     void aPictureThatFailsLaterStillSaysSo();
 
 private:
@@ -407,25 +412,9 @@ void TestMainWindow::aWindowLargerThanTheScreensKeepsOnlyWhatTheyShow()
 
 namespace {
 
-// A picture that takes its decoder a good while: twelve megapixels of noise, stored uncompressed.
 QByteArray slowPicture(const QString &folder, const QByteArray &name)
 {
-    QImage noise(4000, 3000, QImage::Format_RGB32);
-    quint32 state = 12345;
-    for (int y = 0; y < noise.height(); ++y) {
-        auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
-        for (int x = 0; x < noise.width(); ++x) {
-            state = state * 1664525u + 1013904223u;
-            line[x] = 0xFF000000u | (state >> 8);
-        }
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(100); // no compression: quick to write, still slow to decode
-    writer.write(noise);
-    return Fixtures::writeFile(folder, name, bytes);
+    return Fixtures::writeSlowPicture(folder, name);
 }
 
 } // namespace
@@ -484,6 +473,102 @@ void TestMainWindow::returnOnAPictureOnItsWayRenamesOnceItIsShown()
     QVERIFY(!QFile::exists(QFile::decodeName(slow)));
     QTRY_COMPARE(name->text(), u"red"_qs);
     QCOMPARE(m_fixture->items(), Paths({ red }));
+}
+
+void TestMainWindow::namesTypedAheadOfSlowPhotosLandOnTheirOwnPhotos()
+{
+    QList<QByteArray> photos;
+    QList<QByteArray> contents;
+    for (quint32 i = 1; i <= 3; ++i) {
+        photos.append(
+            Fixtures::writeSlowPicture(m_fixture->folder.path(), "p" + QByteArray::number(i) + ".png", i));
+        contents.append(Fixtures::readFile(photos.last()));
+    }
+    m_fixture->desktop.fileAnswers.append(photos);
+    m_fixture->click("addImagesButton");
+
+    // Three names typed at once, far ahead of the decoder: each belongs to the photo after the one before.
+    QLineEdit *name = m_fixture->box("nameEdit");
+    for (const QString &typed : { u"sea"_qs, u"sky"_qs, u"sun"_qs }) {
+        QTest::keyClicks(name, typed);
+        QTest::keyClick(name, Qt::Key_Return);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_fixture->items().isEmpty(), 60000);
+    const QByteArray folder = m_fixture->folder.bytes() + '/';
+    QCOMPARE(Fixtures::readFile(folder + "sea.png"), contents[0]);
+    QCOMPARE(Fixtures::readFile(folder + "sky.png"), contents[1]);
+    QCOMPARE(Fixtures::readFile(folder + "sun.png"), contents[2]);
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages.first().text, u"Done:)"_qs);
+}
+
+void TestMainWindow::everyRefusalLeavesThePhotoOnScreenTheOneReturnRenames_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("rename refused") << u"rename"_qs;
+    QTest::newRow("another file under the name shown") << u"changed"_qs;
+    QTest::newRow("undo refused") << u"undo"_qs;
+    QTest::newRow("redo refused") << u"redo"_qs;
+}
+
+void TestMainWindow::everyRefusalLeavesThePhotoOnScreenTheOneReturnRenames()
+{
+    QFETCH(QString, refusal);
+    MainWindowFixture &f = *m_fixture;
+    const QByteArray folder = f.folder.bytes() + '/';
+    const QByteArray a = f.photo("A.png", Qt::red);
+    const QByteArray b = f.photo("B.png", Qt::blue);
+    if (refusal == u"redo")
+        Fixtures::writeFile(f.folder.path(), "A.xmp", "sidecar");
+    f.addImages({ a, b });
+    QLineEdit *name = f.box("nameEdit");
+    const auto typeAndReturn = [&](const QString &typed) {
+        name->selectAll();
+        QTest::keyClicks(name, typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        f.waitForPicture();
+    };
+    if (refusal == u"rename") {
+        typeAndReturn(u"nowhere/x"_qs);
+    } else if (refusal == u"changed") {
+        QVERIFY(QFile::rename(QFile::decodeName(a), QFile::decodeName(folder + "elsewhere.png")));
+        f.photo("A.png", Qt::green);
+        typeAndReturn(u"beach"_qs);
+    } else if (refusal == u"undo") {
+        typeAndReturn(u"one"_qs);
+        f.photo("A.png", Qt::green); // takes the old name
+        f.child<QAction>("undoAction")->trigger();
+    } else {
+        typeAndReturn(u"one"_qs);
+        f.child<QAction>("undoAction")->trigger();
+        f.click("nextButton");
+        f.waitForPicture();
+        QVERIFY(QFile::remove(QFile::decodeName(folder + "A.xmp")));
+        f.child<QAction>("redoAction")->trigger();
+    }
+    QCOMPARE(f.desktop.messages.size(), 1);
+    QCOMPARE(f.desktop.messages.first().caption, u"Erro"_qs);
+    if (refusal == u"rename")
+        QVERIFY(!f.desktop.messages.first().details.isEmpty()); // the system's words
+    f.desktop.messages.clear();
+    f.waitForPicture();
+
+    // The row selected, the photo Return renames and the picture on screen are one.
+    const QByteArray current = f.window.naming().currentPhoto();
+    QCOMPARE(f.items().value(f.currentRow()), current);
+    const QColor shown = f.previewColourAt({ 300, 200 });
+    QCOMPARE(QImage(QFile::decodeName(current)).pixelColor(0, 0), shown);
+    const QByteArrayList before = FileSystem::filesInFolder(f.folder.bytes());
+    typeAndReturn(u"final"_qs);
+    QCOMPARE(QImage(QFile::decodeName(folder + "final.png")).pixelColor(0, 0), shown);
+    QVERIFY(!FileSystem::entryExists(current));
+    QByteArrayList after = FileSystem::filesInFolder(f.folder.bytes());
+    after.removeOne("final.png");
+    after.append(FileNames::nameOf(current));
+    std::sort(after.begin(), after.end());
+    QByteArrayList expected = before;
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(after, expected); // that photo alone moved
 }
 
 void TestMainWindow::aPictureThatFailsLaterStillSaysSo()

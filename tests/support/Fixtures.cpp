@@ -166,4 +166,24 @@ LocaleEnvironment::~LocaleEnvironment()
     }
 }
 
+QByteArray writeSlowPicture(const QString &folder, const QByteArray &name, quint32 seed)
+{
+    QImage noise(4000, 3000, QImage::Format_RGB32);
+    quint32 state = seed;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            line[x] = 0xFF000000u | (state >> 8);
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(100); // no compression: quick to write, still slow to decode
+    writer.write(noise);
+    return writeFile(folder, name, bytes);
+}
+
 } // namespace Fixtures

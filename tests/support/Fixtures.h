@@ -69,6 +69,9 @@ QByteArray encodedImage(QSize size, const QColor &colour, const char *format);
 QByteArray encodedImage(const QImage &image, const char *format);
 
 /// Writes a picture of one colour under the name, encoded with Qt's writer for the format.
+/// A PNG that takes its decoder a good while: twelve megapixels of noise from the seed, stored uncompressed.
+QByteArray writeSlowPicture(const QString &folder, const QByteArray &name, quint32 seed = 12345);
+
 QByteArray writeImage(const QString &folder, const QByteArray &name, QSize size, const QColor &colour,
                       const char *format);
 
