@@ -18,6 +18,7 @@ private slots:
     void namingAFolderWithTheKeyboardAloneAndTakingTwoBack();
     void photosOnTheCommandLineAreReadyToName();
     void photosFromAPhoneAndACameraAreShownAndRenamed();
+    void namesTypedFastAheadOfSlowPhotosLandOnTheirOwnPhotos();
 
 private:
     // Where things are on the screen, from the client area's top-left corner, as the window lays them out.
@@ -247,6 +248,32 @@ void TestRealWindow::photosFromAPhoneAndACameraAreShownAndRenamed()
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2)); // "Done:)"
     QVERIFY(QFile::exists(session.folder() + u"/phone.HEIC"_qs));
     QVERIFY(QFile::exists(session.folder() + u"/camera.DNG"_qs));
+}
+
+void TestRealWindow::namesTypedFastAheadOfSlowPhotosLandOnTheirOwnPhotos()
+{
+    XSession session;
+    QStringList arguments;
+    QList<QByteArray> contents;
+    for (quint32 i = 1; i <= 3; ++i) {
+        const QByteArray photo
+            = Fixtures::writeSlowPicture(session.folder(), "p" + QByteArray::number(i) + ".png", i);
+        arguments.append(QFile::decodeName(photo));
+        contents.append(Fixtures::readFile(photo));
+    }
+    QVERIFY(session.start(arguments));
+
+    // Three names and their Returns at 15 ms a key, far ahead of the decoder: each name lands on the
+    // photo that was in front of the user when it was typed, none joined to another or lost.
+    for (const QString &name : { u"sea"_qs, u"sky"_qs, u"sun"_qs }) {
+        XSession::xdotool({ u"type"_qs, u"--delay"_qs, u"15"_qs, name });
+        XSession::xdotool({ u"key"_qs, u"--delay"_qs, u"15"_qs, u"Return"_qs });
+    }
+    QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2)); // "Done:)"
+    const QByteArray folder = QFile::encodeName(session.folder()) + '/';
+    QCOMPARE(Fixtures::readFile(folder + "sea.png"), contents[0]);
+    QCOMPARE(Fixtures::readFile(folder + "sky.png"), contents[1]);
+    QCOMPARE(Fixtures::readFile(folder + "sun.png"), contents[2]);
 }
 
 QTEST_MAIN(TestRealWindow)
