@@ -1,12 +1,16 @@
 #include "MainWindowFixture.h"
+#include "platform/FileSystem.h"
 
 #include <QAction>
 #include <QCryptographicHash>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -28,11 +32,30 @@ void typeInto(QWidget *widget, const QString &text)
     }
 }
 
+// Read again only when the file changed: the large photo would otherwise be hashed at every step.
+QByteArray digestOf(const QByteArray &path)
+{
+    static QHash<QByteArray, std::pair<FileSystem::FileIdentity, QByteArray>> known;
+    const std::optional<FileSystem::FileIdentity> identity = FileSystem::entryIdentity(path);
+    if (!identity)
+        return {};
+    const auto found = known.constFind(path);
+    if (found != known.cend() && found->first == *identity)
+        return found->second;
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray digest = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+    known.insert(path, { *identity, digest });
+    return digest;
+}
+
 } // namespace
 
 // A thousand random things a person could do, seeded and repeatable, with the files changing behind the
-// program's back now and then. After every action: the window still answers, and every photo there was
-// at the start exists exactly once, byte for byte, under some name (unless the soak itself deleted it).
+// program's back now and then. After every action: the window still answers, every photo there was at
+// the start exists exactly once, byte for byte, under some name (unless the soak itself deleted it), and
+// every file the program gave a new name was in front of the user when a Return was pressed.
 class TestSoak : public QObject
 {
     Q_OBJECT
@@ -55,7 +78,18 @@ private:
     int m_renamedBehind = 0;
     QHash<QString, int> m_seen; // messages by caption, renames by the program
     QSet<QByteArray> m_lastFiles;
+    QSet<QByteArray> m_shownAtReturn; // digests of the files under the photo shown when a Return reached it
+    /// At each Return that reaches the name box (typed ahead ones when they do) and each "Go!": what the user
+    /// sees is what may be renamed.
+    void noteShownPhoto();
 };
+
+void TestSoak::noteShownPhoto()
+{
+    const QByteArray &shown = m_fixture->window.naming().currentPhoto();
+    if (!shown.isEmpty())
+        m_shownAtReturn.insert(digestOf(shown));
+}
 
 QList<QByteArray> TestSoak::filesNow() const
 {
@@ -195,6 +229,35 @@ void TestSoak::act(int action)
         m_log.append(u"about"_qs);
         f.child<QAction>("applicationAboutAction")->trigger();
         break;
+    case 17:
+    case 18:
+        m_log.append(action == 17 ? u"undo"_qs : u"redo"_qs);
+        f.child<QAction>(action == 17 ? "undoAction" : "redoAction")->trigger();
+        break;
+    case 19: { // "Renamed photos...", some rows undone
+        m_log.append(u"renamed photos"_qs);
+        f.desktop.whileDialogShown = [&](QDialog &dialog) {
+            auto *table = dialog.findChild<QTreeWidget *>(u"renamesTable"_qs);
+            for (int row = 0; table && row < table->topLevelItemCount(); ++row)
+                table->topLevelItem(row)->setSelected(m_random.bounded(3) == 0);
+            if (auto *undo = dialog.findChild<QPushButton *>(u"undoRenamesButton"_qs);
+                undo && undo->isEnabled())
+                QTest::mouseClick(undo, Qt::LeftButton);
+        };
+        f.child<QAction>("renamedPhotosAction")->trigger();
+        f.desktop.whileDialogShown = nullptr;
+        break;
+    }
+    case 20: { // names typed ahead, key by key, faster than any decoder, each with its Return
+        const int count = m_random.bounded(2, 5);
+        m_log.append(u"type %1 names ahead"_qs.arg(count));
+        nameBox->setFocus();
+        for (int i = 0; i < count; ++i) {
+            typeInto(nameBox, u"ahead"_qs + QString::number(i));
+            QTest::keyClick(nameBox, Qt::Key_Return);
+        }
+        break;
+    }
     }
 }
 
@@ -213,9 +276,8 @@ void TestSoak::check(int step)
     // Every photo is there exactly once, unless the soak deleted it itself.
     QHash<QByteArray, int> copies;
     for (const QByteArray &path : filesNow()) {
-        QFile file(QFile::decodeName(path));
-        if (file.open(QIODevice::ReadOnly))
-            ++copies[QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1)];
+        if (const QByteArray digest = digestOf(path); !digest.isEmpty())
+            ++copies[digest];
     }
     for (auto original = m_originals.cbegin(); original != m_originals.cend(); ++original) {
         if (m_deleted.contains(original.key()))
@@ -233,11 +295,21 @@ void TestSoak::check(int step)
         ++m_seen[message.text == u"Done:)"_qs ? message.text : message.caption];
     m_fixture->desktop.messages.clear();
 
-    // A photo under a name it did not have before, without the soak having renamed it: the program did.
+    // A photo under a name it did not have before, without the soak having renamed it: the program did,
+    // and only a file that was on screen at a Return (an undo puts back such a file too).
     const QList<QByteArray> now = filesNow();
     const QSet<QByteArray> files(now.cbegin(), now.cend());
-    if (!m_log.isEmpty() && !m_log.last().contains(u"behind"_qs))
-        m_seen[u"renames"_qs] += int((files - m_lastFiles).size());
+    if (!m_log.isEmpty() && !m_log.last().contains(u"behind"_qs)) {
+        const QSet<QByteArray> renamed = files - m_lastFiles;
+        m_seen[u"renames"_qs] += int(renamed.size());
+        for (const QByteArray &file : renamed) {
+            if (!file.contains("/lists/"))
+                QVERIFY2(
+                    m_shownAtReturn.contains(digestOf(file)),
+                    qPrintable(u"%1 was renamed without having been shown, "_qs.arg(QFile::decodeName(file))
+                               + context()));
+        }
+    }
     m_lastFiles = files;
 }
 
@@ -264,13 +336,19 @@ void TestSoak::thousandRandomActionsLoseNoPhoto()
     }
     Fixtures::writeFile(photosFolder(), "notes.txt", "not a picture");
     Fixtures::writeFile(photosFolder(), "text.png", "not a picture either");
-    QCOMPARE(m_originals.size(), 12);
+    // One photo large enough that a Return can come before its picture, and keys after it.
+    m_originals.insert(
+        digestOf(Fixtures::writeSlowPicture(photosFolder(), "IMG_2000.png", 7, { 2000, 1500 })),
+        u"IMG_2000.png"_qs);
+    connect(m_fixture->child<QPushButton>("goButton"), &QPushButton::pressed, this,
+            &TestSoak::noteShownPhoto);
+    QCOMPARE(m_originals.size(), 13);
 
     const QList<QByteArray> start = filesNow();
     m_lastFiles = QSet<QByteArray>(start.cbegin(), start.cend());
     // Weighted towards what a person naming photos does most: adding them, typing names and Return.
     static const int actions[]
-        = { 0, 0, 0, 1, 2, 3, 4, 5, 5, 6, 6, 6, 7, 7, 8, 8, 9, 10, 11, 12, 13, 14, 15, 16 };
+        = { 0, 0, 0, 1, 2, 3, 4, 5, 5, 6, 6, 6, 7, 7, 8, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 };
     for (int step = 1; step <= 1000; ++step) {
         act(actions[m_random.bounded(int(std::size(actions)))]);
         check(step);

@@ -166,9 +166,9 @@ LocaleEnvironment::~LocaleEnvironment()
     }
 }
 
-QByteArray writeSlowPicture(const QString &folder, const QByteArray &name, quint32 seed)
+QByteArray writeSlowPicture(const QString &folder, const QByteArray &name, quint32 seed, QSize size)
 {
-    QImage noise(4000, 3000, QImage::Format_RGB32);
+    QImage noise(size, QImage::Format_RGB32);
     quint32 state = seed;
     for (int y = 0; y < noise.height(); ++y) {
         auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));

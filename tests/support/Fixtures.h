@@ -69,8 +69,10 @@ QByteArray encodedImage(QSize size, const QColor &colour, const char *format);
 QByteArray encodedImage(const QImage &image, const char *format);
 
 /// Writes a picture of one colour under the name, encoded with Qt's writer for the format.
-/// A PNG that takes its decoder a good while: twelve megapixels of noise from the seed, stored uncompressed.
-QByteArray writeSlowPicture(const QString &folder, const QByteArray &name, quint32 seed = 12345);
+/// A PNG that takes its decoder a good while: noise from the seed (twelve megapixels unless told), stored
+/// uncompressed.
+QByteArray writeSlowPicture(const QString &folder, const QByteArray &name, quint32 seed = 12345,
+                            QSize size = { 4000, 3000 });
 
 QByteArray writeImage(const QString &folder, const QByteArray &name, QSize size, const QColor &colour,
                       const char *format);
