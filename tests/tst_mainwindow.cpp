@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QBuffer>
+#include <QDir>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
@@ -291,6 +292,22 @@ void TestMainWindow::everyDroppedFileIsAppended()
     QCOMPARE(m_fixture->items(), Paths({ red, "/photos/one.jpg", "/photos/caf\xe9.jpg", red }));
     QCOMPARE(m_fixture->currentRow(), 0);
     QCOMPARE(m_fixture->box("nameEdit")->text(), u"typed"_qs);
+    QCOMPARE(m_fixture->window.naming().currentPhoto(), red);
+
+    // A folder is listed off the window's thread: the drop returns at once, and its pictures come in the
+    // order handed over, before a file dropped while it was being listed.
+    const QString trip = m_fixture->folder.path() + u"/trip"_qs;
+    QVERIFY(QDir().mkdir(trip));
+    const QByteArray second = Fixtures::writeFile(trip, "IMG_2.jpg", "photo");
+    const QByteArray tenth = Fixtures::writeFile(trip, "IMG_10.jpg", "photo");
+    m_fixture->drop({ QFile::encodeName(trip) }, false);
+    QVERIFY(m_fixture->window.listingFolders());
+    QCOMPARE(m_fixture->items().size(), 4);
+    m_fixture->drop({ "/photos/after.jpg" });
+    QCOMPARE(
+        m_fixture->items(),
+        Paths({ red, "/photos/one.jpg", "/photos/caf\xe9.jpg", red, second, tenth, "/photos/after.jpg" }));
+    QCOMPARE(m_fixture->currentRow(), 0);
     QCOMPARE(m_fixture->window.naming().currentPhoto(), red);
 }
 

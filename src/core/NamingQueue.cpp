@@ -68,8 +68,9 @@ void NamingQueue::addChosen(const QList<QByteArray> &paths)
     selectRow(0);
 }
 
-void NamingQueue::appendDropped(const QList<QByteArray> &paths)
+NamingQueue::ListedDrop NamingQueue::listDropped(const QList<QByteArray> &paths)
 {
+    ListedDrop listed;
     QList<QByteArray> files;
     for (const QByteArray &path : paths) {
         if (FileSystem::entryKind(path) != FileSystem::EntryKind::Folder) {
@@ -77,11 +78,23 @@ void NamingQueue::appendDropped(const QList<QByteArray> &paths)
             continue;
         }
         // In order: the files handed over before the folder go in before its pictures.
-        m_photos->append(files);
-        files.clear();
-        m_photos->appendAbsent(picturesInFolder(path));
+        if (!files.isEmpty())
+            listed.runs.append({ std::exchange(files, {}), false });
+        listed.runs.append({ picturesInFolder(path), true });
     }
-    m_photos->append(files);
+    if (!files.isEmpty())
+        listed.runs.append({ files, false });
+    return listed;
+}
+
+void NamingQueue::appendListed(const ListedDrop &listed)
+{
+    for (const auto &[paths, onlyAbsent] : listed.runs) {
+        if (onlyAbsent)
+            m_photos->appendAbsent(paths);
+        else
+            m_photos->append(paths);
+    }
 }
 
 void NamingQueue::clear()

@@ -92,9 +92,20 @@ public:
 
     /// Appends the chosen paths that the list does not hold yet and selects the list's first photo.
     void addChosen(const QList<QByteArray> &paths);
+    /// Dropped paths with each folder replaced by its pictures: runs of paths in order, each to be appended
+    /// as it is, or (a folder's pictures) only where the list does not hold them yet.
+    struct ListedDrop
+    {
+        QList<std::pair<QList<QByteArray>, bool>> runs; // the paths, and whether only absent ones go in
+    };
+    /// Lists the folders among the dropped paths. Reads the file system only: safe on any thread, and the
+    /// way to keep a folder of a hundred thousand files off the window's.
+    static ListedDrop listDropped(const QList<QByteArray> &paths);
+    /// Appends what listDropped gave. The selection stays.
+    void appendListed(const ListedDrop &listed);
     /// Appends every path in order: a file as it is, a folder as the pictures directly in it (in natural
     /// name order, none the list holds already). The selection stays.
-    void appendDropped(const QList<QByteArray> &paths);
+    void appendDropped(const QList<QByteArray> &paths) { appendListed(listDropped(paths)); }
     /// The pictures directly in the folder, in natural name order ("IMG_2" before "IMG_10").
     static QList<QByteArray> picturesInFolder(const QByteArray &folder);
     /// The files that go with the photo: its sidecars (name.xmp, name.ext.xmp) and the other pictures of

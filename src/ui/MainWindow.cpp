@@ -63,7 +63,12 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     m_aboutDialog = new AboutDialog(m_desktop, m_reportFailure, this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // A folder still being listed is waited for: its thread must not outlive the window.
+    for (FolderListing &listing : m_listings)
+        listing.thread->wait();
+}
 
 void MainWindow::buildMenus()
 {
@@ -250,7 +255,49 @@ void MainWindow::addImages()
 void MainWindow::addDroppedFiles(const QList<QByteArray> &paths)
 {
     // Every path is appended in order, unchecked; what is selected and shown stays as it was.
-    m_naming->appendDropped(paths);
+    appendHandedOver(paths, false);
+}
+
+void MainWindow::appendHandedOver(const QList<QByteArray> &paths, bool showFirst)
+{
+    const bool folders = std::any_of(paths.cbegin(), paths.cend(), [](const QByteArray &path) {
+        return FileSystem::entryKind(path) == FileSystem::EntryKind::Folder;
+    });
+    if (!folders && m_listings.empty()) {
+        m_naming->appendDropped(paths);
+    } else {
+        auto result = std::make_shared<FolderListing::Result>();
+        std::unique_ptr<QThread> thread(QThread::create([paths, result] {
+            result->listed = NamingQueue::listDropped(paths);
+            result->done = true;
+        }));
+        connect(thread.get(), &QThread::finished, this,
+                [this] { runGuarded(m_reportFailure, [&] { appendFinishedListings(); }); });
+        thread->start();
+        m_listings.push_back({ std::move(thread), result, showFirst });
+        m_controls.photoListView->setCursor(Qt::BusyCursor);
+        return;
+    }
+    if (showFirst && !m_naming->hasSelection() && m_naming->photos().count() > 0) {
+        m_naming->selectRow(0);
+        showSelectedPhotoReadyToName();
+    }
+}
+
+void MainWindow::appendFinishedListings()
+{
+    while (!m_listings.empty() && m_listings.front().result->done) {
+        const FolderListing listing = std::move(m_listings.front());
+        m_listings.pop_front();
+        listing.thread->wait(); // it has done its work, and is only returning
+        m_naming->appendListed(listing.result->listed);
+        if (m_listings.empty())
+            m_controls.photoListView->unsetCursor();
+        if (listing.showFirst && !m_naming->hasSelection() && m_naming->photos().count() > 0) {
+            m_naming->selectRow(0);
+            showSelectedPhotoReadyToName();
+        }
+    }
 }
 
 void MainWindow::openAtStart(const QList<QByteArray> &paths)
@@ -263,11 +310,7 @@ void MainWindow::openAtStart(const QList<QByteArray> &paths)
         else if (!path.isEmpty() && !path.startsWith('-')) // an option the program does not know
             missing.append(path);
     }
-    addDroppedFiles(existing);
-    if (!m_naming->hasSelection() && m_naming->photos().count() > 0) {
-        m_naming->selectRow(0);
-        showSelectedPhotoReadyToName();
-    }
+    appendHandedOver(existing, true);
     if (!missing.isEmpty())
         sayNotFound(missing);
 }

@@ -7,6 +7,11 @@
 
 #include <QByteArray>
 #include <QMainWindow>
+#include <QThread>
+
+#include <atomic>
+#include <deque>
+#include <memory>
 
 class AboutDialog;
 class Desktop;
@@ -28,8 +33,11 @@ public:
 
     /// Shows a failure no handler caught, and lets the program go on.
     void showFailure(const QString &message);
-    /// Appends every path handed to the program (dropped on the window, or sent by the desktop).
+    /// Appends every path handed to the program (dropped on the window, or sent by the desktop), in the order
+    /// handed over; folders are listed on a worker thread, so their pictures may come a moment later.
     void addDroppedFiles(const QList<QByteArray> &paths);
+    /// True while folders handed over are still being listed.
+    bool listingFolders() const { return !m_listings.empty(); }
     /// Takes the paths the program was started with, as a drop; those that name no file or folder are
     /// left out. With no photo in front of the user yet, the first is shown, the name box ready.
     void openAtStart(const QList<QByteArray> &paths);
@@ -75,6 +83,11 @@ private:
     void redoRename();
     void updateUndoEntries();
     void showRenamedPhotos();
+    /// Appends the paths after those handed over before; with showFirst, then shows the first photo when
+    /// none is in front of the user.
+    void appendHandedOver(const QList<QByteArray> &paths, bool showFirst);
+    /// Appends the listings that have finished, in the order they were handed over.
+    void appendFinishedListings();
     /// Names, in one box, the paths given at start that name nothing.
     void sayNotFound(const QList<QByteArray> &paths);
 
@@ -105,4 +118,17 @@ private:
 
     AboutDialog *m_aboutDialog = nullptr;
     std::optional<NameParts> m_renameWhenShown; // Return pressed while the picture was on its way
+
+    struct FolderListing
+    {
+        struct Result
+        {
+            NamingQueue::ListedDrop listed;
+            std::atomic<bool> done = false; // set by the worker once the listing is complete
+        };
+        std::unique_ptr<QThread> thread;
+        std::shared_ptr<Result> result;
+        bool showFirst = false;
+    };
+    std::deque<FolderListing> m_listings; // first handed over first
 };

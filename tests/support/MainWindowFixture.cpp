@@ -45,7 +45,7 @@ void MainWindowFixture::waitForPicture() const
         QTest::qFail("the picture asked for did not come", __FILE__, __LINE__);
 }
 
-void MainWindowFixture::drop(const QList<QByteArray> &paths)
+void MainWindowFixture::drop(const QList<QByteArray> &paths, bool waitForFolders)
 {
     QMimeData data;
     QList<QUrl> urls;
@@ -56,6 +56,8 @@ void MainWindowFixture::drop(const QList<QByteArray> &paths)
     QApplication::sendEvent(&window, &enter);
     QDropEvent dropped(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&window, &dropped);
+    if (waitForFolders && !QTest::qWaitFor([this] { return !window.listingFolders(); }, 60000))
+        QTest::qFail("the folders dropped were not listed", __FILE__, __LINE__);
 }
 
 void MainWindowFixture::clickRow(int row)

@@ -42,8 +42,9 @@ public:
     void addImages(const QList<QByteArray> &answer);
     /// Waits until the picture of the photo asked for last is on screen (or has failed).
     void waitForPicture() const;
-    /// Paths handed over as a drop: appended, nothing selected or shown.
-    void drop(const QList<QByteArray> &paths);
+    /// Paths handed over as a drop: appended, nothing selected or shown. Returns once the folders among them
+    /// are listed, unless told not to wait.
+    void drop(const QList<QByteArray> &paths, bool waitForFolders = true);
     void clickRow(int row);
     void click(const char *buttonName);
     QColor previewColourAt(QPoint point) const;
