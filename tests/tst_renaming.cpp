@@ -28,6 +28,7 @@ private slots:
     void lastPhotoOfSeveralGoesBackToTheFirst();
     void onlyPhotoEmptiesTheListAndSaysDone();
     void refusedRenameChangesNothing();
+    void companionsThatWouldShareANameAreNamedInTheBox();
     void everyRowOfTheRenamedPhotoLeaves();
     void aFolderInTheListIsNotRenamed();
     void nextPhotoThatCannotBeShownIsNotReported();
@@ -170,6 +171,25 @@ void TestRenaming::refusedRenameChangesNothing()
     QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
     QVERIFY(FileSystem::entryExists(folder() + "beach.png"));
     QCOMPARE(m_fixture->box("nameEdit")->text(), u"c"_qs);
+}
+
+void TestRenaming::companionsThatWouldShareANameAreNamedInTheBox()
+{
+    const QByteArray photo = m_fixture->photo("IMG_1.jpg", Qt::red);
+    Fixtures::writeFile(m_fixture->folder.path(), "img_1.xmp", "one sidecar");
+    Fixtures::writeFile(m_fixture->folder.path(), "IMG_1.xmp", "another");
+    m_fixture->addImages({ photo });
+    typeName(u"beach"_qs);
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
+
+    // At once, the described box, with both files named in its details; nothing moved.
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages[0].text, RenameRefusedText);
+    const QString details = m_fixture->desktop.messages[0].details;
+    QVERIFY2(details.contains(u"img_1.xmp"_qs) && details.contains(u"IMG_1.xmp"_qs), qPrintable(details));
+    QVERIFY(FileSystem::entryExists(photo));
+    QVERIFY(!FileSystem::entryExists(folder() + "beach.jpg"));
+    QCOMPARE(m_fixture->items(), Paths({ photo }));
 }
 
 void TestRenaming::everyRowOfTheRenamedPhotoLeaves()

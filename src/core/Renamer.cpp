@@ -120,17 +120,19 @@ GroupRenameResult renameTogether(const QList<QByteArray> &files, const QList<QBy
         own.extension = tails.at(file);
         return own;
     };
+    // The message names both files; it is the details of the box too, whose text stays the general one.
+    const auto sharing = [&](const QByteArray &one, const QByteArray &other, const QByteArray &target) {
+        const QString text = Text::tr("\"%1\" and \"%2\" would both be named \"%3\", so nothing was renamed.")
+                                 .arg(FileNames::forDisplay(one), FileNames::forDisplay(other),
+                                      FileNames::forDisplay(FileNames::nameOf(target)));
+        return GroupRenameResult { {}, text, text };
+    };
     // Two files with the same ending would want the same name at every counter: the first move would take
     // it from the second for ever.
     for (qsizetype file = 0; file < files.size(); ++file) {
         for (qsizetype other = 0; other < file; ++other) {
             if (tails.at(file) == tails.at(other))
-                return { {},
-                         Text::tr("\"%1\" and \"%2\" would both be named \"%3\", so nothing was renamed.")
-                             .arg(FileNames::forDisplay(files.at(other)),
-                                  FileNames::forDisplay(files.at(file)),
-                                  FileNames::forDisplay(FileNames::nameOf(candidate(partsFor(file), 0)))),
-                         {} };
+                return sharing(files.at(other), files.at(file), candidate(partsFor(file), 0));
         }
     }
     int races = 0;
@@ -152,13 +154,12 @@ GroupRenameResult renameTogether(const QList<QByteArray> &files, const QList<QBy
         const MovesResult result = moveAll(moves, beforeRename);
         if (result.moved)
             return { moves, {}, {} };
-        if (!result.takenByGroup.isEmpty())
-            return { {},
-                     Text::tr("\"%1\" and \"%2\" would both be named \"%3\", so nothing was renamed.")
-                         .arg(FileNames::forDisplay(result.takenByGroup),
-                              FileNames::forDisplay(result.refusedFile),
-                              FileNames::forDisplay(FileNames::nameOf(result.refused))),
-                     detailsOf(result) };
+        if (!result.takenByGroup.isEmpty()) {
+            GroupRenameResult refused = sharing(result.takenByGroup, result.refusedFile, result.refused);
+            if (!result.leftMoved.isEmpty())
+                refused.details += u'\n' + detailsOf(result);
+            return refused;
+        }
         if (!result.nameTaken || !result.leftMoved.isEmpty())
             return { {}, result.reason, detailsOf(result) };
         // Someone took a name after it was found free: on to the next counter.
