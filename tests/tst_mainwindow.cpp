@@ -427,18 +427,9 @@ void TestMainWindow::aWindowLargerThanTheScreensKeepsOnlyWhatTheyShow()
     QCOMPARE(preview->grab(QRect(seen, QSize(1, 1))).toImage().pixelColor(0, 0), QColor(Qt::red));
 }
 
-namespace {
-
-QByteArray slowPicture(const QString &folder, const QByteArray &name)
-{
-    return Fixtures::writeSlowPicture(folder, name);
-}
-
-} // namespace
-
 void TestMainWindow::aSlowPictureDoesNotHoldTheWindowAndMovingOnCallsItOff()
 {
-    const QByteArray slow = slowPicture(m_fixture->folder.path(), "slow.png");
+    const QByteArray slow = Fixtures::writeSlowPicture(m_fixture->folder.path(), "slow.png");
     const QByteArray red = m_fixture->photo("red.png", Qt::red);
     const QByteArray blue = m_fixture->photo("blue.png", Qt::blue);
     auto *loader = m_fixture->window.findChild<PreviewLoader *>();
@@ -470,7 +461,7 @@ void TestMainWindow::aSlowPictureDoesNotHoldTheWindowAndMovingOnCallsItOff()
 
 void TestMainWindow::returnOnAPictureOnItsWayRenamesOnceItIsShown()
 {
-    const QByteArray slow = slowPicture(m_fixture->folder.path(), "slow.png");
+    const QByteArray slow = Fixtures::writeSlowPicture(m_fixture->folder.path(), "slow.png");
     const QByteArray red = m_fixture->photo("red.png", Qt::red);
     auto *loader = m_fixture->window.findChild<PreviewLoader *>();
     m_fixture->desktop.fileAnswers.append({ slow, red });
@@ -591,7 +582,8 @@ void TestMainWindow::everyRefusalLeavesThePhotoOnScreenTheOneReturnRenames()
 void TestMainWindow::aPictureThatFailsLaterStillSaysSo()
 {
     // Broken far into its data: the failure comes when the decode gets there, quickly or not.
-    QByteArray broken = Fixtures::readFile(slowPicture(m_fixture->folder.path(), "broken.png"));
+    QByteArray broken
+        = Fixtures::readFile(Fixtures::writeSlowPicture(m_fixture->folder.path(), "broken.png"));
     for (qsizetype i = broken.size() / 2; i < broken.size() / 2 + 4096; ++i)
         broken[i] = char(0xA5);
     const QByteArray path = Fixtures::writeFile(m_fixture->folder.path(), "broken.png", broken);

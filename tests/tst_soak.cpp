@@ -205,11 +205,8 @@ void TestSoak::act(int action)
         if (files.isEmpty())
             break;
         const QString victim = QFile::decodeName(files.at(m_random.bounded(int(files.size()))));
-        QFile file(victim);
         if (m_random.bounded(5) == 0 && m_deleted.size() < 4) {
-            file.open(QIODevice::ReadOnly);
-            m_deleted.insert(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
-            file.close();
+            m_deleted.insert(digestOf(QFile::encodeName(victim)));
             m_log.append(u"delete %1 behind its back"_qs.arg(victim.section(u'/', -1)));
             QFile::remove(victim);
         } else {

@@ -127,24 +127,6 @@ void NamingQueue::loadList(const QByteArray &path)
         selectRow(0);
 }
 
-namespace {
-
-/// The identities of the files, in order; a file that is gone has an empty one, which no file matches.
-QList<FileSystem::FileIdentity> identitiesOf(const QList<QByteArray> &files)
-{
-    QList<FileSystem::FileIdentity> identities;
-    for (const QByteArray &file : files)
-        identities.append(FileSystem::entryIdentity(file).value_or(FileSystem::FileIdentity {}));
-    return identities;
-}
-
-bool isSameFile(const std::optional<FileSystem::FileIdentity> &now, const FileSystem::FileIdentity &then)
-{
-    return now && *now == then && then != FileSystem::FileIdentity {};
-}
-
-} // namespace
-
 QList<int> NamingQueue::rowsNaming(const QByteArray &photo) const
 {
     // Byte for byte the same path, or equal to it with letter case ignored and the very same entry (as on a
@@ -228,7 +210,7 @@ NamingQueue::RenameOutcome NamingQueue::renameCurrent(const NameParts &typed)
     // The file under the photo's name must be the one the user saw; a photo gone meanwhile is left to the
     // rename to report.
     const std::optional<FileSystem::FileIdentity> fileNow = FileSystem::entryIdentity(m_currentPhoto);
-    if (fileNow && (!m_currentFile || !(*m_currentFile == *fileNow)))
+    if (fileNow && fileNow != m_currentFile)
         return { AfterRename::FileChanged,
                  {},
                  tr("\"%1\" has changed since it was shown, so it was not renamed. It is shown again: check "
@@ -269,7 +251,10 @@ NamingQueue::RenameOutcome NamingQueue::renameCurrent(const NameParts &typed)
             files.append(companion);
             tails.append(extensionSidecar ? parts.extension + tail.right(4) : tail);
         }
-        const QList<FileSystem::FileIdentity> identities = identitiesOf(files);
+        // A file that is gone has an empty identity, which no file on a disk has: undo will not move it.
+        QList<FileSystem::FileIdentity> identities { *fileNow };
+        for (const QByteArray &companion : companions)
+            identities.append(FileSystem::entryIdentity(companion).value_or(FileSystem::FileIdentity {}));
         Renamer::GroupRenameResult result = Renamer::renameTogether(files, tails, parts);
         if (result.moves.isEmpty())
             return { AfterRename::Refused, {}, result.reason, result.details };
@@ -326,7 +311,7 @@ NamingQueue::UndoOutcome NamingQueue::undo(std::optional<qsizetype> which)
             return { false,
                      tr("The rename cannot be undone: \"%1\" has been taken by another file since.")
                          .arg(FileNames::forDisplay(done.from)) };
-        if (!isSameFile(FileSystem::entryIdentity(done.to), record.files.value(move)))
+        if (FileSystem::entryIdentity(done.to) != record.files.value(move))
             return { false,
                      tr("The rename cannot be undone: \"%1\" is no longer the file that was renamed to that "
                         "name.")
@@ -367,7 +352,7 @@ NamingQueue::RenameOutcome NamingQueue::redo()
                      tr("The rename cannot be done again: \"%1\" has been taken by another file since.")
                          .arg(FileNames::forDisplay(done.to)),
                      {} };
-        if (!isSameFile(FileSystem::entryIdentity(done.from), record.files.value(move)))
+        if (FileSystem::entryIdentity(done.from) != record.files.value(move))
             return { AfterRename::Refused,
                      {},
                      tr("The rename cannot be done again: \"%1\" is no longer the file that was renamed.")

@@ -32,7 +32,6 @@ public:
     /// From now on the keys pressed in the box wait, in order, instead of going to it: they belong to a
     /// photo not yet in front of the user.
     void holdKeys() { m_holdingKeys = true; }
-    bool holdingKeys() const { return m_holdingKeys; }
     /// Lets the keys that waited go to the box, in order, until one of them makes it hold keys again.
     void releaseHeldKeys();
     /// Forgets the keys that waited, and takes keys again.

@@ -255,16 +255,19 @@ void MainWindow::addImages()
 void MainWindow::addDroppedFiles(const QList<QByteArray> &paths)
 {
     // Every path is appended in order, unchecked; what is selected and shown stays as it was.
-    appendHandedOver(paths, false);
-}
-
-void MainWindow::appendHandedOver(const QList<QByteArray> &paths, bool showFirst)
-{
     const bool folders = std::any_of(paths.cbegin(), paths.cend(), [](const QByteArray &path) {
         return FileSystem::entryKind(path) == FileSystem::EntryKind::Folder;
     });
+    appendHandedOver(paths, folders, false);
+}
+
+void MainWindow::appendHandedOver(const QList<QByteArray> &paths, bool folders, bool showFirst)
+{
     if (!folders && m_listings.empty()) {
-        m_naming->appendDropped(paths);
+        // Plain files go in as they are, at once: there is nothing to list.
+        m_naming->appendListed({ { { paths, false } } });
+        if (showFirst)
+            showFirstPhotoIfNoneIs();
     } else {
         auto result = std::make_shared<FolderListing::Result>();
         std::unique_ptr<QThread> thread(QThread::create([paths, result] {
@@ -276,9 +279,12 @@ void MainWindow::appendHandedOver(const QList<QByteArray> &paths, bool showFirst
         thread->start();
         m_listings.push_back({ std::move(thread), result, showFirst });
         m_controls.photoListView->setCursor(Qt::BusyCursor);
-        return;
     }
-    if (showFirst && !m_naming->hasSelection() && m_naming->photos().count() > 0) {
+}
+
+void MainWindow::showFirstPhotoIfNoneIs()
+{
+    if (!m_naming->hasSelection() && m_naming->photos().count() > 0) {
         m_naming->selectRow(0);
         showSelectedPhotoReadyToName();
     }
@@ -293,10 +299,8 @@ void MainWindow::appendFinishedListings()
         m_naming->appendListed(listing.result->listed);
         if (m_listings.empty())
             m_controls.photoListView->unsetCursor();
-        if (listing.showFirst && !m_naming->hasSelection() && m_naming->photos().count() > 0) {
-            m_naming->selectRow(0);
-            showSelectedPhotoReadyToName();
-        }
+        if (listing.showFirst)
+            showFirstPhotoIfNoneIs();
     }
 }
 
@@ -304,13 +308,16 @@ void MainWindow::openAtStart(const QList<QByteArray> &paths)
 {
     QList<QByteArray> existing;
     QList<QByteArray> missing;
+    bool folders = false;
     for (const QByteArray &path : paths) {
-        if (FileSystem::entryKind(path) != FileSystem::EntryKind::None)
+        const FileSystem::EntryKind kind = FileSystem::entryKind(path);
+        if (kind != FileSystem::EntryKind::None)
             existing.append(path);
         else if (!path.isEmpty() && !path.startsWith('-')) // an option the program does not know
             missing.append(path);
+        folders = folders || kind == FileSystem::EntryKind::Folder;
     }
-    appendHandedOver(existing, true);
+    appendHandedOver(existing, folders, true);
     if (!missing.isEmpty())
         sayNotFound(missing);
 }

@@ -83,9 +83,10 @@ private:
     void redoRename();
     void updateUndoEntries();
     void showRenamedPhotos();
-    /// Appends the paths after those handed over before; with showFirst, then shows the first photo when
-    /// none is in front of the user.
-    void appendHandedOver(const QList<QByteArray> &paths, bool showFirst);
+    /// Appends the paths after those handed over before (on a worker when folders are among them); with
+    /// showFirst, then shows the first photo when none is in front of the user.
+    void appendHandedOver(const QList<QByteArray> &paths, bool folders, bool showFirst);
+    void showFirstPhotoIfNoneIs();
     /// Appends the listings that have finished, in the order they were handed over.
     void appendFinishedListings();
     /// Names, in one box, the paths given at start that name nothing.
