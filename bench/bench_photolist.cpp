@@ -3,7 +3,7 @@
 #include "FakeDesktop.h"
 #include "ListFile.h"
 #include "MainWindow.h"
-#include "NamingQueue.h"
+#include "NamingSession.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
 

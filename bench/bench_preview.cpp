@@ -3,11 +3,11 @@
 // taken to show a 50 megapixel photo; and start-up to the first painted window.
 #include "BenchTable.h"
 #include "CameraFormats.h"
+#include "DecodeWorker.h"
 #include "FakeDesktop.h"
 #include "MainWindow.h"
-#include "NamingQueue.h"
+#include "NamingSession.h"
 #include "PhotoList.h"
-#include "PicturePreloader.h"
 #include "PreviewFit.h"
 #include "PreviewLoader.h"
 #include "PreviewWidget.h"
@@ -218,11 +218,11 @@ ReturnTimes returnTimes(const QString &path)
         qFatal("the window did not show");
     desktop.fileAnswers.append(photos);
     QTest::mouseClick(window.findChild<QWidget *>(u"addImagesButton"_qs), Qt::LeftButton);
-    auto *preloader = window.findChild<PicturePreloader *>();
+    auto *worker = window.findChild<DecodeWorker *>();
     auto *preview = window.findChild<PreviewWidget *>(u"preview"_qs);
     auto *name = window.findChild<QLineEdit *>(u"nameEdit"_qs);
     const auto settle = [&] {
-        while (preloader->busy())
+        while (worker->busy())
             QTest::qWait(5);
         QCoreApplication::processEvents();
     };

@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "NamingQueue.h"
+#include "NamingSession.h"
 #include "PreviewWidget.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
+#include "DecodeWorker.h"
 #include "Failure.h"
 #include "FailureGuard.h"
 #include "FileNames.h"
 #include "MainWindowFixture.h"
-#include "NamingQueue.h"
+#include "NamingSession.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
-#include "PicturePreloader.h"
 #include "PreviewLoader.h"
 #include "PreviewWidget.h"
 #include "platform/FileSystem.h"
@@ -433,7 +433,7 @@ void TestMainWindow::aSlowPictureDoesNotHoldTheWindowAndMovingOnCallsItOff()
     const QByteArray red = m_fixture->photo("red.png", Qt::red);
     const QByteArray blue = m_fixture->photo("blue.png", Qt::blue);
     auto *loader = m_fixture->window.findChild<PreviewLoader *>();
-    auto *preloader = m_fixture->window.findChild<PicturePreloader *>();
+    auto *worker = m_fixture->window.findChild<DecodeWorker *>();
     m_fixture->desktop.fileAnswers.append({ slow, red, blue });
     m_fixture->click("addImagesButton");
     if (!loader->waiting())
@@ -450,8 +450,8 @@ void TestMainWindow::aSlowPictureDoesNotHoldTheWindowAndMovingOnCallsItOff()
     m_fixture->waitForPicture();
     QVERIFY(m_fixture->previewColourAt({ 300, 200 }).red() > 250);
     QCOMPARE(m_fixture->child("preview")->cursor().shape(), Qt::ArrowCursor);
-    QTRY_VERIFY(!preloader->busy());
-    QCOMPARE(preloader->cache().count(), 2);
+    QTRY_VERIFY(!worker->busy());
+    QCOMPARE(worker->cache().count(), 2);
     QVERIFY(m_fixture->desktop.messages.isEmpty());
 
     // Back to it; the window then closes while it decodes.

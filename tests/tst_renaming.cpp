@@ -1,6 +1,6 @@
 #include "FileNames.h"
 #include "MainWindowFixture.h"
-#include "NamingQueue.h"
+#include "NamingSession.h"
 #include "PhotoListView.h"
 #include "PreviewWidget.h"
 #include "platform/FileSystem.h"

@@ -5,7 +5,7 @@
 #include "FileNameEdit.h"
 #include "FileNames.h"
 #include "MainWindowLayout.h"
-#include "NamingQueue.h"
+#include "NamingSession.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
 #include "PictureLoader.h"
@@ -44,7 +44,7 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     : QMainWindow(parent)
     , m_desktop(desktop)
     , m_reportFailure([this](const QString &message) { showFailure(message); })
-    , m_naming(new NamingQueue(this))
+    , m_naming(new NamingSession(this))
     , m_controls(MainWindowLayout::build(this))
 {
     setObjectName(QStringLiteral("mainWindow"));
@@ -271,7 +271,7 @@ void MainWindow::appendHandedOver(const QList<QByteArray> &paths, bool folders, 
     } else {
         auto result = std::make_shared<FolderListing::Result>();
         std::unique_ptr<QThread> thread(QThread::create([paths, result] {
-            result->listed = NamingQueue::listDropped(paths);
+            result->listed = NamingSession::listDropped(paths);
             result->done = true;
         }));
         connect(thread.get(), &QThread::finished, this,
@@ -442,7 +442,7 @@ void MainWindow::decodeAhead(const QList<QByteArray> &first)
 
 void MainWindow::goToPhoto(int step, bool readyTheNameBox)
 {
-    const std::optional<NamingQueue::Step> next = m_naming->stepBy(step);
+    const std::optional<NamingSession::Step> next = m_naming->stepBy(step);
     if (!next)
         return;
     if (next->passesEnd)
@@ -485,8 +485,8 @@ void MainWindow::renameCurrentPhoto()
 
 bool MainWindow::renameCurrentPhotoTo(const NameParts &typed)
 {
-    const NamingQueue::RenameOutcome outcome = m_naming->renameCurrent(typed);
-    if (outcome.next == NamingQueue::AfterRename::Refused) {
+    const NamingSession::RenameOutcome outcome = m_naming->renameCurrent(typed);
+    if (outcome.next == NamingSession::AfterRename::Refused) {
         m_desktop.showMessage(
             this,
             tr("N\u00E3o foi poss\u00EDvel renomear! Verifique se voc\u00EA n\u00E3o digitou um nome de "
@@ -497,33 +497,33 @@ bool MainWindow::renameCurrentPhotoTo(const NameParts &typed)
         return false;
     }
     moveOnAfterRename(outcome);
-    return outcome.next != NamingQueue::AfterRename::NotAFile
-        && outcome.next != NamingQueue::AfterRename::FileChanged;
+    return outcome.next != NamingSession::AfterRename::NotAFile
+        && outcome.next != NamingSession::AfterRename::FileChanged;
 }
 
-void MainWindow::moveOnAfterRename(const NamingQueue::RenameOutcome &outcome)
+void MainWindow::moveOnAfterRename(const NamingSession::RenameOutcome &outcome)
 {
     updateUndoEntries();
     switch (outcome.next) {
-    case NamingQueue::AfterRename::NothingToRename:
-    case NamingQueue::AfterRename::ListUnchanged:
+    case NamingSession::AfterRename::NothingToRename:
+    case NamingSession::AfterRename::ListUnchanged:
         return;
-    case NamingQueue::AfterRename::Refused:
-    case NamingQueue::AfterRename::NotAFile:
+    case NamingSession::AfterRename::Refused:
+    case NamingSession::AfterRename::NotAFile:
         m_desktop.showMessage(this, outcome.reason, tr("Erro"), MessageIcon::Error, outcome.details);
         return;
-    case NamingQueue::AfterRename::FileChanged:
+    case NamingSession::AfterRename::FileChanged:
         m_desktop.showMessage(this, outcome.reason, tr("Erro"), MessageIcon::Error);
         showCurrentPhotoAgain();
         return;
-    case NamingQueue::AfterRename::GoToNext:
+    case NamingSession::AfterRename::GoToNext:
         goToPhoto(1, true);
         return;
-    case NamingQueue::AfterRename::ListEmptied:
+    case NamingSession::AfterRename::ListEmptied:
         clearPhotoAndBoxes();
         sayListIsDone();
         return;
-    case NamingQueue::AfterRename::ShowSelected:
+    case NamingSession::AfterRename::ShowSelected:
         // The photo is renamed whatever happens here; what follows only shows the next one.
         try {
             showSelectedPhoto();
@@ -539,7 +539,7 @@ void MainWindow::moveOnAfterRename(const NamingQueue::RenameOutcome &outcome)
 
 void MainWindow::undoRename(std::optional<qsizetype> rename)
 {
-    const NamingQueue::UndoOutcome outcome = m_naming->undo(rename);
+    const NamingSession::UndoOutcome outcome = m_naming->undo(rename);
     updateUndoEntries();
     if (!outcome.undone) {
         if (!outcome.reason.isEmpty())
@@ -556,7 +556,7 @@ void MainWindow::redoRename()
 
 void MainWindow::updateUndoEntries()
 {
-    const QList<NamingQueue::Rename> &renames = m_naming->renames();
+    const QList<NamingSession::Rename> &renames = m_naming->renames();
     m_undoAction->setEnabled(!renames.isEmpty());
     m_undoAction->setText(
         renames.isEmpty()

@@ -2,7 +2,7 @@
 
 #include "FailureGuard.h"
 #include "MainWindowLayout.h"
-#include "NamingQueue.h"
+#include "NamingSession.h"
 #include "Options.h"
 
 #include <QByteArray>
@@ -29,7 +29,7 @@ public:
     explicit MainWindow(Desktop &desktop, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    const NamingQueue &naming() const { return *m_naming; }
+    const NamingSession &naming() const { return *m_naming; }
 
     /// Shows a failure no handler caught, and lets the program go on.
     void showFailure(const QString &message);
@@ -77,7 +77,7 @@ private:
     void cancelWaitingRename();
     /// The photo's file changed since it was shown: it is shown again, the typed name kept.
     void showCurrentPhotoAgain();
-    void moveOnAfterRename(const NamingQueue::RenameOutcome &outcome);
+    void moveOnAfterRename(const NamingSession::RenameOutcome &outcome);
     /// Takes back the rename (the last when none is given) and shows its photo.
     void undoRename(std::optional<qsizetype> rename = std::nullopt);
     void redoRename();
@@ -105,7 +105,7 @@ private:
 
     Desktop &m_desktop;
     FailureReporter m_reportFailure;
-    NamingQueue *m_naming = nullptr;
+    NamingSession *m_naming = nullptr;
     MainWindowLayout::Controls m_controls;
     PreviewLoader *m_previewLoader = nullptr;
 
@@ -124,7 +124,7 @@ private:
     {
         struct Result
         {
-            NamingQueue::ListedDrop listed;
+            NamingSession::ListedDrop listed;
             std::atomic<bool> done = false; // set by the worker once the listing is complete
         };
         std::unique_ptr<QThread> thread;

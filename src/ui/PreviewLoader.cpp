@@ -1,7 +1,7 @@
 #include "PreviewLoader.h"
 
+#include "DecodeWorker.h"
 #include "PictureLoader.h"
-#include "PicturePreloader.h"
 #include "PreviewWidget.h"
 
 #include <QTimer>
@@ -9,15 +9,15 @@
 PreviewLoader::PreviewLoader(PreviewWidget &preview, QObject *parent)
     : QObject(parent)
     , m_preview(preview)
-    , m_preloader(new PicturePreloader(64 * 1024 * 1024, this))
+    , m_worker(new DecodeWorker(64 * 1024 * 1024, this))
     , m_sharperDecode(new QTimer(this))
 {
     m_sharperDecode->setSingleShot(true);
     m_sharperDecode->setInterval(200);
     connect(&m_preview, &PreviewWidget::sharperPictureWanted, m_sharperDecode, qOverload<>(&QTimer::start));
     connect(m_sharperDecode, &QTimer::timeout, this, &PreviewLoader::sharperPictureWanted);
-    connect(m_preloader, &PicturePreloader::pictureDecoded, this, &PreviewLoader::showDecodedPicture);
-    connect(m_preloader, &PicturePreloader::decodeFailed, this, &PreviewLoader::reportFailure);
+    connect(m_worker, &DecodeWorker::pictureDecoded, this, &PreviewLoader::showDecodedPicture);
+    connect(m_worker, &DecodeWorker::decodeFailed, this, &PreviewLoader::reportFailure);
 }
 
 // How long the window waits for a decode before it goes on without the picture: a photo decoded in this
@@ -28,14 +28,14 @@ void PreviewLoader::show(const QByteArray &path)
 {
     m_shown = path;
     stopWaiting();
-    std::optional<Picture> picture = m_preloader->request(path, target(), std::chrono::milliseconds(0));
+    std::optional<Picture> picture = m_worker->request(path, target(), std::chrono::milliseconds(0));
     if (!picture) {
         // Not decoded ahead: the small preview the file holds (of this very file) is painted first, at once;
         // without one the photo gets a moment to be ready before the busy cursor shows.
         if (const std::optional<Picture> embedded = PictureLoader::embeddedPreview(path))
             m_preview.showPicture(*embedded);
         else
-            picture = m_preloader->wait(path, target(), DecodeGrace);
+            picture = m_worker->wait(path, target(), DecodeGrace);
     }
     if (picture) {
         m_preview.showPicture(*picture);
@@ -55,7 +55,7 @@ void PreviewLoader::stopWaiting()
 
 void PreviewLoader::decodeAhead(const QList<QByteArray> &paths)
 {
-    m_preloader->prefetch(paths, target());
+    m_worker->prefetch(paths, target());
 }
 
 PreviewFit::DecodeTarget PreviewLoader::target() const

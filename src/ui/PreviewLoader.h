@@ -7,7 +7,7 @@
 #include <QList>
 #include <QObject>
 
-class PicturePreloader;
+class DecodeWorker;
 class PreviewWidget;
 class QTimer;
 
@@ -47,7 +47,7 @@ private:
     void stopWaiting();
 
     PreviewWidget &m_preview;
-    PicturePreloader *m_preloader;
+    DecodeWorker *m_worker;
     QTimer *m_sharperDecode; // waits for resizing to settle before decoding the photo again
     QByteArray m_shown; // the path of the photo last asked for
     bool m_waiting = false; // its picture is still being decoded

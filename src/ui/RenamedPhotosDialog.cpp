@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-RenamedPhotosDialog::RenamedPhotosDialog(const QList<NamingQueue::Rename> &renames, QWidget *parent)
+RenamedPhotosDialog::RenamedPhotosDialog(const QList<NamingSession::Rename> &renames, QWidget *parent)
     : QDialog(parent)
     , m_table(new QTreeWidget(this))
     , m_undoButton(new QPushButton(tr("&Undo the chosen renames"), this))
@@ -44,7 +44,7 @@ RenamedPhotosDialog::RenamedPhotosDialog(const QList<NamingQueue::Rename> &renam
     setRenames(renames);
 }
 
-void RenamedPhotosDialog::setRenames(const QList<NamingQueue::Rename> &renames)
+void RenamedPhotosDialog::setRenames(const QList<NamingSession::Rename> &renames)
 {
     m_table->clear();
     for (qsizetype index = renames.size() - 1; index >= 0; --index) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NamingQueue.h"
+#include "NamingSession.h"
 
 #include <QDialog>
 
@@ -13,10 +13,10 @@ class RenamedPhotosDialog : public QDialog
     Q_OBJECT
 
 public:
-    RenamedPhotosDialog(const QList<NamingQueue::Rename> &renames, QWidget *parent = nullptr);
+    RenamedPhotosDialog(const QList<NamingSession::Rename> &renames, QWidget *parent = nullptr);
 
     /// Shows these renames, oldest first as the flow keeps them.
-    void setRenames(const QList<NamingQueue::Rename> &renames);
+    void setRenames(const QList<NamingSession::Rename> &renames);
 
 signals:
     /// The user asks to undo these renames, given by their places in the list handed over, newest first.

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "NamingQueue.h"
+#include "NamingSession.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
 #include "PreviewLoader.h"

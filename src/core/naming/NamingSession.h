@@ -16,7 +16,7 @@ class PhotoList;
 /// previous one with wrap-around, renaming the photo and moving on, which photos to decode ahead, list
 /// files, undo and redo of renames, and the options. It shows nothing: each step returns what happened, and
 /// the window turns that into what the user sees.
-class NamingQueue : public QObject
+class NamingSession : public QObject
 {
     Q_OBJECT
 
@@ -62,7 +62,7 @@ public:
         QString reason;
     };
 
-    explicit NamingQueue(QObject *parent = nullptr);
+    explicit NamingSession(QObject *parent = nullptr);
 
     PhotoList &photos() { return *m_photos; }
     const PhotoList &photos() const { return *m_photos; }

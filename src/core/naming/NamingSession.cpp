@@ -1,4 +1,4 @@
-#include "NamingQueue.h"
+#include "NamingSession.h"
 
 #include "Failure.h"
 #include "FileNames.h"
@@ -9,18 +9,18 @@
 
 #include <algorithm>
 
-NamingQueue::NamingQueue(QObject *parent)
+NamingSession::NamingSession(QObject *parent)
     : QObject(parent)
     , m_photos(new PhotoList(this))
 {
 }
 
-bool NamingQueue::hasSelection() const
+bool NamingSession::hasSelection() const
 {
     return m_photos->currentRow() >= 0;
 }
 
-void NamingQueue::selectRow(int row)
+void NamingSession::selectRow(int row)
 {
     m_photos->setCurrentRow(row);
     // With nothing selected the photo last shown stays the current one: the preview still shows it.
@@ -30,12 +30,12 @@ void NamingQueue::selectRow(int row)
     }
 }
 
-void NamingQueue::photoShownAgain()
+void NamingSession::photoShownAgain()
 {
     m_currentFile = FileSystem::entryIdentity(m_currentPhoto);
 }
 
-std::optional<NamingQueue::Step> NamingQueue::stepBy(int step)
+std::optional<NamingSession::Step> NamingSession::stepBy(int step)
 {
     m_movingBackwards = step < 0;
     const int count = m_photos->count();
@@ -50,7 +50,7 @@ std::optional<NamingQueue::Step> NamingQueue::stepBy(int step)
     return Step { std::max(row + step, -1), false };
 }
 
-QList<QByteArray> NamingQueue::photosToDecodeAhead() const
+QList<QByteArray> NamingSession::photosToDecodeAhead() const
 {
     const int row = m_photos->currentRow();
     const int count = m_photos->count();
@@ -62,13 +62,13 @@ QList<QByteArray> NamingQueue::photosToDecodeAhead() const
     return ahead;
 }
 
-void NamingQueue::addChosen(const QList<QByteArray> &paths)
+void NamingSession::addChosen(const QList<QByteArray> &paths)
 {
     m_photos->appendAbsent(paths);
     selectRow(0);
 }
 
-NamingQueue::ListedDrop NamingQueue::listDropped(const QList<QByteArray> &paths)
+NamingSession::ListedDrop NamingSession::listDropped(const QList<QByteArray> &paths)
 {
     ListedDrop listed;
     QList<QByteArray> files;
@@ -87,7 +87,7 @@ NamingQueue::ListedDrop NamingQueue::listDropped(const QList<QByteArray> &paths)
     return listed;
 }
 
-void NamingQueue::appendListed(const ListedDrop &listed)
+void NamingSession::appendListed(const ListedDrop &listed)
 {
     for (const auto &[paths, onlyAbsent] : listed.runs) {
         if (onlyAbsent)
@@ -97,19 +97,19 @@ void NamingQueue::appendListed(const ListedDrop &listed)
     }
 }
 
-void NamingQueue::clear()
+void NamingSession::clear()
 {
     m_photos->clear();
     m_currentPhoto.clear();
     m_currentFile.reset();
 }
 
-void NamingQueue::saveList(const QByteArray &path) const
+void NamingSession::saveList(const QByteArray &path) const
 {
     ListFile::write(path, m_photos->items());
 }
 
-void NamingQueue::loadList(const QByteArray &path)
+void NamingSession::loadList(const QByteArray &path)
 {
     QList<QByteArray> items;
     try {
@@ -127,7 +127,7 @@ void NamingQueue::loadList(const QByteArray &path)
         selectRow(0);
 }
 
-QList<int> NamingQueue::rowsNaming(const QByteArray &photo) const
+QList<int> NamingSession::rowsNaming(const QByteArray &photo) const
 {
     // Byte for byte the same path, or equal to it with letter case ignored and the very same entry (as on a
     // file system that ignores case). Another file whose name differs only in case stays.
@@ -143,7 +143,7 @@ QList<int> NamingQueue::rowsNaming(const QByteArray &photo) const
     return rows;
 }
 
-QList<int> NamingQueue::rowsNamingAny(const QList<QByteArray> &files) const
+QList<int> NamingSession::rowsNamingAny(const QList<QByteArray> &files) const
 {
     QList<int> rows;
     for (const QByteArray &file : files)
@@ -153,7 +153,7 @@ QList<int> NamingQueue::rowsNamingAny(const QList<QByteArray> &files) const
     return rows;
 }
 
-QList<QByteArray> NamingQueue::companionsOf(const QByteArray &photo)
+QList<QByteArray> NamingSession::companionsOf(const QByteArray &photo)
 {
     const QByteArray folder = FileNames::folderOf(photo);
     const QByteArray name = photo.mid(folder.size());
@@ -181,7 +181,7 @@ QList<QByteArray> NamingQueue::companionsOf(const QByteArray &photo)
     return companions;
 }
 
-QList<QByteArray> NamingQueue::picturesInFolder(const QByteArray &folder)
+QList<QByteArray> NamingSession::picturesInFolder(const QByteArray &folder)
 {
     const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
     QList<QByteArray> pictures;
@@ -193,7 +193,7 @@ QList<QByteArray> NamingQueue::picturesInFolder(const QByteArray &folder)
     return pictures;
 }
 
-NamingQueue::RenameOutcome NamingQueue::renameCurrent(const NameParts &typed)
+NamingSession::RenameOutcome NamingSession::renameCurrent(const NameParts &typed)
 {
     if (!hasSelection() || typed.name.isEmpty())
         return {};
@@ -272,7 +272,8 @@ NamingQueue::RenameOutcome NamingQueue::renameCurrent(const NameParts &typed)
     return { next, newPath, {}, {} };
 }
 
-NamingQueue::AfterRename NamingQueue::removeRowsAndSelectFollower(const QList<int> &leaving, Rename &record)
+NamingSession::AfterRename NamingSession::removeRowsAndSelectFollower(const QList<int> &leaving,
+                                                                      Rename &record)
 {
     if (leaving.isEmpty())
         return AfterRename::ListUnchanged;
@@ -296,7 +297,7 @@ NamingQueue::AfterRename NamingQueue::removeRowsAndSelectFollower(const QList<in
     return AfterRename::ShowSelected;
 }
 
-NamingQueue::UndoOutcome NamingQueue::undo(std::optional<qsizetype> which)
+NamingSession::UndoOutcome NamingSession::undo(std::optional<qsizetype> which)
 {
     const qsizetype index = which.value_or(m_done.size() - 1);
     if (index < 0 || index >= m_done.size())
@@ -338,7 +339,7 @@ NamingQueue::UndoOutcome NamingQueue::undo(std::optional<qsizetype> which)
     return { true, {} };
 }
 
-NamingQueue::RenameOutcome NamingQueue::redo()
+NamingSession::RenameOutcome NamingSession::redo()
 {
     if (m_undone.isEmpty())
         return {};
@@ -386,7 +387,7 @@ NamingQueue::RenameOutcome NamingQueue::redo()
     return { next, newPath, {}, {} };
 }
 
-QString NamingQueue::typedIntoName(const QString &typed) const
+QString NamingSession::typedIntoName(const QString &typed) const
 {
     // Only the plain space, not the other blanks Unicode knows.
     if (m_options.spaceToUnderscore && typed == u" ")

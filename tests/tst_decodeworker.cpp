@@ -1,7 +1,7 @@
+#include "DecodeWorker.h"
 #include "Fixtures.h"
 #include "PictureCache.h"
 #include "PictureLoader.h"
-#include "PicturePreloader.h"
 
 #include <QFile>
 #include <QTest>
@@ -25,7 +25,7 @@ bool near(const QColor &seen, const QColor &expected)
 
 } // namespace
 
-class TestPreloader : public QObject
+class TestDecodeWorker : public QObject
 {
     Q_OBJECT
 
@@ -52,36 +52,36 @@ private:
     /// The picture to show now, however long its decode takes.
     Picture pictureNow(const QByteArray &path, const PreviewFit::DecodeTarget &target)
     {
-        const std::optional<Picture> picture = m_preloader->request(path, target, std::chrono::seconds(60));
+        const std::optional<Picture> picture = m_worker->request(path, target, std::chrono::seconds(60));
         if (!picture)
             QTest::qFail("the picture did not come within a minute", __FILE__, __LINE__);
         return picture.value_or(Picture {});
     }
 
     std::unique_ptr<Fixtures::TemporaryFolder> m_folder;
-    std::unique_ptr<PicturePreloader> m_preloader;
+    std::unique_ptr<DecodeWorker> m_worker;
 };
 
-void TestPreloader::init()
+void TestDecodeWorker::init()
 {
     m_folder = std::make_unique<Fixtures::TemporaryFolder>();
-    m_preloader = std::make_unique<PicturePreloader>();
+    m_worker = std::make_unique<DecodeWorker>();
 }
 
-void TestPreloader::cleanup()
+void TestDecodeWorker::cleanup()
 {
-    m_preloader.reset();
+    m_worker.reset();
     m_folder.reset();
 }
 
-void TestPreloader::prefetchAndWait(const QList<QByteArray> &paths)
+void TestDecodeWorker::prefetchAndWait(const QList<QByteArray> &paths)
 {
-    m_preloader->prefetch(paths, Preview);
-    QTRY_VERIFY(!m_preloader->busy());
+    m_worker->prefetch(paths, Preview);
+    QTRY_VERIFY(!m_worker->busy());
     QCoreApplication::processEvents();
 }
 
-void TestPreloader::decodesAtTheSizeItIsDrawn_data()
+void TestDecodeWorker::decodesAtTheSizeItIsDrawn_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("name");
@@ -99,7 +99,7 @@ void TestPreloader::decodesAtTheSizeItIsDrawn_data()
                                            << QByteArray("c.png") << QSize(100, 50) << QSize(100, 50);
 }
 
-void TestPreloader::decodesAtTheSizeItIsDrawn()
+void TestDecodeWorker::decodesAtTheSizeItIsDrawn()
 {
     QFETCH(QByteArray, content);
     QFETCH(QByteArray, name);
@@ -111,17 +111,17 @@ void TestPreloader::decodesAtTheSizeItIsDrawn()
     QCOMPARE(picture.image.size(), decoded);
 }
 
-void TestPreloader::usesAPictureDecodedAhead()
+void TestDecodeWorker::usesAPictureDecodedAhead()
 {
     const QByteArray blue = photo("b.png", Qt::blue);
     QList<Picture> decodedAhead;
-    connect(m_preloader.get(), &PicturePreloader::pictureDecoded, this,
+    connect(m_worker.get(), &DecodeWorker::pictureDecoded, this,
             [&](const QByteArray &, const PreviewFit::DecodeTarget &, const Picture &picture) {
                 decodedAhead.append(picture);
             });
     prefetchAndWait({ blue });
     QCOMPARE(decodedAhead.size(), 1);
-    QVERIFY(m_preloader->cache().holds(blue, Preview));
+    QVERIFY(m_worker->cache().holds(blue, Preview));
 
     const Picture shown = pictureNow(blue, Preview);
     QCOMPARE(shown.image.cacheKey(), decodedAhead.first().image.cacheKey());
@@ -130,7 +130,7 @@ void TestPreloader::usesAPictureDecodedAhead()
     QCOMPARE(larger.image.size(), QSize(1000, 750));
 }
 
-void TestPreloader::fileChangedBehindTheProgramsBack_data()
+void TestDecodeWorker::fileChangedBehindTheProgramsBack_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("message"); // empty: shown, and red
@@ -140,7 +140,7 @@ void TestPreloader::fileChangedBehindTheProgramsBack_data()
     QTest::newRow("renamed away") << u"rename"_qs << u"Unable to open file \"%1\""_qs;
 }
 
-void TestPreloader::fileChangedBehindTheProgramsBack()
+void TestDecodeWorker::fileChangedBehindTheProgramsBack()
 {
     QFETCH(QString, change);
     QFETCH(QString, message);
@@ -169,7 +169,7 @@ void TestPreloader::fileChangedBehindTheProgramsBack()
     }
 }
 
-void TestPreloader::decodeErrorFoundAheadIsReportedWhenShown_data()
+void TestDecodeWorker::decodeErrorFoundAheadIsReportedWhenShown_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("content");
@@ -182,18 +182,18 @@ void TestPreloader::decodeErrorFoundAheadIsReportedWhenShown_data()
         << QByteArray("notes.txt") << QByteArray("hello") << u"Unknown picture extension"_qs;
 }
 
-void TestPreloader::decodeErrorFoundAheadIsReportedWhenShown()
+void TestDecodeWorker::decodeErrorFoundAheadIsReportedWhenShown()
 {
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
     const QByteArray path = Fixtures::writeFile(m_folder->path(), name, content);
     prefetchAndWait({ path });
-    QCOMPARE(m_preloader->cache().count(), 0);
+    QCOMPARE(m_worker->cache().count(), 0);
     QCOMPARE(Fixtures::failureMessageOf([&] { pictureNow(path, Preview); }), message);
 }
 
-void TestPreloader::cacheStaysWithinItsBound()
+void TestDecodeWorker::cacheStaysWithinItsBound()
 {
     QImage image(100, 100, QImage::Format_RGB32);
     const qint64 each = image.sizeInBytes();
@@ -223,7 +223,7 @@ void TestPreloader::cacheStaysWithinItsBound()
     QVERIFY(cache.bytes() <= 3 * each);
 }
 
-void TestPreloader::aPictureNotReadyInTimeComesLaterAndItsFailureToo()
+void TestDecodeWorker::aPictureNotReadyInTimeComesLaterAndItsFailureToo()
 {
     // Large enough that its decode takes longer than no time at all.
     const QByteArray large
@@ -233,26 +233,26 @@ void TestPreloader::aPictureNotReadyInTimeComesLaterAndItsFailureToo()
     const QByteArray cut = Fixtures::writeFile(m_folder->path(), "cut.png", broken);
     QList<QByteArray> decoded;
     QList<std::pair<QByteArray, QString>> failed;
-    connect(m_preloader.get(), &PicturePreloader::pictureDecoded, this,
+    connect(m_worker.get(), &DecodeWorker::pictureDecoded, this,
             [&](const QByteArray &path, const PreviewFit::DecodeTarget &, const Picture &) {
                 decoded.append(path);
             });
-    connect(m_preloader.get(), &PicturePreloader::decodeFailed, this,
+    connect(m_worker.get(), &DecodeWorker::decodeFailed, this,
             [&](const QByteArray &path, const QString &message) {
                 failed.append({ path, message });
             });
 
     // Not ready at once: none now, the picture later, from the window's thread.
-    QVERIFY(!m_preloader->request(large, Preview, std::chrono::milliseconds(0)));
+    QVERIFY(!m_worker->request(large, Preview, std::chrono::milliseconds(0)));
     QTRY_COMPARE(decoded, QList<QByteArray>({ large }));
     // Asked for again, it is there at once.
-    const std::optional<Picture> again = m_preloader->request(large, Preview, std::chrono::milliseconds(0));
+    const std::optional<Picture> again = m_worker->request(large, Preview, std::chrono::milliseconds(0));
     QVERIFY(again && near(centreOf(*again), Qt::red));
 
     // A picture asked for that fails says so, once: later, or at once if its decode was that quick.
     bool later = false;
     const QString atOnce = Fixtures::failureMessageOf(
-        [&] { later = !m_preloader->request(cut, Preview, std::chrono::milliseconds(0)); });
+        [&] { later = !m_worker->request(cut, Preview, std::chrono::milliseconds(0)); });
     if (later) {
         QTRY_COMPARE(failed.size(), 1);
         QCOMPARE(failed[0].first, cut);
@@ -263,10 +263,10 @@ void TestPreloader::aPictureNotReadyInTimeComesLaterAndItsFailureToo()
 
     // A file that cannot be opened fails at once, whatever the grace.
     QCOMPARE(Fixtures::failureMessageOf([&] {
-                 m_preloader->request(m_folder->bytes() + "/gone.png", Preview, std::chrono::milliseconds(0));
+                 m_worker->request(m_folder->bytes() + "/gone.png", Preview, std::chrono::milliseconds(0));
              }),
              u"Unable to open file \"%1/gone.png\""_qs.arg(m_folder->path()));
 }
 
-QTEST_GUILESS_MAIN(TestPreloader)
-#include "tst_preloader.moc"
+QTEST_GUILESS_MAIN(TestDecodeWorker)
+#include "tst_decodeworker.moc"

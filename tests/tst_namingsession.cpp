@@ -1,6 +1,6 @@
 #include "FileNames.h"
 #include "Fixtures.h"
-#include "NamingQueue.h"
+#include "NamingSession.h"
 #include "PhotoList.h"
 #include "SystemFaults.h"
 #include "platform/FileSystem.h"
@@ -17,9 +17,9 @@
 using Paths = QList<QByteArray>;
 using Rows = QList<int>;
 
-Q_DECLARE_METATYPE(NamingQueue::AfterRename)
+Q_DECLARE_METATYPE(NamingSession::AfterRename)
 
-class TestNamingQueue : public QObject
+class TestNamingSession : public QObject
 {
     Q_OBJECT
 
@@ -60,16 +60,16 @@ private:
     Rows rowsOf(const Paths &paths) const;
 
     std::unique_ptr<Fixtures::TemporaryFolder> m_folder;
-    std::unique_ptr<NamingQueue> m_queue;
+    std::unique_ptr<NamingSession> m_queue;
 };
 
-void TestNamingQueue::init()
+void TestNamingSession::init()
 {
     m_folder = std::make_unique<Fixtures::TemporaryFolder>();
-    m_queue = std::make_unique<NamingQueue>();
+    m_queue = std::make_unique<NamingSession>();
 }
 
-Paths TestNamingQueue::listPhotos(int count)
+Paths TestNamingSession::listPhotos(int count)
 {
     Paths photos;
     for (int i = 0; i < count; ++i)
@@ -78,7 +78,7 @@ Paths TestNamingQueue::listPhotos(int count)
     return photos;
 }
 
-Rows TestNamingQueue::rowsOf(const Paths &paths) const
+Rows TestNamingSession::rowsOf(const Paths &paths) const
 {
     Rows rows;
     for (const QByteArray &path : paths)
@@ -86,7 +86,7 @@ Rows TestNamingQueue::rowsOf(const Paths &paths) const
     return rows;
 }
 
-void TestNamingQueue::stepsWrapAroundTheList_data()
+void TestNamingSession::stepsWrapAroundTheList_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("start"); // -1: nothing selected
@@ -107,7 +107,7 @@ void TestNamingQueue::stepsWrapAroundTheList_data()
     QTest::newRow("only one, previous") << 1 << 0 << -1 << 0 << false;
 }
 
-void TestNamingQueue::stepsWrapAroundTheList()
+void TestNamingSession::stepsWrapAroundTheList()
 {
     QFETCH(int, count);
     QFETCH(int, start);
@@ -116,7 +116,7 @@ void TestNamingQueue::stepsWrapAroundTheList()
     QFETCH(bool, passesEnd);
     listPhotos(count);
     m_queue->selectRow(start);
-    const std::optional<NamingQueue::Step> next = m_queue->stepBy(step);
+    const std::optional<NamingSession::Step> next = m_queue->stepBy(step);
     if (row == -2) {
         QVERIFY(!next);
         return;
@@ -128,7 +128,7 @@ void TestNamingQueue::stepsWrapAroundTheList()
     QCOMPARE(m_queue->photos().currentRow(), start);
 }
 
-void TestNamingQueue::decodesAheadTheNeighboursOfEachPhotoShown()
+void TestNamingSession::decodesAheadTheNeighboursOfEachPhotoShown()
 {
     const Paths photos = listPhotos(4);
     QVERIFY(m_queue->photosToDecodeAhead().isEmpty()); // nothing shown yet
@@ -149,7 +149,7 @@ void TestNamingQueue::decodesAheadTheNeighboursOfEachPhotoShown()
     // After a rename the photo leaves and the one after its follower is decoded ahead.
     m_queue->selectRow(1);
     QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".png" }).next,
-             NamingQueue::AfterRename::ShowSelected);
+             NamingSession::AfterRename::ShowSelected);
     QCOMPARE(m_queue->currentPhoto(), photos[2]);
     QCOMPARE(m_queue->photosToDecodeAhead(), Paths({ photos[3] }));
     // Also after moving backwards and renaming: renaming goes forwards.
@@ -167,19 +167,19 @@ void TestNamingQueue::decodesAheadTheNeighboursOfEachPhotoShown()
     QVERIFY(m_queue->photosToDecodeAhead().isEmpty());
 }
 
-void TestNamingQueue::renameOutcomes_data()
+void TestNamingSession::renameOutcomes_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("selected");
     QTest::addColumn<bool>("removeRenamed");
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArrayList>("taken");
-    QTest::addColumn<NamingQueue::AfterRename>("next");
+    QTest::addColumn<NamingSession::AfterRename>("next");
     QTest::addColumn<QByteArray>("newName"); // empty: nothing renamed
     QTest::addColumn<Rows>("left"); // the photos still listed, by their first rows
     QTest::addColumn<int>("row"); // selected afterwards
 
-    using After = NamingQueue::AfterRename;
+    using After = NamingSession::AfterRename;
     QTest::newRow("middle leaves, its follower is selected")
         << 3 << 1 << true << QByteArray("beach") << QByteArrayList() << After::ShowSelected
         << QByteArray("beach.png") << Rows { 0, 2 } << 1;
@@ -203,14 +203,14 @@ void TestNamingQueue::renameOutcomes_data()
                                       << After::NothingToRename << QByteArray() << Rows { 0, 1, 2 } << -1;
 }
 
-void TestNamingQueue::renameOutcomes()
+void TestNamingSession::renameOutcomes()
 {
     QFETCH(int, count);
     QFETCH(int, selected);
     QFETCH(bool, removeRenamed);
     QFETCH(QByteArray, name);
     QFETCH(QByteArrayList, taken);
-    QFETCH(NamingQueue::AfterRename, next);
+    QFETCH(NamingSession::AfterRename, next);
     QFETCH(QByteArray, newName);
     QFETCH(Rows, left);
     QFETCH(int, row);
@@ -222,11 +222,11 @@ void TestNamingQueue::renameOutcomes()
     m_queue->selectRow(selected);
 
     // The folder of the typed parts is not used: the photo stays in its own.
-    const NamingQueue::RenameOutcome outcome
+    const NamingSession::RenameOutcome outcome
         = m_queue->renameCurrent({ "/elsewhere/", {}, name, {}, ".png" });
     QCOMPARE(outcome.next, next);
     QCOMPARE(outcome.newPath, newName.isEmpty() ? QByteArray() : folder() + newName);
-    QCOMPARE(outcome.reason.isEmpty(), next != NamingQueue::AfterRename::Refused);
+    QCOMPARE(outcome.reason.isEmpty(), next != NamingSession::AfterRename::Refused);
     if (!newName.isEmpty()) {
         QCOMPARE(Fixtures::readFile(outcome.newPath), QByteArray("photo"));
         QVERIFY(!FileSystem::entryExists(photos[selected]));
@@ -242,7 +242,7 @@ void TestNamingQueue::renameOutcomes()
     QCOMPARE(m_queue->currentPhoto(), row >= 0 ? m_queue->photos().at(row) : QByteArray());
 }
 
-void TestNamingQueue::theRowsNamingTheRenamedFileLeave_data()
+void TestNamingSession::theRowsNamingTheRenamedFileLeave_data()
 {
     QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QByteArrayList>("files"); // "x.jpg", or "x.jpg=y.jpg" for a hard link to y.jpg
@@ -277,7 +277,7 @@ void TestNamingQueue::theRowsNamingTheRenamedFileLeave_data()
                                             << QByteArrayList {} << QByteArray();
 }
 
-void TestNamingQueue::theRowsNamingTheRenamedFileLeave()
+void TestNamingSession::theRowsNamingTheRenamedFileLeave()
 {
     QFETCH(QByteArray, locale);
     QFETCH(QByteArrayList, files);
@@ -303,23 +303,23 @@ void TestNamingQueue::theRowsNamingTheRenamedFileLeave()
             paths.append(folder() + name);
         return paths;
     };
-    m_queue = std::make_unique<NamingQueue>(); // its lookup follows the locale set above
+    m_queue = std::make_unique<NamingSession>(); // its lookup follows the locale set above
     m_queue->appendDropped(inFolder(rows));
     m_queue->selectRow(selected);
 
-    const NamingQueue::RenameOutcome outcome = m_queue->renameCurrent({ {}, {}, "renamed", {}, ".jpg" });
+    const NamingSession::RenameOutcome outcome = m_queue->renameCurrent({ {}, {}, "renamed", {}, ".jpg" });
     QCOMPARE(outcome.newPath, folder() + "renamed.jpg");
     QCOMPARE(m_queue->photos().items(), inFolder(left));
     QCOMPARE(m_queue->currentPhoto(), shown.isEmpty() ? QByteArray() : folder() + shown);
     QCOMPARE(outcome.next,
-             shown.isEmpty() ? NamingQueue::AfterRename::ListEmptied
-                             : NamingQueue::AfterRename::ShowSelected);
+             shown.isEmpty() ? NamingSession::AfterRename::ListEmptied
+                             : NamingSession::AfterRename::ShowSelected);
     // The files that stay in the list are where they were, untouched.
     for (const QByteArray &path : m_queue->photos().items())
         QVERIFY(FileSystem::entryExists(path));
 }
 
-void TestNamingQueue::aCaseInsensitiveFileSystemsRowsLeaveTogether()
+void TestNamingSession::aCaseInsensitiveFileSystemsRowsLeaveTogether()
 {
     const QByteArray mount = folder() + "nocase";
     const QString refused = SystemFaults::mountCaseInsensitive(mount);
@@ -331,12 +331,12 @@ void TestNamingQueue::aCaseInsensitiveFileSystemsRowsLeaveTogether()
     m_queue->appendDropped({ mount + "/IMG_1.JPG", mount + "/img_1.jpg", mount + "/other.jpg" });
     m_queue->selectRow(1);
     QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".jpg" }).next,
-             NamingQueue::AfterRename::ShowSelected);
+             NamingSession::AfterRename::ShowSelected);
     QCOMPARE(m_queue->photos().items(), Paths({ mount + "/other.jpg" }));
     QCOMPARE(Fixtures::readFile(mount + "/beach.jpg"), QByteArray("photo"));
 }
 
-void TestNamingQueue::onlyFilesAreRenamed()
+void TestNamingSession::onlyFilesAreRenamed()
 {
     const Paths photos = listPhotos(1);
     QVERIFY(QDir(m_folder->path()).mkdir(u"folder.jpg"_qs));
@@ -347,8 +347,8 @@ void TestNamingQueue::onlyFilesAreRenamed()
 
     for (const int row : { 1, 2 }) {
         m_queue->selectRow(row);
-        const NamingQueue::RenameOutcome outcome = m_queue->renameCurrent({ {}, {}, "beach", {}, ".jpg" });
-        QCOMPARE(outcome.next, NamingQueue::AfterRename::NotAFile);
+        const NamingSession::RenameOutcome outcome = m_queue->renameCurrent({ {}, {}, "beach", {}, ".jpg" });
+        QCOMPARE(outcome.next, NamingSession::AfterRename::NotAFile);
         QCOMPARE(outcome.reason,
                  u"\"%1\" is not a file, so it cannot be renamed."_qs.arg(
                      QFile::decodeName(m_queue->currentPhoto())));
@@ -359,12 +359,12 @@ void TestNamingQueue::onlyFilesAreRenamed()
     // A link to a photo shows the photo, and is renamed like one.
     m_queue->selectRow(3);
     QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".png" }).next,
-             NamingQueue::AfterRename::ShowSelected);
+             NamingSession::AfterRename::ShowSelected);
     QVERIFY(FileSystem::entryExists(folder() + "beach.png"));
     QCOMPARE(Fixtures::readFile(photos[0]), QByteArray("photo"));
 }
 
-void TestNamingQueue::undoAndRedoWalkBackAndForth()
+void TestNamingSession::undoAndRedoWalkBackAndForth()
 {
     const Paths photos = listPhotos(3);
     const auto rename = [&](const QByteArray &name) {
@@ -389,7 +389,7 @@ void TestNamingQueue::undoAndRedoWalkBackAndForth()
     QVERIFY(m_queue->canRedo());
 
     // Redo renames to the same names again and moves on as the rename did.
-    QCOMPARE(m_queue->redo().next, NamingQueue::AfterRename::ShowSelected);
+    QCOMPARE(m_queue->redo().next, NamingSession::AfterRename::ShowSelected);
     QCOMPARE(Fixtures::readFile(folder() + "one.png"), QByteArray("photo"));
     QCOMPARE(m_queue->photos().items(), Paths({ photos[1], photos[2] }));
     QCOMPARE(m_queue->currentPhoto(), photos[1]);
@@ -406,14 +406,14 @@ void TestNamingQueue::undoAndRedoWalkBackAndForth()
     QCOMPARE(m_queue->photos().items(), Paths({ photos[0], photos[2] }));
 }
 
-void TestNamingQueue::undoAndRedoNeverReplace_data()
+void TestNamingSession::undoAndRedoNeverReplace_data()
 {
     QTest::addColumn<bool>("redoing"); // the race is on the redo, after an undo
     QTest::newRow("old name taken before the undo") << false;
     QTest::newRow("new name taken before the redo") << true;
 }
 
-void TestNamingQueue::undoAndRedoNeverReplace()
+void TestNamingSession::undoAndRedoNeverReplace()
 {
     QFETCH(bool, redoing);
     const Paths photos = listPhotos(2);
@@ -428,15 +428,15 @@ void TestNamingQueue::undoAndRedoNeverReplace()
 
     QString reason;
     if (redoing) {
-        const NamingQueue::RenameOutcome outcome = m_queue->redo();
-        QCOMPARE(outcome.next, NamingQueue::AfterRename::Refused);
+        const NamingSession::RenameOutcome outcome = m_queue->redo();
+        QCOMPARE(outcome.next, NamingSession::AfterRename::Refused);
         reason = outcome.reason;
         QCOMPARE(reason,
                  u"The rename cannot be done again: \"%1\" has been taken by another file since."_qs.arg(
                      QFile::decodeName(theirs)));
         QCOMPARE(Fixtures::readFile(photos[0]), QByteArray("photo"));
     } else {
-        const NamingQueue::UndoOutcome outcome = m_queue->undo();
+        const NamingSession::UndoOutcome outcome = m_queue->undo();
         QVERIFY(!outcome.undone);
         QCOMPARE(outcome.reason,
                  u"The rename cannot be undone: \"%1\" has been taken by another file since."_qs.arg(
@@ -447,7 +447,7 @@ void TestNamingQueue::undoAndRedoNeverReplace()
     QCOMPARE(m_queue->photos().items(), listed);
 }
 
-void TestNamingQueue::companionsGoWithThePhoto_data()
+void TestNamingSession::companionsGoWithThePhoto_data()
 {
     QTest::addColumn<QByteArrayList>("files"); // the first is the photo renamed
     QTest::addColumn<bool>("companionsToo");
@@ -474,7 +474,7 @@ void TestNamingQueue::companionsGoWithThePhoto_data()
                                      << QByteArrayList {} << QByteArrayList { "IMG_1.xmp", "beach.jpg" };
 }
 
-void TestNamingQueue::companionsGoWithThePhoto()
+void TestNamingSession::companionsGoWithThePhoto()
 {
     QFETCH(QByteArrayList, files);
     QFETCH(bool, companionsToo);
@@ -488,7 +488,7 @@ void TestNamingQueue::companionsGoWithThePhoto()
     m_queue->addChosen({ folder() + files.first() });
     const QByteArray extension = FileNames::extensionOf(files.first());
     QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, extension }).next,
-             NamingQueue::AfterRename::ListEmptied);
+             NamingSession::AfterRename::ListEmptied);
 
     QByteArrayList present = FileSystem::filesInFolder(m_folder->bytes());
     for (const QByteArray &file : taken) {
@@ -511,14 +511,14 @@ void TestNamingQueue::companionsGoWithThePhoto()
     QCOMPARE(restored, original);
 }
 
-void TestNamingQueue::companionsInTheListLeaveAndComeBackTogether()
+void TestNamingSession::companionsInTheListLeaveAndComeBackTogether()
 {
     const QByteArray raw = Fixtures::writeFile(m_folder->path(), "IMG_1.CR2", "raw");
     const QByteArray jpeg = Fixtures::writeFile(m_folder->path(), "IMG_1.JPG", "jpeg");
     const QByteArray other = Fixtures::writeFile(m_folder->path(), "IMG_2.JPG", "other");
     m_queue->addChosen({ raw, other, jpeg });
     QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".CR2" }).next,
-             NamingQueue::AfterRename::ShowSelected);
+             NamingSession::AfterRename::ShowSelected);
     QCOMPARE(m_queue->photos().items(), Paths({ other }));
     QCOMPARE(Fixtures::readFile(folder() + "beach.JPG"), QByteArray("jpeg"));
 
@@ -528,7 +528,7 @@ void TestNamingQueue::companionsInTheListLeaveAndComeBackTogether()
     QCOMPARE(Fixtures::readFile(jpeg), QByteArray("jpeg"));
 }
 
-void TestNamingQueue::aGroupIsRenamedAllOrNothing()
+void TestNamingSession::aGroupIsRenamedAllOrNothing()
 {
     const QByteArray photo = Fixtures::writeFile(m_folder->path(), "IMG_1.jpg", "photo");
     const QByteArray sidecar = Fixtures::writeFile(m_folder->path(), "IMG_1.xmp", "sidecar");
@@ -548,7 +548,7 @@ void TestNamingQueue::aGroupIsRenamedAllOrNothing()
     QCOMPARE(Fixtures::readFile(taken), QByteArray("theirs"));
 }
 
-void TestNamingQueue::companionsThatWouldShareANameRefuseTheGroup_data()
+void TestNamingSession::companionsThatWouldShareANameRefuseTheGroup_data()
 {
     QTest::addColumn<QByteArrayList>("files"); // the first is the photo renamed
     QTest::addColumn<QByteArray>("extension"); // as typed
@@ -568,7 +568,7 @@ void TestNamingQueue::companionsThatWouldShareANameRefuseTheGroup_data()
         << QByteArrayList { "IMG_1.CR2", "IMG_1.JPG" };
 }
 
-void TestNamingQueue::companionsThatWouldShareANameRefuseTheGroup()
+void TestNamingSession::companionsThatWouldShareANameRefuseTheGroup()
 {
     QFETCH(QByteArrayList, files);
     QFETCH(QByteArray, extension);
@@ -579,8 +579,8 @@ void TestNamingQueue::companionsThatWouldShareANameRefuseTheGroup()
     m_queue->addChosen({ photo });
 
     // Refused at once, before anything moves, naming both files; never a search through counters.
-    const NamingQueue::RenameOutcome outcome = m_queue->renameCurrent({ {}, {}, "beach", {}, extension });
-    QCOMPARE(outcome.next, NamingQueue::AfterRename::Refused);
+    const NamingSession::RenameOutcome outcome = m_queue->renameCurrent({ {}, {}, "beach", {}, extension });
+    QCOMPARE(outcome.next, NamingSession::AfterRename::Refused);
     for (const QByteArray &file : sharing)
         QVERIFY2(outcome.reason.contains(QString::fromLatin1(file)), qPrintable(outcome.reason));
     QByteArrayList present = FileSystem::filesInFolder(m_folder->bytes());
@@ -592,22 +592,22 @@ void TestNamingQueue::companionsThatWouldShareANameRefuseTheGroup()
     QCOMPARE(m_queue->currentPhoto(), photo);
 }
 
-void TestNamingQueue::aRefusedRedoLeavesThePhotoShownSelected()
+void TestNamingSession::aRefusedRedoLeavesThePhotoShownSelected()
 {
     const QByteArray a = Fixtures::writeFile(m_folder->path(), "A.jpg", "a");
     const QByteArray sidecar = Fixtures::writeFile(m_folder->path(), "A.xmp", "sidecar");
     const QByteArray b = Fixtures::writeFile(m_folder->path(), "B.jpg", "b");
     m_queue->addChosen({ a, b });
     QCOMPARE(m_queue->renameCurrent({ {}, {}, "one", {}, ".jpg" }).next,
-             NamingQueue::AfterRename::ShowSelected);
+             NamingSession::AfterRename::ShowSelected);
     QVERIFY(m_queue->undo().undone);
     m_queue->selectRow(1);
     QCOMPARE(m_queue->currentPhoto(), b);
     QVERIFY(QFile::remove(QFile::decodeName(sidecar)));
 
     // The redo is refused, naming the file; B stays the photo selected and in front of the user.
-    const NamingQueue::RenameOutcome redone = m_queue->redo();
-    QCOMPARE(redone.next, NamingQueue::AfterRename::Refused);
+    const NamingSession::RenameOutcome redone = m_queue->redo();
+    QCOMPARE(redone.next, NamingSession::AfterRename::Refused);
     QVERIFY2(redone.reason.contains(u"A.xmp"_qs), qPrintable(redone.reason));
     QCOMPARE(m_queue->photos().currentRow(), 1);
     QCOMPARE(m_queue->currentPhoto(), b);
@@ -616,7 +616,7 @@ void TestNamingQueue::aRefusedRedoLeavesThePhotoShownSelected()
     QCOMPARE(Fixtures::readFile(a), QByteArray("a"));
 }
 
-void TestNamingQueue::undoAndRedoMoveOnlyTheFilesTheyMoved_data()
+void TestNamingSession::undoAndRedoMoveOnlyTheFilesTheyMoved_data()
 {
     QTest::addColumn<bool>("redo"); // the file is swapped after the undo, before a redo
     QTest::addColumn<bool>("companion"); // the companion is swapped, not the photo
@@ -626,7 +626,7 @@ void TestNamingQueue::undoAndRedoMoveOnlyTheFilesTheyMoved_data()
     QTest::newRow("redo, companion swapped") << true << true;
 }
 
-void TestNamingQueue::undoAndRedoMoveOnlyTheFilesTheyMoved()
+void TestNamingSession::undoAndRedoMoveOnlyTheFilesTheyMoved()
 {
     QFETCH(bool, redo);
     QFETCH(bool, companion);
@@ -634,7 +634,7 @@ void TestNamingQueue::undoAndRedoMoveOnlyTheFilesTheyMoved()
     Fixtures::writeFile(m_folder->path(), "A.xmp", "sidecar");
     m_queue->addChosen({ photo });
     QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".jpg" }).next,
-             NamingQueue::AfterRename::ListEmptied);
+             NamingSession::AfterRename::ListEmptied);
     if (redo)
         QVERIFY(m_queue->undo().undone);
     // Another file takes the place of one the rename moved (another photo renamed there, or a copy).
@@ -652,7 +652,7 @@ void TestNamingQueue::undoAndRedoMoveOnlyTheFilesTheyMoved()
     QVERIFY(!before.isEmpty());
 }
 
-void TestNamingQueue::returnRenamesOnlyTheFileThatWasShown()
+void TestNamingSession::returnRenamesOnlyTheFileThatWasShown()
 {
     const QByteArray shown = Fixtures::writeFile(m_folder->path(), "A.jpg", "the photo shown");
     m_queue->addChosen({ shown });
@@ -660,8 +660,8 @@ void TestNamingQueue::returnRenamesOnlyTheFileThatWasShown()
     QVERIFY(QFile::rename(QFile::decodeName(shown), QFile::decodeName(folder() + "elsewhere.jpg")));
     Fixtures::writeFile(m_folder->path(), "A.jpg", "another file");
 
-    const NamingQueue::RenameOutcome outcome = m_queue->renameCurrent({ {}, {}, "beach", {}, ".jpg" });
-    QCOMPARE(outcome.next, NamingQueue::AfterRename::FileChanged);
+    const NamingSession::RenameOutcome outcome = m_queue->renameCurrent({ {}, {}, "beach", {}, ".jpg" });
+    QCOMPARE(outcome.next, NamingSession::AfterRename::FileChanged);
     QVERIFY2(outcome.reason.contains(u"A.jpg"_qs), qPrintable(outcome.reason));
     QVERIFY(!FileSystem::entryExists(folder() + "beach.jpg"));
     QCOMPARE(Fixtures::readFile(shown), QByteArray("another file"));
@@ -669,11 +669,11 @@ void TestNamingQueue::returnRenamesOnlyTheFileThatWasShown()
     // Shown again, it is the photo in front of the user, and Return renames it.
     m_queue->photoShownAgain();
     QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".jpg" }).next,
-             NamingQueue::AfterRename::ListEmptied);
+             NamingSession::AfterRename::ListEmptied);
     QCOMPARE(Fixtures::readFile(folder() + "beach.jpg"), QByteArray("another file"));
 }
 
-void TestNamingQueue::aDroppedFolderAddsItsPicturesInNaturalOrder()
+void TestNamingSession::aDroppedFolderAddsItsPicturesInNaturalOrder()
 {
     const QByteArray dropped = folder() + "trip";
     QVERIFY(QDir().mkdir(QFile::decodeName(dropped)));
@@ -690,7 +690,7 @@ void TestNamingQueue::aDroppedFolderAddsItsPicturesInNaturalOrder()
     QVERIFY(!m_queue->hasSelection());
 }
 
-void TestNamingQueue::addingSelectsTheFirstAndDroppingKeepsTheSelection()
+void TestNamingSession::addingSelectsTheFirstAndDroppingKeepsTheSelection()
 {
     const Paths photos = listPhotos(2);
     m_queue->selectRow(1);
@@ -713,7 +713,7 @@ void TestNamingQueue::addingSelectsTheFirstAndDroppingKeepsTheSelection()
     QVERIFY(m_queue->currentPhoto().isEmpty());
 }
 
-void TestNamingQueue::loadingRetriesTheNameInTheLocalesEncoding()
+void TestNamingSession::loadingRetriesTheNameInTheLocalesEncoding()
 {
     const Paths photos = listPhotos(2);
     // The list file's name is stored in Latin-1; the dialog hands it over as UTF-8.
@@ -724,7 +724,7 @@ void TestNamingQueue::loadingRetriesTheNameInTheLocalesEncoding()
     QCOMPARE(m_queue->currentPhoto(), photos[1]);
 }
 
-void TestNamingQueue::loadThatFailsLeavesTheListAsItWas()
+void TestNamingSession::loadThatFailsLeavesTheListAsItWas()
 {
     const Paths photos = listPhotos(2);
     m_queue->selectRow(1);
@@ -740,7 +740,7 @@ void TestNamingQueue::loadThatFailsLeavesTheListAsItWas()
     QVERIFY(!m_queue->hasSelection());
 }
 
-void TestNamingQueue::typedSpacesFollowTheOption()
+void TestNamingSession::typedSpacesFollowTheOption()
 {
     QCOMPARE(m_queue->typedIntoName(u" "_qs), u"_"_qs);
     QCOMPARE(m_queue->typedIntoName(u"\u00A0"_qs), u"\u00A0"_qs);
@@ -749,5 +749,5 @@ void TestNamingQueue::typedSpacesFollowTheOption()
     QCOMPARE(m_queue->typedIntoName(u" "_qs), u" "_qs);
 }
 
-QTEST_GUILESS_MAIN(TestNamingQueue)
-#include "tst_namingqueue.moc"
+QTEST_GUILESS_MAIN(TestNamingSession)
+#include "tst_namingsession.moc"

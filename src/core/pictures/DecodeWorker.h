@@ -21,13 +21,13 @@
 /// Decodes pictures on one worker thread: the photo to show now first, then the ones the user is likely to
 /// see next. Its methods run on the thread that made it (the window's); only the decoding runs on the
 /// worker, and a decode no longer wanted stops reading its file at once.
-class PicturePreloader : public QObject
+class DecodeWorker : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit PicturePreloader(qint64 cacheBytes = 64 * 1024 * 1024, QObject *parent = nullptr);
-    ~PicturePreloader() override;
+    explicit DecodeWorker(qint64 cacheBytes = 64 * 1024 * 1024, QObject *parent = nullptr);
+    ~DecodeWorker() override;
 
     /// Asks for the picture at the path, to show now. The file is opened here, so that one that cannot be
     /// opened fails at once. A picture decoded ahead from this very file is returned at once; otherwise

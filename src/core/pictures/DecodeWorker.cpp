@@ -1,16 +1,16 @@
-#include "PicturePreloader.h"
+#include "DecodeWorker.h"
 
 #include "Failure.h"
 #include "PictureLoader.h"
 
-PicturePreloader::PicturePreloader(qint64 cacheBytes, QObject *parent)
+DecodeWorker::DecodeWorker(qint64 cacheBytes, QObject *parent)
     : QObject(parent)
     , m_cache(cacheBytes)
     , m_worker([this] { work(); })
 {
 }
 
-PicturePreloader::~PicturePreloader()
+DecodeWorker::~DecodeWorker()
 {
     {
         const std::lock_guard lock(m_mutex);
@@ -25,7 +25,7 @@ PicturePreloader::~PicturePreloader()
 }
 
 // The worker thread: decodes one job at a time and hands the result back to the window's thread.
-void PicturePreloader::work()
+void DecodeWorker::work()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
@@ -55,13 +55,13 @@ void PicturePreloader::work()
         // A decode that was called off is dropped: nobody wants it, and its failure says nothing.
         if (!*job.cancelled) {
             m_results.push_back(std::move(result));
-            QMetaObject::invokeMethod(this, &PicturePreloader::collectResults, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &DecodeWorker::collectResults, Qt::QueuedConnection);
         }
         m_jobFinished.notify_all();
     }
 }
 
-void PicturePreloader::collectResults()
+void DecodeWorker::collectResults()
 {
     std::vector<Result> results;
     {
@@ -78,9 +78,8 @@ void PicturePreloader::collectResults()
     }
 }
 
-std::optional<Picture> PicturePreloader::request(const QByteArray &path,
-                                                 const PreviewFit::DecodeTarget &target,
-                                                 std::chrono::milliseconds grace)
+std::optional<Picture> DecodeWorker::request(const QByteArray &path, const PreviewFit::DecodeTarget &target,
+                                             std::chrono::milliseconds grace)
 {
     PictureLoader::PictureFile file(path);
     collectResults();
@@ -101,8 +100,8 @@ std::optional<Picture> PicturePreloader::request(const QByteArray &path,
     return wait(path, target, grace);
 }
 
-std::optional<Picture> PicturePreloader::wait(const QByteArray &path, const PreviewFit::DecodeTarget &target,
-                                              std::chrono::milliseconds grace)
+std::optional<Picture> DecodeWorker::wait(const QByteArray &path, const PreviewFit::DecodeTarget &target,
+                                          std::chrono::milliseconds grace)
 {
     std::unique_lock lock(m_mutex);
     const auto found = [&] {
@@ -121,7 +120,7 @@ std::optional<Picture> PicturePreloader::wait(const QByteArray &path, const Prev
     return result.picture;
 }
 
-void PicturePreloader::prefetch(const QList<QByteArray> &paths, const PreviewFit::DecodeTarget &target)
+void DecodeWorker::prefetch(const QList<QByteArray> &paths, const PreviewFit::DecodeTarget &target)
 {
     collectResults();
     {
@@ -145,7 +144,7 @@ void PicturePreloader::prefetch(const QList<QByteArray> &paths, const PreviewFit
     m_wakeWorker.notify_one();
 }
 
-bool PicturePreloader::busy()
+bool DecodeWorker::busy()
 {
     const std::lock_guard lock(m_mutex);
     return m_current.has_value() || !m_queue.empty() || !m_results.empty();
