@@ -67,7 +67,7 @@ void TestPhotoFormats::showsEachFormat()
     QFETCH(QByteArray, content);
     QFETCH(bool, coloured);
     QVERIFY(!content.isEmpty());
-    QVERIFY(PictureLoader::hasPictureExtension(name));
+    QVERIFY(PictureFormats::hasPictureExtension(name));
     const Picture picture = load(name, content);
     QCOMPARE(picture.size, QSize(64, 48));
     QVERIFY(!picture.image.isNull());

@@ -8,7 +8,7 @@
 #include "NamingSession.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
-#include "PictureLoader.h"
+#include "PictureFormats.h"
 #include "PreviewLoader.h"
 #include "PreviewWidget.h"
 #include "ProgramInfo.h"
@@ -239,7 +239,7 @@ void MainWindow::addImages()
 {
     // Every extension shown, in both letter cases: cameras write IMG_0042.JPG, phones IMG_0042.heic.
     QStringList patterns;
-    for (const QByteArray &extension : PictureLoader::pictureExtensions())
+    for (const QByteArray &extension : PictureFormats::pictureExtensions())
         patterns << u"*."_qs + QString::fromLatin1(extension)
                  << u"*."_qs + QString::fromLatin1(extension).toUpper();
     const QList<QByteArray> chosen = m_desktop.chooseFilesToOpen(

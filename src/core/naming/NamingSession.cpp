@@ -4,7 +4,7 @@
 #include "FileNames.h"
 #include "ListFile.h"
 #include "PhotoList.h"
-#include "PictureLoader.h"
+#include "PictureFormats.h"
 #include "platform/FileSystem.h"
 
 #include <algorithm>
@@ -173,7 +173,7 @@ QList<QByteArray> NamingSession::companionsOf(const QByteArray &photo)
             = sameLetters(rest, ".xmp") || (!extension.isEmpty() && sameLetters(rest, extension + ".xmp"));
         // Another picture of the same shot: the same name with another picture extension.
         const bool otherPicture = rest.lastIndexOf('.') == 0 && !sameLetters(rest, extension)
-            && PictureLoader::hasPictureExtension(entry);
+            && PictureFormats::hasPictureExtension(entry);
         if (sidecar || otherPicture)
             companions.append(folder + entry);
     }
@@ -186,7 +186,7 @@ QList<QByteArray> NamingSession::picturesInFolder(const QByteArray &folder)
     const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
     QList<QByteArray> pictures;
     for (const QByteArray &entry : FileSystem::filesInFolder(folder)) {
-        if (PictureLoader::hasPictureExtension(entry))
+        if (PictureFormats::hasPictureExtension(entry))
             pictures.append(prefix + entry);
     }
     std::sort(pictures.begin(), pictures.end(), FileNames::naturallyBefore);

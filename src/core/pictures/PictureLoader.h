@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Picture.h"
+#include "PictureFormats.h"
 #include "PreviewFit.h"
 
 #include <QByteArray>
@@ -12,8 +13,6 @@
 
 // Runs on any thread: it touches no widget and keeps no state between calls.
 namespace PictureLoader {
-
-struct PictureFormat;
 
 /// A picture file opened for reading, of a format known by its extension.
 class PictureFile
@@ -42,17 +41,11 @@ private:
 
     FileSystem::ReadOnlyFile m_file;
     QFile m_device;
-    const PictureFormat *m_format = nullptr;
+    const PictureFormats::PictureFormat *m_format = nullptr;
 };
 
 /// The small preview that the file at the path holds of its picture; see PictureFile::embeddedPreview.
 std::optional<Picture> embeddedPreview(const QByteArray &path);
-
-/// The extensions of every format the loader shows, in lower case, without the dot.
-QList<QByteArray> pictureExtensions();
-
-/// True when the path's extension is one the loader shows, in any letter case.
-bool hasPictureExtension(const QByteArray &path);
 
 /// Opens and decodes the picture at the path; the format is chosen by the extension alone.
 Picture load(const QByteArray &path, const PreviewFit::DecodeTarget &target = {});
