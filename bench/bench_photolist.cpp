@@ -127,9 +127,11 @@ int main(int argc, char *argv[])
                     Bench::milliseconds(repeats), QStringLiteral("<= 500 ms"), repeats <= 500);
 
     // The list box with 100,000 rows: filling it while shown, and a jump to the end with its repaint.
-    PhotoList shownList;
+    NamingSession session;
+    PhotoList &shownList = session.photos();
     PhotoListView view;
     view.setModel(&shownList);
+    view.useSelection(session.selection());
     view.resize(229, 487);
     view.show();
     const double filling = Bench::bestMilliseconds(1, {}, [&] {
@@ -141,7 +143,7 @@ int main(int argc, char *argv[])
     int row = 0;
     const double scrolling = Bench::bestMilliseconds(20, {}, [&] {
         row = (row + 37919) % 100000;
-        view.showCurrentRow(row);
+        session.selectRow(row);
         view.viewport()->repaint();
     });
     Bench::printRow(QStringLiteral("select a far row of 100,000 and repaint, best of 20"),
@@ -160,7 +162,7 @@ int main(int argc, char *argv[])
                     Bench::milliseconds(loading), QStringLiteral("<= 300 ms"), loading <= 300);
     const double showing = Bench::bestMilliseconds(3, {}, [&] {
         shownList.replaceAll(loaded);
-        shownList.setCurrentRow(0);
+        session.selectRow(0);
         QApplication::processEvents();
         view.viewport()->repaint();
     });

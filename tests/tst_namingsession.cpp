@@ -1,11 +1,14 @@
+#include "Companions.h"
 #include "FileNames.h"
 #include "Fixtures.h"
+#include "FolderScan.h"
 #include "NamingSession.h"
 #include "PhotoList.h"
 #include "SystemFaults.h"
 #include "platform/FileSystem.h"
 
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -25,6 +28,7 @@ class TestNamingSession : public QObject
 
 private slots:
     void init();
+    void theSelectionFollowsTheList();
     void stepsWrapAroundTheList_data();
     void stepsWrapAroundTheList();
     void decodesAheadTheNeighboursOfEachPhotoShown();
@@ -86,6 +90,28 @@ Rows TestNamingSession::rowsOf(const Paths &paths) const
     return rows;
 }
 
+void TestNamingSession::theSelectionFollowsTheList()
+{
+    // The list view shares this selection: rows added or taken out before it leave it on its photo.
+    const Paths photos = listPhotos(3);
+    QCOMPARE(m_queue->currentRow(), -1);
+    m_queue->selectRow(2);
+    QCOMPARE(m_queue->selection().currentIndex().row(), 2);
+    m_queue->photos().removeAt(0);
+    QCOMPARE(m_queue->currentRow(), 1);
+    m_queue->photos().insert(0, photos[0]);
+    m_queue->appendDropped({ folder() + "new.png" });
+    QCOMPARE(m_queue->currentRow(), 2);
+    QCOMPARE(m_queue->selection().selectedRows(), QModelIndexList({ m_queue->photos().index(2) }));
+    m_queue->selectRow(5);
+    QVERIFY(!m_queue->hasSelection());
+    QCOMPARE(m_queue->currentPhoto(), photos[2]); // still on screen
+    m_queue->selectRow(0);
+    m_queue->clear();
+    QVERIFY(!m_queue->hasSelection());
+    QVERIFY(m_queue->currentPhoto().isEmpty());
+}
+
 void TestNamingSession::stepsWrapAroundTheList_data()
 {
     QTest::addColumn<int>("count");
@@ -125,7 +151,7 @@ void TestNamingSession::stepsWrapAroundTheList()
     QCOMPARE(next->row, row);
     QCOMPARE(next->passesEnd, passesEnd);
     // Asking does not move.
-    QCOMPARE(m_queue->photos().currentRow(), start);
+    QCOMPARE(m_queue->currentRow(), start);
 }
 
 void TestNamingSession::decodesAheadTheNeighboursOfEachPhotoShown()
@@ -137,7 +163,7 @@ void TestNamingSession::decodesAheadTheNeighboursOfEachPhotoShown()
     // "<<" shows only after moving backwards, as renamed photos leave the list.
     const auto stepAndExpect = [&](int step, int row, const Rows &ahead) {
         m_queue->selectRow(m_queue->stepBy(step)->row);
-        QCOMPARE(m_queue->photos().currentRow(), row);
+        QCOMPARE(m_queue->currentRow(), row);
         QCOMPARE(rowsOf(m_queue->photosToDecodeAhead()), ahead);
     };
     stepAndExpect(1, 0, { 1 });
@@ -238,7 +264,7 @@ void TestNamingSession::renameOutcomes()
     for (const int listed : left)
         expected.append(photos[listed]);
     QCOMPARE(m_queue->photos().items(), expected);
-    QCOMPARE(m_queue->photos().currentRow(), row);
+    QCOMPARE(m_queue->currentRow(), row);
     QCOMPARE(m_queue->currentPhoto(), row >= 0 ? m_queue->photos().at(row) : QByteArray());
 }
 
@@ -453,25 +479,33 @@ void TestNamingSession::companionsGoWithThePhoto_data()
     QTest::addColumn<bool>("companionsToo");
     QTest::addColumn<QByteArrayList>("taken");
     QTest::addColumn<QByteArrayList>("after"); // the folder's files afterwards, "taken" ones aside
+    QTest::addColumn<QByteArray>("typedExtension"); // none: the photo's own
 
     QTest::newRow("RAW with its JPEG and sidecars")
         << QByteArrayList { "IMG_0042.CR2", "IMG_0042.JPG", "IMG_0042.xmp", "IMG_0042.CR2.xmp",
                             "IMG_0043.JPG" }
         << true << QByteArrayList {}
-        << QByteArrayList { "IMG_0043.JPG", "beach.CR2", "beach.CR2.xmp", "beach.JPG", "beach.xmp" };
+        << QByteArrayList { "IMG_0043.JPG", "beach.CR2", "beach.CR2.xmp", "beach.JPG", "beach.xmp" }
+        << QByteArray();
     QTest::newRow("letter case mixed")
         << QByteArrayList { "IMG_1.jpg", "img_1.XMP", "Img_1.JPG.xmp", "IMG_1.png" } << true
-        << QByteArrayList {} << QByteArrayList { "beach.XMP", "beach.jpg", "beach.jpg.xmp", "beach.png" };
+        << QByteArrayList {} << QByteArrayList { "beach.XMP", "beach.jpg", "beach.jpg.xmp", "beach.png" }
+        << QByteArray();
     QTest::newRow("a counter free for all of them")
         << QByteArrayList { "IMG_1.jpg", "IMG_1.xmp" } << true << QByteArrayList { "beach.xmp" }
-        << QByteArrayList { "beach_1.jpg", "beach_1.xmp" };
+        << QByteArrayList { "beach_1.jpg", "beach_1.xmp" } << QByteArray();
     QTest::newRow("not companions") << QByteArrayList { "IMG_1.jpg", "IMG_10.jpg", "IMG_1.txt",
                                                         "IMG_1.jpg.bak", "IMG_1.jpg.xmp.old" }
                                     << true << QByteArrayList {}
                                     << QByteArrayList { "IMG_1.jpg.bak", "IMG_1.jpg.xmp.old", "IMG_1.txt",
-                                                        "IMG_10.jpg", "beach.jpg" };
+                                                        "IMG_10.jpg", "beach.jpg" }
+                                    << QByteArray();
     QTest::newRow("the setting off") << QByteArrayList { "IMG_1.jpg", "IMG_1.xmp" } << false
-                                     << QByteArrayList {} << QByteArrayList { "IMG_1.xmp", "beach.jpg" };
+                                     << QByteArrayList {} << QByteArrayList { "IMG_1.xmp", "beach.jpg" }
+                                     << QByteArray();
+    QTest::newRow("the extension retyped")
+        << QByteArrayList { "IMG_1.jpeg", "IMG_1.jpeg.xmp", "IMG_1.xmp" } << true << QByteArrayList {}
+        << QByteArrayList { "beach.jpg", "beach.jpg.xmp", "beach.xmp" } << QByteArray(".jpg");
 }
 
 void TestNamingSession::companionsGoWithThePhoto()
@@ -480,13 +514,15 @@ void TestNamingSession::companionsGoWithThePhoto()
     QFETCH(bool, companionsToo);
     QFETCH(QByteArrayList, taken);
     QFETCH(QByteArrayList, after);
+    QFETCH(QByteArray, typedExtension);
     for (const QByteArray &file : files)
         Fixtures::writeFile(m_folder->path(), file, file);
     for (const QByteArray &file : taken)
         Fixtures::writeFile(m_folder->path(), file, "theirs");
     m_queue->options().renameCompanions = companionsToo;
     m_queue->addChosen({ folder() + files.first() });
-    const QByteArray extension = FileNames::extensionOf(files.first());
+    const QByteArray extension
+        = typedExtension.isEmpty() ? FileNames::extensionOf(files.first()) : typedExtension;
     QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, extension }).next,
              NamingSession::AfterRename::ListEmptied);
 
@@ -534,15 +570,17 @@ void TestNamingSession::aGroupIsRenamedAllOrNothing()
     const QByteArray sidecar = Fixtures::writeFile(m_folder->path(), "IMG_1.xmp", "sidecar");
     const QByteArray taken = Fixtures::writeFile(m_folder->path(), "beach.xmp", "theirs");
     // The sidecar vanishes just before its turn: the photo, already moved, goes back.
-    const auto [moves, reason, details]
+    const RenameResult result
         = Renamer::renameTogether({ photo, sidecar }, { ".jpg", ".xmp" }, { folder(), {}, "beach", {}, {} },
                                   [&](const QByteArray &target) {
                                       if (target.endsWith(".xmp"))
                                           QVERIFY(QFile::remove(QFile::decodeName(sidecar)));
                                   });
-    QVERIFY(moves.isEmpty());
-    QVERIFY(!reason.isEmpty());
-    QVERIFY2(details.contains(u"IMG_1.xmp"_qs), qPrintable(details)); // the file that would not move
+    QVERIFY(!result.renamed);
+    QVERIFY(result.moves.isEmpty());
+    QVERIFY(!result.reason.isEmpty());
+    QVERIFY2(result.details.contains(u"IMG_1.xmp"_qs),
+             qPrintable(result.details)); // the file that would not move
     QCOMPARE(Fixtures::readFile(photo), QByteArray("photo"));
     QVERIFY(!FileSystem::entryExists(folder() + "beach_1.jpg"));
     QCOMPARE(Fixtures::readFile(taken), QByteArray("theirs"));
@@ -609,7 +647,7 @@ void TestNamingSession::aRefusedRedoLeavesThePhotoShownSelected()
     const NamingSession::RenameOutcome redone = m_queue->redo();
     QCOMPARE(redone.next, NamingSession::AfterRename::Refused);
     QVERIFY2(redone.reason.contains(u"A.xmp"_qs), qPrintable(redone.reason));
-    QCOMPARE(m_queue->photos().currentRow(), 1);
+    QCOMPARE(m_queue->currentRow(), 1);
     QCOMPARE(m_queue->currentPhoto(), b);
     QCOMPARE(m_queue->renameCurrent({ {}, {}, "B", {}, ".jpg" }).newPath, folder() + "B_1.jpg");
     QCOMPARE(Fixtures::readFile(folder() + "B_1.jpg"), QByteArray("b"));
@@ -704,7 +742,7 @@ void TestNamingSession::addingSelectsTheFirstAndDroppingKeepsTheSelection()
     m_queue->addChosen({ inCapitals, "/x/other.jpg" });
     QCOMPARE(m_queue->photos().items(),
              Paths({ photos[0], photos[1], photos[0], "/x/new.jpg", "/x/other.jpg" }));
-    QCOMPARE(m_queue->photos().currentRow(), 0);
+    QCOMPARE(m_queue->currentRow(), 0);
     QCOMPARE(m_queue->currentPhoto(), photos[0]);
 
     // Clearing forgets the photo shown.
@@ -731,7 +769,7 @@ void TestNamingSession::loadThatFailsLeavesTheListAsItWas()
     const QString message = Fixtures::failureMessageOf([&] { m_queue->loadList(folder() + "missing.txt"); });
     QCOMPARE(message, u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(folder() + "missing.txt")));
     QCOMPARE(m_queue->photos().items(), photos);
-    QCOMPARE(m_queue->photos().currentRow(), 1);
+    QCOMPARE(m_queue->currentRow(), 1);
 
     // An empty list file empties the list; the photo last shown stays the current one.
     m_queue->loadList(Fixtures::writeFile(m_folder->path(), "empty.txt", {}));

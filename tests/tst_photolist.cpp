@@ -39,7 +39,6 @@ private slots:
     void firstMatchIsFoundAndRemovalsKeepTheLookupRight();
     void lookupWorksAfterALoadedList();
     void lookupWorksAfterALongListIsLoadedAndChanged();
-    void currentRowFollowsTheList();
 };
 
 void TestPhotoList::cleanup()
@@ -92,12 +91,10 @@ void TestPhotoList::addingSkipsListedPathsAndKeepsOrder()
     PhotoList list;
     QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
     list.append({ "/p/x.jpg", "/p/y.jpg" });
-    list.setCurrentRow(1);
 
     // Each path is tested against the list as it stands, so a repeat within one round is skipped too.
     list.appendAbsent({ "/p/Y.JPG", "/p/z.jpg", "/P/Z.jpg", "/p/w.jpg" });
     QCOMPARE(list.items(), Paths({ "/p/x.jpg", "/p/y.jpg", "/p/z.jpg", "/p/w.jpg" }));
-    QCOMPARE(list.currentRow(), 1);
 
     // Appending without the test keeps repeats.
     list.append({ "/p/x.jpg" });
@@ -161,26 +158,6 @@ void TestPhotoList::lookupWorksAfterALongListIsLoadedAndChanged()
     list.replaceAll({ "/a.jpg" });
     QVERIFY(list.contains("/A.JPG"));
     QVERIFY(!list.contains("/photos/img_1.jpg"));
-}
-
-void TestPhotoList::currentRowFollowsTheList()
-{
-    PhotoList list;
-    QSignalSpy changes(&list, &PhotoList::currentRowChanged);
-    list.append({ "/a.jpg", "/b.jpg", "/c.jpg" });
-    QCOMPARE(list.currentRow(), -1);
-
-    list.setCurrentRow(2);
-    list.removeAt(0);
-    QCOMPARE(list.currentRow(), 1); // still on c
-    list.removeAt(1);
-    QCOMPARE(list.currentRow(), -1); // c itself left
-    list.setCurrentRow(5);
-    QCOMPARE(list.currentRow(), -1);
-    list.setCurrentRow(0);
-    list.clear();
-    QCOMPARE(list.currentRow(), -1);
-    QCOMPARE(changes.count(), 5);
 }
 
 QTEST_GUILESS_MAIN(TestPhotoList)

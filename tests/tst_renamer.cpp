@@ -27,6 +27,8 @@ private slots:
     void convertsNamesForTheLocaleEncoding_data();
     void convertsNamesForTheLocaleEncoding();
     void theSecondCounterTestUsesTheSystemEncoding();
+    void aFileNamedInTheLocalesEncodingIsRenamedAloneOrWithCompanions_data();
+    void aFileNamedInTheLocalesEncodingIsRenamedAloneOrWithCompanions();
 
 private:
     QByteArray folder() const { return QFile::encodeName(m_folder->path()) + '/'; }
@@ -105,9 +107,9 @@ void TestRenamer::renamesToTheFirstFreeName()
 
     const RenameResult result = Renamer::rename(photoPath, nameParts);
     QVERIFY2(result.renamed, qPrintable(result.reason));
-    QCOMPARE(result.newPath, folder() + renamedTo);
-    QCOMPARE(Fixtures::readFile(result.newPath), QByteArray("the photo"));
-    if (photoPath != result.newPath)
+    QCOMPARE(result.newPath(), folder() + renamedTo);
+    QCOMPARE(Fixtures::readFile(result.newPath()), QByteArray("the photo"));
+    if (photoPath != result.newPath())
         QVERIFY(!FileSystem::entryExists(photoPath));
     for (const QByteArray &name : present) {
         if (!name.endsWith('/'))
@@ -154,8 +156,8 @@ void TestRenamer::aNameTakenJustBeforeTheRenameIsNeverReplaced()
           });
     QVERIFY(result.renamed);
     QCOMPARE(attempts, 3);
-    QCOMPARE(result.newPath, folder() + "beach_2.jpg");
-    QCOMPARE(Fixtures::readFile(result.newPath), QByteArray("the photo"));
+    QCOMPARE(result.newPath(), folder() + "beach_2.jpg");
+    QCOMPARE(Fixtures::readFile(result.newPath()), QByteArray("the photo"));
     QCOMPARE(Fixtures::readFile(folder() + "beach.jpg"), QByteArray("theirs"));
     char link[64] = {};
     QCOMPARE(::readlink((folder() + "beach_1.jpg").constData(), link, sizeof link - 1), ssize_t(8));
@@ -231,8 +233,36 @@ void TestRenamer::theSecondCounterTestUsesTheSystemEncoding()
     const QByteArray photo = make("IMG_1.jpg", "the photo");
     const RenameResult result = Renamer::rename(photo, { folder(), {}, "caf\xc3\xa9", {}, ".jpg" });
     QVERIFY(result.renamed);
-    QCOMPARE(result.newPath, folder() + "caf\xc3\xa9_1.jpg");
+    QCOMPARE(result.newPath(), folder() + "caf\xc3\xa9_1.jpg");
     QCOMPARE(Fixtures::readFile(folder() + "caf\xe9.jpg"), QByteArray("other"));
+}
+
+void TestRenamer::aFileNamedInTheLocalesEncodingIsRenamedAloneOrWithCompanions_data()
+{
+    QTest::addColumn<bool>("withSidecar");
+    QTest::newRow("alone") << false;
+    QTest::newRow("with its sidecar") << true;
+}
+
+void TestRenamer::aFileNamedInTheLocalesEncodingIsRenamedAloneOrWithCompanions()
+{
+    // The files' names are stored in Latin-1; the list (from a list file, say) names them in UTF-8.
+    QFETCH(bool, withSidecar);
+    const Fixtures::LocaleEnvironment environment("pt_BR.ISO-8859-1");
+    make("caf\xe9.jpg", "the photo");
+    make("caf\xe9.xmp", "the sidecar");
+    QList<QByteArray> files { folder() + "caf\xc3\xa9.jpg" };
+    QList<QByteArray> endings { ".jpg" };
+    if (withSidecar) {
+        files.append(folder() + "caf\xc3\xa9.xmp");
+        endings.append(".xmp");
+    }
+    const RenameResult result = Renamer::renameTogether(files, endings, { folder(), {}, "beach", {}, {} });
+    QVERIFY2(result.renamed, qPrintable(result.details));
+    QCOMPARE(result.moves.first(), Move({ folder() + "caf\xe9.jpg", folder() + "beach.jpg" }));
+    QCOMPARE(Fixtures::readFile(folder() + "beach.jpg"), QByteArray("the photo"));
+    QCOMPARE(FileSystem::entryExists(folder() + "beach.xmp"), withSidecar);
+    QCOMPARE(FileSystem::entryExists(folder() + "caf\xe9.xmp"), !withSidecar);
 }
 
 QTEST_GUILESS_MAIN(TestRenamer)

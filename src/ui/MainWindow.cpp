@@ -51,6 +51,7 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     setWindowTitle(ProgramInfo::applicationName());
     setCentralWidget(m_controls.client);
     m_controls.photoListView->setModel(&m_naming->photos());
+    m_controls.photoListView->useSelection(m_naming->selection());
     m_previewLoader = new PreviewLoader(*m_controls.preview, this);
     m_controls.nameEdit->setTypingRule(
         [this](const QString &typed) { return m_naming->typedIntoName(typed); });
@@ -176,8 +177,6 @@ void MainWindow::connectHandlers()
     });
     connect(m_controls.nameEdit, &FileNameEdit::stepRequested, this,
             [this](int step) { runGuarded(m_reportFailure, [&] { goToPhoto(step, true); }); });
-    connect(&m_naming->photos(), &PhotoList::currentRowChanged, m_controls.photoListView,
-            &PhotoListView::showCurrentRow);
     // A picture that was on its way: a rename asked for meanwhile goes ahead once it is shown, or once
     // its failure has been said.
     const auto renameIfAsked = [this] {
@@ -201,6 +200,7 @@ void MainWindow::connectHandlers()
                     renameIfAsked();
                 });
             });
+    connect(m_naming, &NamingSession::renamesChanged, this, &MainWindow::updateUndoEntries);
     bind(m_previewLoader, &PreviewLoader::sharperPictureWanted, [this] {
         if (!m_naming->currentPhoto().isEmpty())
             decodeAhead({ m_naming->currentPhoto() });
@@ -271,7 +271,7 @@ void MainWindow::appendHandedOver(const QList<QByteArray> &paths, bool folders, 
     } else {
         auto result = std::make_shared<FolderListing::Result>();
         std::unique_ptr<QThread> thread(QThread::create([paths, result] {
-            result->listed = NamingSession::listDropped(paths);
+            result->listed = FolderScan::list(paths);
             result->done = true;
         }));
         connect(thread.get(), &QThread::finished, this,
@@ -503,7 +503,6 @@ bool MainWindow::renameCurrentPhotoTo(const NameParts &typed)
 
 void MainWindow::moveOnAfterRename(const NamingSession::RenameOutcome &outcome)
 {
-    updateUndoEntries();
     switch (outcome.next) {
     case NamingSession::AfterRename::NothingToRename:
     case NamingSession::AfterRename::ListUnchanged:
@@ -540,10 +539,9 @@ void MainWindow::moveOnAfterRename(const NamingSession::RenameOutcome &outcome)
 void MainWindow::undoRename(std::optional<qsizetype> rename)
 {
     const NamingSession::UndoOutcome outcome = m_naming->undo(rename);
-    updateUndoEntries();
     if (!outcome.undone) {
         if (!outcome.reason.isEmpty())
-            m_desktop.showMessage(this, outcome.reason, tr("Erro"), MessageIcon::Error);
+            m_desktop.showMessage(this, outcome.reason, tr("Erro"), MessageIcon::Error, outcome.details);
         return;
     }
     showSelectedPhotoReadyToName();

@@ -124,7 +124,7 @@ private:
     {
         struct Result
         {
-            NamingSession::ListedDrop listed;
+            FolderScan::Listed listed;
             std::atomic<bool> done = false; // set by the worker once the listing is complete
         };
         std::unique_ptr<QThread> thread;

@@ -19,17 +19,12 @@ PhotoListView::PhotoListView(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void PhotoListView::showCurrentRow(int row)
+void PhotoListView::useSelection(QItemSelectionModel &selection)
 {
-    if (!model() || !selectionModel())
-        return;
-    if (row < 0) {
-        selectionModel()->clear();
-        return;
-    }
-    const QModelIndex index = model()->index(row, 0);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    scrollTo(index);
+    QItemSelectionModel *own = selectionModel();
+    setSelectionModel(&selection);
+    if (own != &selection)
+        delete own;
 }
 
 void PhotoListView::mouseReleaseEvent(QMouseEvent *event)

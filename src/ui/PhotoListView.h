@@ -3,7 +3,7 @@
 #include <QListView>
 
 /// The list box of photos. It tells a row the user chose (a click, or a move with the keyboard) apart
-/// from a row the program selects, which it shows without telling.
+/// from a row the program selects, which it shows (and scrolls to) without telling.
 class PhotoListView : public QListView
 {
     Q_OBJECT
@@ -11,8 +11,8 @@ class PhotoListView : public QListView
 public:
     explicit PhotoListView(QWidget *parent = nullptr);
 
-    /// Selects the row without emitting rowChosen; -1 selects nothing.
-    void showCurrentRow(int row);
+    /// Shows and changes this selection of its model (the naming session's) in place of its own.
+    void useSelection(QItemSelectionModel &selection);
 
 signals:
     /// The user chose the row, by a click or by moving with the keys.

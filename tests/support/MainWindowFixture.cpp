@@ -89,5 +89,5 @@ const QList<QByteArray> &MainWindowFixture::items() const
 
 int MainWindowFixture::currentRow() const
 {
-    return window.naming().photos().currentRow();
+    return window.naming().currentRow();
 }

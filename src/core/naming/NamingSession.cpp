@@ -1,31 +1,37 @@
 #include "NamingSession.h"
 
+#include "Companions.h"
 #include "Failure.h"
 #include "FileNames.h"
 #include "ListFile.h"
 #include "PhotoList.h"
-#include "PictureFormats.h"
 #include "platform/FileSystem.h"
+
+#include <QItemSelectionModel>
 
 #include <algorithm>
 
 NamingSession::NamingSession(QObject *parent)
     : QObject(parent)
     , m_photos(new PhotoList(this))
+    , m_selection(new QItemSelectionModel(m_photos, this))
 {
 }
 
-bool NamingSession::hasSelection() const
+int NamingSession::currentRow() const
 {
-    return m_photos->currentRow() >= 0;
+    return m_selection->currentIndex().row();
 }
 
 void NamingSession::selectRow(int row)
 {
-    m_photos->setCurrentRow(row);
+    if (row < 0 || row >= m_photos->count())
+        m_selection->clear();
+    else
+        m_selection->setCurrentIndex(m_photos->index(row), QItemSelectionModel::ClearAndSelect);
     // With nothing selected the photo last shown stays the current one: the preview still shows it.
     if (hasSelection()) {
-        m_currentPhoto = m_photos->at(m_photos->currentRow());
+        m_currentPhoto = m_photos->at(row);
         photoShownAgain();
     }
 }
@@ -39,7 +45,7 @@ std::optional<NamingSession::Step> NamingSession::stepBy(int step)
 {
     m_movingBackwards = step < 0;
     const int count = m_photos->count();
-    const int row = m_photos->currentRow();
+    const int row = currentRow();
     if (count < 1)
         return std::nullopt;
     if (row == count - 1 && step > 0)
@@ -52,7 +58,7 @@ std::optional<NamingSession::Step> NamingSession::stepBy(int step)
 
 QList<QByteArray> NamingSession::photosToDecodeAhead() const
 {
-    const int row = m_photos->currentRow();
+    const int row = currentRow();
     const int count = m_photos->count();
     if (row < 0 || count < 2)
         return {};
@@ -68,26 +74,7 @@ void NamingSession::addChosen(const QList<QByteArray> &paths)
     selectRow(0);
 }
 
-NamingSession::ListedDrop NamingSession::listDropped(const QList<QByteArray> &paths)
-{
-    ListedDrop listed;
-    QList<QByteArray> files;
-    for (const QByteArray &path : paths) {
-        if (FileSystem::entryKind(path) != FileSystem::EntryKind::Folder) {
-            files.append(path);
-            continue;
-        }
-        // In order: the files handed over before the folder go in before its pictures.
-        if (!files.isEmpty())
-            listed.runs.append({ std::exchange(files, {}), false });
-        listed.runs.append({ picturesInFolder(path), true });
-    }
-    if (!files.isEmpty())
-        listed.runs.append({ files, false });
-    return listed;
-}
-
-void NamingSession::appendListed(const ListedDrop &listed)
+void NamingSession::appendListed(const FolderScan::Listed &listed)
 {
     for (const auto &[paths, onlyAbsent] : listed.runs) {
         if (onlyAbsent)
@@ -153,46 +140,6 @@ QList<int> NamingSession::rowsNamingAny(const QList<QByteArray> &files) const
     return rows;
 }
 
-QList<QByteArray> NamingSession::companionsOf(const QByteArray &photo)
-{
-    const QByteArray folder = FileNames::folderOf(photo);
-    const QByteArray name = photo.mid(folder.size());
-    const QByteArray base = FileNames::baseNameOf(photo);
-    const QByteArray extension = FileNames::extensionOf(photo);
-    if (base.isEmpty())
-        return {};
-    const auto sameLetters = [](const QByteArray &one, const QByteArray &other) {
-        return one.compare(other, Qt::CaseInsensitive) == 0;
-    };
-    QList<QByteArray> companions;
-    for (const QByteArray &entry : FileSystem::filesInFolder(folder.isEmpty() ? QByteArray(".") : folder)) {
-        if (entry == name || !sameLetters(entry.left(base.size()), base))
-            continue;
-        const QByteArray rest = entry.mid(base.size());
-        const bool sidecar
-            = sameLetters(rest, ".xmp") || (!extension.isEmpty() && sameLetters(rest, extension + ".xmp"));
-        // Another picture of the same shot: the same name with another picture extension.
-        const bool otherPicture = rest.lastIndexOf('.') == 0 && !sameLetters(rest, extension)
-            && PictureFormats::hasPictureExtension(entry);
-        if (sidecar || otherPicture)
-            companions.append(folder + entry);
-    }
-    std::sort(companions.begin(), companions.end());
-    return companions;
-}
-
-QList<QByteArray> NamingSession::picturesInFolder(const QByteArray &folder)
-{
-    const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
-    QList<QByteArray> pictures;
-    for (const QByteArray &entry : FileSystem::filesInFolder(folder)) {
-        if (PictureFormats::hasPictureExtension(entry))
-            pictures.append(prefix + entry);
-    }
-    std::sort(pictures.begin(), pictures.end(), FileNames::naturallyBefore);
-    return pictures;
-}
-
 NamingSession::RenameOutcome NamingSession::renameCurrent(const NameParts &typed)
 {
     if (!hasSelection() || typed.name.isEmpty())
@@ -220,56 +167,33 @@ NamingSession::RenameOutcome NamingSession::renameCurrent(const NameParts &typed
     NameParts parts = typed;
     parts.folder = FileNames::folderOf(m_currentPhoto);
     const QList<QByteArray> companions
-        = m_options.renameCompanions ? companionsOf(m_currentPhoto) : QList<QByteArray>();
+        = m_options.renameCompanions ? Companions::of(m_currentPhoto) : QList<QByteArray>();
     // Which rows name the files is found out while they still have their names.
     const QList<int> leaving = m_options.removeRenamedFromList
         ? rowsNamingAny(QList { m_currentPhoto } + companions)
         : QList<int>();
 
-    Rename record;
-    if (companions.isEmpty()) {
-        // A photo alone is renamed as it always was, the retry in the system's encoding included.
-        const RenameResult result = Renamer::rename(m_currentPhoto, parts);
-        if (!result.renamed)
-            return { AfterRename::Refused,
-                     {},
-                     result.reason,
-                     tr("\"%1\": %2").arg(FileNames::forDisplay(m_currentPhoto), result.reason) };
-        record.moves = { { result.oldPath, result.newPath } };
-        record.files = { *fileNow };
-    } else {
-        // The photo keeps the typed extension; a sidecar keeps what follows the shot's name, a
-        // "name.ext.xmp" with the photo's new extension.
-        QList<QByteArray> files { m_currentPhoto };
-        QList<QByteArray> tails { parts.extension };
-        const QByteArray extension = FileNames::extensionOf(m_currentPhoto);
-        const qsizetype nameStart = parts.folder.size() + FileNames::baseNameOf(m_currentPhoto).size();
-        for (const QByteArray &companion : companions) {
-            const QByteArray tail = companion.mid(nameStart);
-            const bool extensionSidecar
-                = !extension.isEmpty() && tail.compare(extension + ".xmp", Qt::CaseInsensitive) == 0;
-            files.append(companion);
-            tails.append(extensionSidecar ? parts.extension + tail.right(4) : tail);
-        }
-        // A file that is gone has an empty identity, which no file on a disk has: undo will not move it.
-        QList<FileSystem::FileIdentity> identities { *fileNow };
-        for (const QByteArray &companion : companions)
-            identities.append(FileSystem::entryIdentity(companion).value_or(FileSystem::FileIdentity {}));
-        Renamer::GroupRenameResult result = Renamer::renameTogether(files, tails, parts);
-        if (result.moves.isEmpty())
-            return { AfterRename::Refused, {}, result.reason, result.details };
-        record.moves = std::move(result.moves);
-        record.files = identities;
+    // The photo takes the typed extension, each companion its own ending after the new name.
+    QList<QByteArray> files { m_currentPhoto };
+    QList<QByteArray> endings { parts.extension };
+    for (const QByteArray &companion : companions) {
+        files.append(companion);
+        endings.append(Companions::newEnding(m_currentPhoto, companion, parts.extension));
     }
-    m_undone.clear();
-    const QByteArray newPath = record.moves.first().to;
-    if (!m_options.removeRenamedFromList) {
-        m_done.append(record);
-        return { AfterRename::GoToNext, newPath, {}, {} };
-    }
-    const AfterRename next = removeRowsAndSelectFollower(leaving, record);
-    m_done.append(record);
-    return { next, newPath, {}, {} };
+    // A file that is gone has an empty identity, which no file on a disk has: undo will not move it.
+    QList<FileSystem::FileIdentity> identities { fileNow.value_or(FileSystem::FileIdentity {}) };
+    for (const QByteArray &companion : companions)
+        identities.append(FileSystem::entryIdentity(companion).value_or(FileSystem::FileIdentity {}));
+    const RenameResult result = Renamer::renameTogether(files, endings, parts);
+    if (!result.renamed)
+        return { AfterRename::Refused, {}, result.reason, result.details };
+    Rename record { result.moves, identities, {} };
+    AfterRename next = AfterRename::GoToNext;
+    if (m_options.removeRenamedFromList)
+        next = removeRowsAndSelectFollower(leaving, record);
+    m_history.add(record);
+    emit renamesChanged();
+    return { next, result.newPath(), {}, {} };
 }
 
 NamingSession::AfterRename NamingSession::removeRowsAndSelectFollower(const QList<int> &leaving,
@@ -281,7 +205,7 @@ NamingSession::AfterRename NamingSession::removeRowsAndSelectFollower(const QLis
         record.leftRows.append({ row, m_photos->at(row) });
     // The photo that followed the selected row takes its place; after the last one the list starts again
     // at the first.
-    const int selected = m_photos->currentRow();
+    const int selected = currentRow();
     int follower = selected + 1;
     while (leaving.contains(follower))
         ++follower;
@@ -297,94 +221,49 @@ NamingSession::AfterRename NamingSession::removeRowsAndSelectFollower(const QLis
     return AfterRename::ShowSelected;
 }
 
-NamingSession::UndoOutcome NamingSession::undo(std::optional<qsizetype> which)
+void NamingSession::selectRowHolding(const QByteArray &path)
 {
-    const qsizetype index = which.value_or(m_done.size() - 1);
-    if (index < 0 || index >= m_done.size())
-        return {};
-    const Rename record = m_done.at(index);
-    // Never replacing: an old name taken since is said, and nothing moves; nor is a file moved that is not
-    // the one the rename put there.
-    QList<Move> back;
-    for (qsizetype move = record.moves.size() - 1; move >= 0; --move) {
-        const Move &done = record.moves.at(move);
-        if (FileSystem::entryExists(done.from))
-            return { false,
-                     tr("The rename cannot be undone: \"%1\" has been taken by another file since.")
-                         .arg(FileNames::forDisplay(done.from)) };
-        if (FileSystem::entryIdentity(done.to) != record.files.value(move))
-            return { false,
-                     tr("The rename cannot be undone: \"%1\" is no longer the file that was renamed to that "
-                        "name.")
-                         .arg(FileNames::forDisplay(done.to)) };
-        back.append({ done.to, done.from });
-    }
-    const MovesResult result = Renamer::moveAll(back);
-    if (!result.moved)
-        return { false,
-                 result.nameTaken ? tr("The rename cannot be undone: \"%1\" has been taken by another "
-                                       "file since.")
-                                        .arg(FileNames::forDisplay(result.refused))
-                                  : tr("The rename cannot be undone: %1").arg(Renamer::detailsOf(result)) };
-    m_done.removeAt(index);
-    m_undone.append(record);
-    for (const auto &[row, path] : record.leftRows)
-        m_photos->insert(row, path);
-    const QByteArray &photo = record.moves.first().from;
-    const QList<int> rows = m_photos->rowsEqualTo(photo);
+    const QList<int> rows = m_photos->rowsEqualTo(path);
     const auto own
-        = std::find_if(rows.cbegin(), rows.cend(), [&](int row) { return m_photos->at(row) == photo; });
+        = std::find_if(rows.cbegin(), rows.cend(), [&](int row) { return m_photos->at(row) == path; });
     if (own != rows.cend())
         selectRow(*own);
-    return { true, {} };
+}
+
+NamingSession::UndoOutcome NamingSession::undo(std::optional<qsizetype> which)
+{
+    const RenameHistory::Step step = m_history.undo(which.value_or(renames().size() - 1));
+    if (!step.rename)
+        return { false, step.reason, step.details };
+    for (const auto &[row, path] : step.rename->leftRows)
+        m_photos->insert(row, path);
+    selectRowHolding(step.rename->moves.first().from);
+    emit renamesChanged();
+    return { true, {}, {} };
 }
 
 NamingSession::RenameOutcome NamingSession::redo()
 {
-    if (m_undone.isEmpty())
+    const Rename *next = m_history.nextRedo();
+    if (!next)
         return {};
-    Rename record = m_undone.last();
-    record.leftRows.clear();
-    for (qsizetype move = 0; move < record.moves.size(); ++move) {
-        const Move &done = record.moves.at(move);
-        if (FileSystem::entryExists(done.to))
-            return { AfterRename::Refused,
-                     {},
-                     tr("The rename cannot be done again: \"%1\" has been taken by another file since.")
-                         .arg(FileNames::forDisplay(done.to)),
-                     {} };
-        if (FileSystem::entryIdentity(done.from) != record.files.value(move))
-            return { AfterRename::Refused,
-                     {},
-                     tr("The rename cannot be done again: \"%1\" is no longer the file that was renamed.")
-                         .arg(FileNames::forDisplay(done.from)),
-                     {} };
-    }
+    // Which rows name the files is found out while they still have their old names.
     QList<QByteArray> files;
-    for (const Move &move : std::as_const(record.moves))
+    for (const Move &move : next->moves)
         files.append(move.from);
     const QList<int> leaving = m_options.removeRenamedFromList ? rowsNamingAny(files) : QList<int>();
-    const MovesResult result = Renamer::moveAll(record.moves);
-    if (!result.moved)
-        return { AfterRename::Refused,
-                 {},
-                 tr("The rename cannot be done again: %1").arg(Renamer::detailsOf(result)),
-                 {} };
+    RenameHistory::Step step = m_history.redo();
+    if (!step.rename)
+        return { AfterRename::Refused, {}, step.reason, {} };
+    Rename &record = *step.rename;
     // The photo is selected, so that the list moves on from it as after the first rename; only now that
     // the move is done, so that a refusal leaves the photo on screen selected.
-    const QByteArray &photo = record.moves.first().from;
-    for (const int row : m_photos->rowsEqualTo(photo)) {
-        if (m_photos->at(row) == photo) {
-            m_photos->setCurrentRow(row);
-            break;
-        }
-    }
-    m_undone.removeLast();
-    const QByteArray newPath = record.moves.first().to;
-    const AfterRename next = m_options.removeRenamedFromList ? removeRowsAndSelectFollower(leaving, record)
-                                                             : AfterRename::GoToNext;
-    m_done.append(record);
-    return { next, newPath, {}, {} };
+    selectRowHolding(record.moves.first().from);
+    const AfterRename after = m_options.removeRenamedFromList ? removeRowsAndSelectFollower(leaving, record)
+                                                              : AfterRename::GoToNext;
+    m_history.addRedone(record);
+    emit renamesChanged();
+    return { after, record.moves.first().to, {}, {} };
 }
 
 QString NamingSession::typedIntoName(const QString &typed) const

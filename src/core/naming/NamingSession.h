@@ -1,6 +1,8 @@
 #pragma once
 
+#include "FolderScan.h"
 #include "Options.h"
+#include "RenameHistory.h"
 #include "Renamer.h"
 #include "platform/FileSystem.h"
 
@@ -11,11 +13,11 @@
 #include <optional>
 
 class PhotoList;
+class QItemSelectionModel;
 
-/// The walk through the photo list that names a folder: the photo in front of the user, the next and
-/// previous one with wrap-around, renaming the photo and moving on, which photos to decode ahead, list
-/// files, undo and redo of renames, and the options. It shows nothing: each step returns what happened, and
-/// the window turns that into what the user sees.
+/// The walk through the photo list that names a folder: the list and its one selection, the photo in front
+/// of the user, the options, and each step (to a photo, a rename, an undo) with what it did. It shows
+/// nothing: the window turns each answer into what the user sees.
 class NamingSession : public QObject
 {
     Q_OBJECT
@@ -47,32 +49,30 @@ public:
         QString reason; // why not, when refused
         QString details; // which file would not move, and the system's words
     };
-
-    /// One rename of this run: the photo's move first, then its companions'; the rows that left the list.
-    struct Rename
-    {
-        QList<Move> moves;
-        QList<FileSystem::FileIdentity> files; // the file each move moved, in the same order
-        QList<std::pair<int, QByteArray>> leftRows; // row and path, first to last, as the list stood
-    };
+    using Rename = RenameHistory::Rename;
     /// What undoing a rename did; the reason says why not when it was refused.
     struct UndoOutcome
     {
         bool undone = false;
         QString reason;
+        QString details;
     };
 
     explicit NamingSession(QObject *parent = nullptr);
 
     PhotoList &photos() { return *m_photos; }
     const PhotoList &photos() const { return *m_photos; }
+    /// The list's one selection: the list view shows it and changes it, and the walk moves it.
+    QItemSelectionModel &selection() { return *m_selection; }
     Options &options() { return m_options; }
     const Options &options() const { return m_options; }
 
+    /// The selected row; -1 when none is.
+    int currentRow() const;
+    /// True when a row of the list is selected.
+    bool hasSelection() const { return currentRow() >= 0; }
     /// The photo last put in front of the user; empty before the first and after the list is cleared.
     const QByteArray &currentPhoto() const { return m_currentPhoto; }
-    /// True when a row of the list is selected.
-    bool hasSelection() const;
     /// Selects the row and puts its photo in front of the user; a row outside the list selects none.
     /// Remembers which file stands under the photo's name now: Return renames that file only.
     void selectRow(int row);
@@ -92,25 +92,11 @@ public:
 
     /// Appends the chosen paths that the list does not hold yet and selects the list's first photo.
     void addChosen(const QList<QByteArray> &paths);
-    /// Dropped paths with each folder replaced by its pictures: runs of paths in order, each to be appended
-    /// as it is, or (a folder's pictures) only where the list does not hold them yet.
-    struct ListedDrop
-    {
-        QList<std::pair<QList<QByteArray>, bool>> runs; // the paths, and whether only absent ones go in
-    };
-    /// Lists the folders among the dropped paths. Reads the file system only: safe on any thread, and the
-    /// way to keep a folder of a hundred thousand files off the window's.
-    static ListedDrop listDropped(const QList<QByteArray> &paths);
-    /// Appends what listDropped gave. The selection stays.
-    void appendListed(const ListedDrop &listed);
+    /// Appends what FolderScan::list gave. The selection stays.
+    void appendListed(const FolderScan::Listed &listed);
     /// Appends every path in order: a file as it is, a folder as the pictures directly in it (in natural
     /// name order, none the list holds already). The selection stays.
-    void appendDropped(const QList<QByteArray> &paths) { appendListed(listDropped(paths)); }
-    /// The pictures directly in the folder, in natural name order ("IMG_2" before "IMG_10").
-    static QList<QByteArray> picturesInFolder(const QByteArray &folder);
-    /// The files that go with the photo: its sidecars (name.xmp, name.ext.xmp) and the other pictures of
-    /// the same shot (same name, another picture extension), letter case ignored; sorted.
-    static QList<QByteArray> companionsOf(const QByteArray &photo);
+    void appendDropped(const QList<QByteArray> &paths) { appendListed(FolderScan::list(paths)); }
     /// Empties the list and forgets the photo in front of the user.
     void clear();
 
@@ -121,39 +107,44 @@ public:
     /// was.
     void loadList(const QByteArray &path);
 
-    /// Renames the selected photo in its own folder to the typed parts (their folder is ignored), and moves
-    /// the list on as the options say: every row naming the renamed file leaves, and the photo that followed
-    /// the selected row is selected. Only a file is renamed, and only the one that was shown.
+    /// Renames the selected photo (and its companions, when the option is on) in its own folder to the
+    /// typed parts (their folder is ignored), and moves the list on as the options say: every row naming a
+    /// renamed file leaves, and the photo that followed the selected row is selected. Only a file is
+    /// renamed, and only the one that was shown.
     RenameOutcome renameCurrent(const NameParts &typed);
 
     /// The text to put in the name box for text typed into it: "_" for a plain space while the option is on.
     QString typedIntoName(const QString &typed) const;
 
     /// This run's renames that can be undone, oldest first.
-    const QList<Rename> &renames() const { return m_done; }
-    bool canRedo() const { return !m_undone.isEmpty(); }
+    const QList<Rename> &renames() const { return m_history.renames(); }
+    bool canRedo() const { return m_history.nextRedo() != nullptr; }
     /// Puts the files of the rename (the last when none is given) back under their old names, never
     /// replacing anything; the rows it took out of the list go back where they were, and the photo is
-    /// selected. Refused, with nothing moved, when an old name has been taken since or a new name no longer
-    /// holds the file the rename moved there.
+    /// selected.
     UndoOutcome undo(std::optional<qsizetype> rename = std::nullopt);
-    /// Does the last undone rename again, to the same names, when they are still free and the old names
-    /// still hold the files it moved. The selection changes only when it is done.
+    /// Does the last undone rename again, to the same names. The selection changes only when it is done.
     RenameOutcome redo();
+
+signals:
+    /// A rename was done, undone or done again: what can be undone and redone has changed.
+    void renamesChanged();
 
 private:
     /// The rows that name the photo's file, first to last.
     QList<int> rowsNaming(const QByteArray &photo) const;
     /// The rows that name any of the files, first to last.
     QList<int> rowsNamingAny(const QList<QByteArray> &files) const;
+    /// Selects the row that holds exactly this path, if any.
+    void selectRowHolding(const QByteArray &path);
     /// Takes the rows out of the list and selects the photo that followed the selected one; records them.
     AfterRename removeRowsAndSelectFollower(const QList<int> &leaving, Rename &record);
 
     PhotoList *m_photos;
+    QItemSelectionModel *m_selection;
     Options m_options;
     QByteArray m_currentPhoto;
     std::optional<FileSystem::FileIdentity> m_currentFile; // what stood under its name when it was shown
     bool m_movingBackwards = false; // the last step was "<<"
-    QList<Rename> m_done;
-    QList<Rename> m_undone;
+    RenameHistory m_history;
 };

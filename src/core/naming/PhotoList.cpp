@@ -226,10 +226,6 @@ void PhotoList::removeAt(int row)
         m_pending->removedRows.append(row);
     m_items.removeAt(row);
     endRemoveRows();
-    if (m_currentRow == row)
-        setCurrentRow(-1);
-    else if (m_currentRow > row)
-        setCurrentRow(m_currentRow - 1);
 }
 
 void PhotoList::insert(int row, const QByteArray &path)
@@ -246,8 +242,6 @@ void PhotoList::insert(int row, const QByteArray &path)
     }
     m_items.insert(row, path);
     endInsertRows();
-    if (m_currentRow >= row)
-        setCurrentRow(m_currentRow + 1);
 }
 
 void PhotoList::replaceAll(const QList<QByteArray> &paths)
@@ -260,20 +254,9 @@ void PhotoList::replaceAll(const QList<QByteArray> &paths)
     endResetModel();
     if (m_items.size() >= RowsHashedInTheBackground)
         startHashing();
-    setCurrentRow(-1);
 }
 
 void PhotoList::clear()
 {
     replaceAll({});
-}
-
-void PhotoList::setCurrentRow(int row)
-{
-    if (row < 0 || row >= count())
-        row = -1;
-    if (row == m_currentRow)
-        return;
-    m_currentRow = row;
-    emit currentRowChanged(row);
 }

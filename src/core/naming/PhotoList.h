@@ -12,8 +12,8 @@
 #include <memory>
 #include <optional>
 
-/// The work queue: photo paths as the file system's bytes, in the order added, never sorted, and the
-/// current row (-1 when none). Lookups ignore letter case under the process locale.
+/// The work queue: photo paths as the file system's bytes, in the order added, never sorted. Lookups ignore
+/// letter case under the process locale. Its selection is the naming session's.
 class PhotoList : public QAbstractListModel
 {
     Q_OBJECT
@@ -39,17 +39,10 @@ public:
     /// Appends each path that the list, as it stands at that moment, does not hold yet.
     void appendAbsent(const QList<QByteArray> &paths);
     void removeAt(int row);
-    /// Puts the path in at the row (at the end when past it); the selection stays on its photo.
+    /// Puts the path in at the row (at the end when past it).
     void insert(int row, const QByteArray &path);
     void replaceAll(const QList<QByteArray> &paths);
     void clear();
-
-    int currentRow() const { return m_currentRow; }
-    /// A row outside the list leaves nothing selected.
-    void setCurrentRow(int row);
-
-signals:
-    void currentRowChanged(int row);
 
 private:
     // The lookup index is built lazily: loading a long list costs nothing until a lookup needs it.
@@ -84,7 +77,6 @@ private:
 
     CaseInsensitiveMatcher m_matcher;
     QList<QByteArray> m_items;
-    int m_currentRow = -1;
 
     mutable QList<quint64> m_hashes; // hashes of m_items[0 .. m_hashes.size())
     mutable QHash<quint64, HashEntry> m_index;

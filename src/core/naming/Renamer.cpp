@@ -41,35 +41,24 @@ int firstFreeCounter(const NameParts &parts, int from)
     return counter;
 }
 
-RenameResult rename(const QByteArray &photo, const NameParts &parts, const BeforeRename &beforeRename)
-{
-    int races = 0;
-    for (int counter = 0; counter < std::numeric_limits<int>::max() && races < MaximumRaces; ++races) {
-        counter = firstFreeCounter(parts, counter);
-        const QByteArray target = candidate(parts, counter);
-        if (beforeRename)
-            beforeRename(target);
-        FileSystem::RenameAttempt attempt = FileSystem::renameWithoutReplacing(photo, target);
-        if (attempt.renamed)
-            return { true, target, {}, photo };
-        if (!attempt.nameTaken) {
-            const QByteArray systemPhoto = FileSystem::nameInSystemEncoding(photo);
-            const QByteArray systemTarget = FileSystem::nameInSystemEncoding(target);
-            if (systemPhoto != photo || systemTarget != target) {
-                attempt = FileSystem::renameWithoutReplacing(systemPhoto, systemTarget);
-                if (attempt.renamed)
-                    return { true, systemTarget, {}, systemPhoto };
-            }
-            if (!attempt.nameTaken)
-                return { false, {}, attempt.reason, {} };
-        }
-        // Someone took the name after it was found free: on to the next counter.
-        ++counter;
-    }
-    return { false, {}, Text::tr("No free name is left"), {} };
-}
+namespace {
 
-MovesResult moveAll(const QList<Move> &moves, const BeforeRename &beforeRename)
+// What moving a group went through, for the caller to tell why.
+struct MoveAttempt
+{
+    bool moved = false;
+    bool nameTaken = false; // refused because a new name was taken
+    QByteArray refused; // the new name that was refused
+    QByteArray refusedFile; // the file that was to take it
+    QString reason; // the system's words, when refused
+    /// The file moved earlier in the same group that took the refused name itself (a file system that
+    /// ignores letter case); empty when another file had it.
+    QByteArray takenByGroup;
+    /// Files that could not be put back under their old names after the refusal: they are at their new ones.
+    QList<Move> leftMoved;
+};
+
+MoveAttempt tryMoves(const QList<Move> &moves, const BeforeRename &beforeRename)
 {
     for (qsizetype done = 0; done < moves.size(); ++done) {
         const Move &move = moves.at(done);
@@ -78,14 +67,12 @@ MovesResult moveAll(const QList<Move> &moves, const BeforeRename &beforeRename)
         const FileSystem::RenameAttempt attempt = FileSystem::renameWithoutReplacing(move.from, move.to);
         if (attempt.renamed)
             continue;
-        MovesResult result { false, attempt.nameTaken, move.to, move.from, attempt.reason, {}, {} };
+        MoveAttempt result { false, attempt.nameTaken, move.to, move.from, attempt.reason, {}, {} };
         // On a file system that ignores letter case a file of this very group may hold the name.
         if (attempt.nameTaken) {
             const std::optional<FileSystem::FileIdentity> holder = FileSystem::entryIdentity(move.to);
             for (qsizetype earlier = 0; holder && earlier < done; ++earlier) {
-                const std::optional<FileSystem::FileIdentity> moved
-                    = FileSystem::entryIdentity(moves.at(earlier).to);
-                if (moved && moved->device == holder->device && moved->inode == holder->inode)
+                if (FileSystem::entryIdentity(moves.at(earlier).to) == holder)
                     result.takenByGroup = moves.at(earlier).from;
             }
         }
@@ -100,20 +87,57 @@ MovesResult moveAll(const QList<Move> &moves, const BeforeRename &beforeRename)
     return { true, false, {}, {}, {}, {}, {} };
 }
 
-QString detailsOf(const MovesResult &result)
+// The details of a refused move: the file that would not move, where to, and the system's words; and any
+// file that could not be put back.
+QString detailsOf(const MoveAttempt &attempt)
 {
     QString details = Text::tr("\"%1\" could not be renamed to \"%2\": %3")
-                          .arg(FileNames::forDisplay(result.refusedFile),
-                               FileNames::forDisplay(result.refused), result.reason);
-    for (const Move &move : result.leftMoved)
+                          .arg(FileNames::forDisplay(attempt.refusedFile),
+                               FileNames::forDisplay(attempt.refused), attempt.reason);
+    for (const Move &move : attempt.leftMoved)
         details += u'\n'
             + Text::tr("\"%1\" could not be put back and is now \"%2\".")
                   .arg(FileNames::forDisplay(move.from), FileNames::forDisplay(move.to));
     return details;
 }
 
-GroupRenameResult renameTogether(const QList<QByteArray> &files, const QList<QByteArray> &tails,
-                                 const NameParts &parts, const BeforeRename &beforeRename)
+RenameResult refusal(const MoveAttempt &attempt)
+{
+    return {
+        false, {}, attempt.reason, detailsOf(attempt), attempt.nameTaken ? attempt.refused : QByteArray()
+    };
+}
+
+// The moves with every path in the system's encoding; empty when that changes none of them.
+QList<Move> inSystemEncoding(const QList<Move> &moves)
+{
+    QList<Move> converted;
+    bool changed = false;
+    for (const Move &move : moves) {
+        converted.append(
+            { FileSystem::nameInSystemEncoding(move.from), FileSystem::nameInSystemEncoding(move.to) });
+        changed = changed || converted.last() != move;
+    }
+    return changed ? converted : QList<Move>();
+}
+
+} // namespace
+
+RenameResult rename(const QByteArray &photo, const NameParts &parts, const BeforeRename &beforeRename)
+{
+    return renameTogether({ photo }, { parts.extension }, parts, beforeRename);
+}
+
+RenameResult moveAll(const QList<Move> &moves, const BeforeRename &beforeRename)
+{
+    const MoveAttempt attempt = tryMoves(moves, beforeRename);
+    if (!attempt.moved)
+        return refusal(attempt);
+    return { true, moves, {}, {}, {} };
+}
+
+RenameResult renameTogether(const QList<QByteArray> &files, const QList<QByteArray> &tails,
+                            const NameParts &parts, const BeforeRename &beforeRename)
 {
     const auto partsFor = [&](qsizetype file) {
         NameParts own = parts;
@@ -125,7 +149,7 @@ GroupRenameResult renameTogether(const QList<QByteArray> &files, const QList<QBy
         const QString text = Text::tr("\"%1\" and \"%2\" would both be named \"%3\", so nothing was renamed.")
                                  .arg(FileNames::forDisplay(one), FileNames::forDisplay(other),
                                       FileNames::forDisplay(FileNames::nameOf(target)));
-        return GroupRenameResult { {}, text, text };
+        return RenameResult { false, {}, text, text, {} };
     };
     // Two files with the same ending would want the same name at every counter: the first move would take
     // it from the second for ever.
@@ -151,21 +175,33 @@ GroupRenameResult renameTogether(const QList<QByteArray> &files, const QList<QBy
         QList<Move> moves;
         for (qsizetype file = 0; file < files.size(); ++file)
             moves.append({ files.at(file), candidate(partsFor(file), counter) });
-        const MovesResult result = moveAll(moves, beforeRename);
-        if (result.moved)
-            return { moves, {}, {} };
-        if (!result.takenByGroup.isEmpty()) {
-            GroupRenameResult refused = sharing(result.takenByGroup, result.refusedFile, result.refused);
-            if (!result.leftMoved.isEmpty())
-                refused.details += u'\n' + detailsOf(result);
+        MoveAttempt attempt = tryMoves(moves, beforeRename);
+        if (!attempt.moved && !attempt.nameTaken && attempt.leftMoved.isEmpty()) {
+            // Refused for another cause, all put back: once more with the names as the locale writes them,
+            // for a file system that takes its names in that encoding.
+            const QList<Move> converted = inSystemEncoding(moves);
+            if (!converted.isEmpty()) {
+                const MoveAttempt again = tryMoves(converted, beforeRename);
+                if (again.moved)
+                    return { true, converted, {}, {}, {} };
+                if (again.nameTaken || !again.leftMoved.isEmpty())
+                    attempt = again;
+            }
+        }
+        if (attempt.moved)
+            return { true, moves, {}, {}, {} };
+        if (!attempt.takenByGroup.isEmpty()) {
+            RenameResult refused = sharing(attempt.takenByGroup, attempt.refusedFile, attempt.refused);
+            if (!attempt.leftMoved.isEmpty())
+                refused.details += u'\n' + detailsOf(attempt);
             return refused;
         }
-        if (!result.nameTaken || !result.leftMoved.isEmpty())
-            return { {}, result.reason, detailsOf(result) };
+        if (!attempt.nameTaken || !attempt.leftMoved.isEmpty())
+            return refusal(attempt);
         // Someone took a name after it was found free: on to the next counter.
         ++counter;
     }
-    return { {}, Text::tr("No free name is left"), {} };
+    return { false, {}, Text::tr("No free name is left"), {}, {} };
 }
 
 } // namespace Renamer
