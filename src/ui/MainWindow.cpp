@@ -4,6 +4,7 @@
 #include "Desktop.h"
 #include "FileNameEdit.h"
 #include "FileNames.h"
+#include "MainMenus.h"
 #include "MainWindowLayout.h"
 #include "NamingSession.h"
 #include "PhotoList.h"
@@ -56,7 +57,7 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     m_controls.nameEdit->setTypingRule(
         [this](const QString &typed) { return m_naming->typedIntoName(typed); });
     m_controls.nameEdit->setFocus();
-    buildMenus();
+    bindMenus();
     connectHandlers();
     applyOptions();
     setInitialSize();
@@ -71,27 +72,11 @@ MainWindow::~MainWindow()
         listing.thread->wait();
 }
 
-void MainWindow::buildMenus()
+void MainWindow::bindMenus()
 {
-    const auto menu = [this](const char *name, const QString &caption) {
-        QMenu *entry = menuBar()->addMenu(caption);
-        entry->setObjectName(QLatin1StringView(name));
-        return entry;
-    };
-    const auto action = [this](QMenu *menu, const char *name, const QString &caption,
-                               const std::function<void()> &handler) {
-        QAction *entry = menu->addAction(caption);
-        entry->setObjectName(QLatin1StringView(name));
-        // On macOS Qt would move entries it guesses to be "About" or "Settings" to the application menu.
-        entry->setMenuRole(QAction::NoRole);
-        if (handler)
-            connect(entry, &QAction::triggered, this, guarded(handler));
-        return entry;
-    };
-    const auto option = [&](QMenu *menu, const char *name, const QString &caption, bool Options::*flag) {
-        QAction *entry = action(menu, name, caption, [this, flag] { toggleOption(flag); });
-        entry->setCheckable(true);
-        return entry;
+    m_menus = MainMenus::build(*menuBar());
+    const auto bind = [this](QAction *entry, auto handler) {
+        connect(entry, &QAction::triggered, this, guarded(handler));
     };
     // Whether the desktop could open a page is not looked at: there is nothing more to do either way.
     const auto page = [this](const QUrl &address) {
@@ -99,59 +84,24 @@ void MainWindow::buildMenus()
             m_desktop.openUrl(address);
         };
     };
-    const auto key = [](QAction *entry, const QKeySequence &shortcut) {
-        entry->setShortcut(shortcut);
-        return entry;
-    };
-    menuBar()->setObjectName(QStringLiteral("menuBar"));
-
-    QMenu *list = menu("listMenu", tr("&List"));
-    key(action(list, "addImagesAction", tr("&Add images..."), [this] { addImages(); }), QKeySequence::Open);
-    action(list, "addFolderAction", tr("Add folder..."), {})->setVisible(false);
-    list->addSeparator();
-    key(action(list, "saveListAction", tr("&Save list..."), [this] { saveList(); }), QKeySequence::Save);
-    key(action(list, "loadListAction", tr("&Load list..."), [this] { loadList(); }), Qt::CTRL | Qt::Key_L);
-    list->addSeparator();
-    m_undoAction
-        = key(action(list, "undoAction", tr("&Undo rename"), [this] { undoRename(); }), QKeySequence::Undo);
-    m_redoAction = key(action(list, "redoAction", tr("&Redo rename"), [this] { redoRename(); }),
-                       Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-    action(list, "renamedPhotosAction", tr("Renamed &photos..."), [this] { showRenamedPhotos(); });
-    list->addSeparator();
-    key(action(list, "quitAction", tr("&Quit"), [this] { close(); }), Qt::CTRL | Qt::Key_Q);
-
-    QMenu *settings = menu("settingsMenu", tr("&Settings"));
-    action(settings, "clearListAction", tr("&Clear list"), [this] { clearList(); });
-    settings->addSeparator();
-    m_keepAspectRatioAction
-        = option(settings, "keepAspectRatioAction", tr("&Maintain aspect ratio"), &Options::keepAspectRatio);
-    m_stretchToFitAction = option(settings, "stretchToFitAction",
-                                  tr("Adjust image (to fit the entire screen)"), &Options::stretchToFit);
-    m_stretchToFitAction->setVisible(false);
-    settings->addSeparator();
-    m_removeRenamedAction
-        = option(settings, "removeRenamedAction", tr("Delete from the list the ready images"),
-                 &Options::removeRenamedFromList);
-    m_removeRenamedAction->setVisible(false);
-    m_spaceToUnderscoreAction = option(settings, "spaceToUnderscoreAction",
-                                       tr("&Replace space with underscore (_)"), &Options::spaceToUnderscore);
-    settings->addSeparator();
-    m_renameCompanionsAction = option(settings, "renameCompanionsAction", tr("Rename c&ompanion files too"),
-                                      &Options::renameCompanions);
-
-    QMenu *help = menu("helpMenu", tr("&Help"));
-    action(help, "aboutAction", tr("About"), [this] { showAboutBox(); })->setVisible(false);
-    // macOS moves an entry of the about role to the application menu; elsewhere, where there is no
-    // application menu, it stands in the "Help" menu where the hidden "About" is.
-    action(help, "applicationAboutAction", tr("&About %1").arg(ProgramInfo::applicationName()), [this] {
-        showAboutBox();
-    })->setMenuRole(QAction::AboutRole);
-    help->addSeparator();
-    key(action(help, "howToUseAction", tr("&How to use..."), page(WebAddresses::HelpPage)),
-        QKeySequence::HelpContents);
-    help->addSeparator();
-    action(help, "homePageAction", tr("&Tarsin"), page(WebAddresses::HomePage));
-    action(help, "secondSiteAction", WebAddresses::secondSiteName(), page(WebAddresses::SecondSite));
+    bind(m_menus.addImages, [this] { addImages(); });
+    bind(m_menus.saveList, [this] { saveList(); });
+    bind(m_menus.loadList, [this] { loadList(); });
+    bind(m_menus.undo, [this] { undoRename(); });
+    bind(m_menus.redo, [this] { redoRename(); });
+    bind(m_menus.renamedPhotos, [this] { showRenamedPhotos(); });
+    bind(m_menus.quit, [this] { close(); });
+    bind(m_menus.clearList, [this] { clearList(); });
+    bind(m_menus.keepAspectRatio, [this] { toggleOption(&Options::keepAspectRatio); });
+    bind(m_menus.stretchToFit, [this] { toggleOption(&Options::stretchToFit); });
+    bind(m_menus.removeRenamed, [this] { toggleOption(&Options::removeRenamedFromList); });
+    bind(m_menus.spaceToUnderscore, [this] { toggleOption(&Options::spaceToUnderscore); });
+    bind(m_menus.renameCompanions, [this] { toggleOption(&Options::renameCompanions); });
+    bind(m_menus.about, [this] { showAboutBox(); });
+    bind(m_menus.applicationAbout, [this] { showAboutBox(); });
+    bind(m_menus.howToUse, page(WebAddresses::HelpPage));
+    bind(m_menus.homePage, page(WebAddresses::HomePage));
+    bind(m_menus.secondSite, page(WebAddresses::SecondSite));
     updateUndoEntries();
 }
 
@@ -165,18 +115,15 @@ void MainWindow::connectHandlers()
     connect(m_controls.nameEdit, &FileNameEdit::submitted, m_controls.goButton, &QPushButton::click);
     bind(m_controls.previousButton, &QPushButton::clicked, [this] { goToPhoto(-1, false); });
     bind(m_controls.nextButton, &QPushButton::clicked, [this] { goToPhoto(1, false); });
-    connect(m_controls.photoListView, &PhotoListView::rowChosen, this, [this](int row, bool byMouse) {
-        runGuarded(m_reportFailure, [&] {
-            m_naming->selectRow(row);
-            // A click puts the photo in front of the user; moving with the keys stays in the list.
-            if (byMouse)
-                showSelectedPhotoReadyToName();
-            else
-                showSelectedPhoto();
-        });
+    bind(m_controls.photoListView, &PhotoListView::rowChosen, [this](int row, bool byMouse) {
+        m_naming->selectRow(row);
+        // A click puts the photo in front of the user; moving with the keys stays in the list.
+        if (byMouse)
+            showSelectedPhotoReadyToName();
+        else
+            showSelectedPhoto();
     });
-    connect(m_controls.nameEdit, &FileNameEdit::stepRequested, this,
-            [this](int step) { runGuarded(m_reportFailure, [&] { goToPhoto(step, true); }); });
+    bind(m_controls.nameEdit, &FileNameEdit::stepRequested, [this](int step) { goToPhoto(step, true); });
     // A picture that was on its way: a rename asked for meanwhile goes ahead once it is shown, or once
     // its failure has been said.
     const auto renameIfAsked = [this] {
@@ -190,16 +137,13 @@ void MainWindow::connectHandlers()
         else
             m_controls.nameEdit->dropHeldKeys();
     };
-    connect(m_previewLoader, &PreviewLoader::pictureShown, this,
-            [this, renameIfAsked] { runGuarded(m_reportFailure, renameIfAsked); });
-    connect(m_previewLoader, &PreviewLoader::pictureFailed, this,
-            [this, renameIfAsked](const QByteArray &path, const QString &message) {
-                runGuarded(m_reportFailure, [&] {
-                    if (path == m_naming->currentPhoto())
-                        showFailure(message);
-                    renameIfAsked();
-                });
-            });
+    bind(m_previewLoader, &PreviewLoader::pictureShown, renameIfAsked);
+    bind(m_previewLoader, &PreviewLoader::pictureFailed,
+         [this, renameIfAsked](const QByteArray &path, const QString &message) {
+             if (path == m_naming->currentPhoto())
+                 showFailure(message);
+             renameIfAsked();
+         });
     connect(m_naming, &NamingSession::renamesChanged, this, &MainWindow::updateUndoEntries);
     bind(m_previewLoader, &PreviewLoader::sharperPictureWanted, [this] {
         if (!m_naming->currentPhoto().isEmpty())
@@ -274,8 +218,7 @@ void MainWindow::appendHandedOver(const QList<QByteArray> &paths, bool folders, 
             result->listed = FolderScan::list(paths);
             result->done = true;
         }));
-        connect(thread.get(), &QThread::finished, this,
-                [this] { runGuarded(m_reportFailure, [&] { appendFinishedListings(); }); });
+        connect(thread.get(), &QThread::finished, this, guarded([this] { appendFinishedListings(); }));
         thread->start();
         m_listings.push_back({ std::move(thread), result, showFirst });
         m_controls.photoListView->setCursor(Qt::BusyCursor);
@@ -378,13 +321,13 @@ void MainWindow::toggleOption(bool Options::*option)
 void MainWindow::applyOptions()
 {
     const Options &options = m_naming->options();
-    m_keepAspectRatioAction->setChecked(options.keepAspectRatio);
-    m_stretchToFitAction->setChecked(options.stretchToFit);
-    m_removeRenamedAction->setChecked(options.removeRenamedFromList);
-    m_spaceToUnderscoreAction->setChecked(options.spaceToUnderscore);
+    m_menus.keepAspectRatio->setChecked(options.keepAspectRatio);
+    m_menus.stretchToFit->setChecked(options.stretchToFit);
+    m_menus.removeRenamed->setChecked(options.removeRenamedFromList);
+    m_menus.spaceToUnderscore->setChecked(options.spaceToUnderscore);
     m_controls.preview->setProportional(options.keepAspectRatio);
     m_controls.preview->setStretch(options.stretchToFit);
-    m_renameCompanionsAction->setChecked(options.renameCompanions);
+    m_menus.renameCompanions->setChecked(options.renameCompanions);
 }
 
 void MainWindow::showSelectedPhoto()
@@ -555,27 +498,26 @@ void MainWindow::redoRename()
 void MainWindow::updateUndoEntries()
 {
     const QList<NamingSession::Rename> &renames = m_naming->renames();
-    m_undoAction->setEnabled(!renames.isEmpty());
-    m_undoAction->setText(
+    m_menus.undo->setEnabled(!renames.isEmpty());
+    m_menus.undo->setText(
         renames.isEmpty()
             ? tr("&Undo rename")
             : tr("&Undo \"%1\" \u2192 \"%2\"")
                   .arg(FileNames::forDisplay(FileNames::nameOf(renames.last().moves.first().from)),
                        FileNames::forDisplay(FileNames::nameOf(renames.last().moves.first().to))));
-    m_redoAction->setEnabled(m_naming->canRedo());
+    m_menus.redo->setEnabled(m_naming->canRedo());
 }
 
 void MainWindow::showRenamedPhotos()
 {
     RenamedPhotosDialog dialog(m_naming->renames(), this);
-    connect(&dialog, &RenamedPhotosDialog::undoRequested, this, [&](const QList<qsizetype> &renames) {
-        runGuarded(m_reportFailure, [&] {
-            // Newest first, so that the places of the older ones do not move.
-            for (const qsizetype rename : renames)
-                undoRename(rename);
-            dialog.setRenames(m_naming->renames());
-        });
-    });
+    connect(&dialog, &RenamedPhotosDialog::undoRequested, this,
+            guarded([this, &dialog](const QList<qsizetype> &renames) {
+                // Newest first, so that the places of the older ones do not move.
+                for (const qsizetype rename : renames)
+                    undoRename(rename);
+                dialog.setRenames(m_naming->renames());
+            }));
     m_desktop.showModal(dialog);
 }
 

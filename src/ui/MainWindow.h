@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FailureGuard.h"
+#include "MainMenus.h"
 #include "MainWindowLayout.h"
 #include "NamingSession.h"
 #include "Options.h"
@@ -12,12 +13,11 @@
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <type_traits>
 
 class AboutDialog;
 class Desktop;
 class PreviewLoader;
-class QAction;
-class QMenu;
 
 /// The main window: preview, photo list and the bottom panel with the name boxes. It lays them out,
 /// holds the menus and binds the controls to the naming flow, whose answers it shows.
@@ -48,7 +48,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void buildMenus();
+    void bindMenus();
     void connectHandlers();
     void setInitialSize();
 
@@ -57,7 +57,7 @@ private:
     void saveList();
     void loadList();
     void showAboutBox();
-    /// Flips one of the four options and shows the result.
+    /// Flips one of the options and shows the result.
     void toggleOption(bool Options::*option);
     void applyOptions();
 
@@ -95,11 +95,17 @@ private:
     /// Decodes ahead the photos that ">>" and "<<" would show next, after the ones first given.
     void decodeAhead(const QList<QByteArray> &first = {});
 
-    /// Wraps a handler so that a failure it lets through reaches showFailure.
+    /// Wraps a handler so that a failure it lets through reaches showFailure: the one way the event loop
+    /// calls into the window. The handler takes all of its signal's arguments, or none.
     template<typename Handler> auto guarded(Handler handler)
     {
-        return [this, handler] {
-            runGuarded(m_reportFailure, [&] { handler(); });
+        return [this, handler](const auto &...arguments) {
+            runGuarded(m_reportFailure, [&] {
+                if constexpr (std::is_invocable_v<const Handler &, decltype(arguments)...>)
+                    handler(arguments...);
+                else
+                    handler();
+            });
         };
     }
 
@@ -109,13 +115,7 @@ private:
     MainWindowLayout::Controls m_controls;
     PreviewLoader *m_previewLoader = nullptr;
 
-    QAction *m_keepAspectRatioAction = nullptr;
-    QAction *m_stretchToFitAction = nullptr;
-    QAction *m_removeRenamedAction = nullptr;
-    QAction *m_spaceToUnderscoreAction = nullptr;
-    QAction *m_renameCompanionsAction = nullptr;
-    QAction *m_undoAction = nullptr;
-    QAction *m_redoAction = nullptr;
+    MainMenus::Entries m_menus;
 
     AboutDialog *m_aboutDialog = nullptr;
     std::optional<NameParts> m_renameWhenShown; // Return pressed while the picture was on its way
