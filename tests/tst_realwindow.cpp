@@ -14,6 +14,7 @@ class TestRealWindow : public QObject
 private slots:
     void addImagesThroughTheFileDialogShowsThePhoto();
     void typingANameAndReturnRenamesAndShowsTheNext();
+    void theNameStaysSelectedAfterAMenuOrABoxOpenedFromTheKeyboard();
     void aSavedListComesBackAfterClearing();
     void namingAFolderWithTheKeyboardAloneAndTakingTwoBack();
     void photosOnTheCommandLineAreReadyToName();
@@ -131,6 +132,34 @@ void TestRealWindow::typingANameAndReturnRenamesAndShowsTheNext()
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 1));
     QVERIFY(waitForColour(session, preview(client, { 300, 200 }),
                           session.screenshot().pixelColor(panel(client))));
+}
+
+void TestRealWindow::theNameStaysSelectedAfterAMenuOrABoxOpenedFromTheKeyboard()
+{
+    XSession session;
+    QVERIFY(startWithTwoPhotosAdded(session));
+    const QRect client = session.clientArea();
+
+    // A menu opened and closed from the keyboard: typing still replaces the whole name.
+    session.giveKeyboardToWindow();
+    session.key(u"alt+s"_qs);
+    session.key(u"Escape"_qs);
+    session.key(u"Escape"_qs);
+    session.type(u"Plane"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::blue));
+    QVERIFY(QFile::exists(session.folder() + u"/Plane.jpg"_qs));
+
+    // The about box, opened from the Help menu with the keyboard and closed with Escape.
+    session.key(u"alt+h"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2));
+    session.key(u"Escape"_qs);
+    QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 1));
+    session.giveKeyboardToWindow();
+    session.type(u"Boat"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(session.folder() + u"/Boat.jpg"_qs); }, 5000));
 }
 
 void TestRealWindow::aSavedListComesBackAfterClearing()

@@ -10,6 +10,7 @@
 FileNameEdit::FileNameEdit(QWidget *parent)
     : QLineEdit(parent)
 {
+    connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
 }
 
 void FileNameEdit::setFileName(const QByteArray &name)
@@ -17,6 +18,7 @@ void FileNameEdit::setFileName(const QByteArray &name)
     setText(FileNames::forEditBox(name, maxLength()));
     m_filledText = text();
     m_filledBytes = name;
+    m_edited = false;
 }
 
 QByteArray FileNameEdit::fileName() const
@@ -31,6 +33,17 @@ void FileNameEdit::clearFileName()
     clear();
     m_filledText.clear();
     m_filledBytes.clear();
+    m_edited = false;
+}
+
+void FileNameEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // Back from a menu, a dialog, a box or another window with nothing typed since the photo was shown:
+    // the whole name is selected again, so that typing replaces it. A menu opened from the keyboard takes
+    // the focus and, with it, the selection.
+    if (!m_edited && !text().isEmpty())
+        selectAll();
 }
 
 bool FileNameEdit::event(QEvent *event)

@@ -25,6 +25,8 @@ public:
     QByteArray fileName() const;
     /// Empties the box and forgets the bytes it was filled from.
     void clearFileName();
+    /// True when the user has typed, pasted or deleted in the box since the program last filled it.
+    bool editedSinceFilled() const { return m_edited; }
 
     /// Applies the rule to typed text from now on; pasted text and text set by the program are left alone.
     void setTypingRule(TypingRule rule) { m_typingRule = std::move(rule); }
@@ -47,10 +49,12 @@ protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     QString m_filledText;
     QByteArray m_filledBytes;
+    bool m_edited = false;
     TypingRule m_typingRule;
     bool m_holdingKeys = false;
     std::deque<std::unique_ptr<QEvent>> m_heldKeys;
