@@ -196,6 +196,7 @@ void TestMainWindow::addImagesAppendsNewPathsAndShowsTheFirst()
              u"Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*"_qs);
     QCOMPARE(entries.size(), 6);
     QCOMPARE(entries[4], u"All supported pictures"_qs);
+    QCOMPARE(m_fixture->desktop.fileRequests.last().shownEntry, 2);
     for (const char *pattern : { "*.jpg", "*.JPG", "*.heic", "*.HEIC", "*.avif", "*.webp", "*.jxl", "*.dng",
                                  "*.CR2", "*.nef", "*.ARW", "*.png", "*.gif", "*.tiff" })
         QVERIFY2(entries[5].split(u';').contains(QLatin1StringView(pattern)), pattern);

@@ -26,9 +26,11 @@ public:
                              const QString &details = {})
         = 0;
 
-    /// The multi-selection open dialog. The filter is "label|patterns|label|patterns...", patterns
-    /// separated by ";". Returns the chosen paths as the file system's bytes; empty when cancelled.
-    virtual QList<QByteArray> chooseFilesToOpen(QWidget *parent, FileDialogKind kind, const QString &filter)
+    /// The multi-selection open dialog, showing the filter's entry at the index first. The filter is
+    /// "label|patterns|label|patterns...", patterns separated by ";", each matching both letter cases.
+    /// Returns the chosen paths as the file system's bytes; empty when cancelled.
+    virtual QList<QByteArray> chooseFilesToOpen(QWidget *parent, FileDialogKind kind, const QString &filter,
+                                                int shownEntry = 0)
         = 0;
 
     /// The dialog that picks an existing file; empty when cancelled.

@@ -181,6 +181,9 @@ void MainWindow::showFailure(const QString &message)
 
 void MainWindow::addImages()
 {
+    // The dialog opens on the entry that shows every photo, a phone's HEIC and a camera's RAW included;
+    // the entries before it keep their places.
+    constexpr int AllSupportedPicturesEntry = 2;
     // Every extension shown, in both letter cases: cameras write IMG_0042.JPG, phones IMG_0042.heic.
     QStringList patterns;
     for (const QByteArray &extension : PictureFormats::pictureExtensions())
@@ -189,7 +192,8 @@ void MainWindow::addImages()
     const QList<QByteArray> chosen = m_desktop.chooseFilesToOpen(
         this, FileDialogKind::AddImages,
         tr("Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*") + u'|'
-            + tr("All supported pictures") + u'|' + patterns.join(u';'));
+            + tr("All supported pictures") + u'|' + patterns.join(u';'),
+        AllSupportedPicturesEntry);
     if (chosen.isEmpty())
         return;
     m_naming->addChosen(chosen);

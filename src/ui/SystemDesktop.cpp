@@ -22,12 +22,13 @@ void SystemDesktop::showMessage(QWidget *parent, const QString &text, const QStr
 }
 
 QList<QByteArray> SystemDesktop::chooseFilesToOpen(QWidget *parent, FileDialogKind kind,
-                                                   const QString &filter)
+                                                   const QString &filter, int shownEntry)
 {
     // The labels are shown exactly as written, without Qt's copy of the patterns after them.
+    QString shown = FileDialogFilter::qtNameFilterAt(filter, shownEntry);
     const QStringList chosen = QFileDialog::getOpenFileNames(parent, QString(), m_lastFolders.value(kind),
                                                              FileDialogFilter::toQtNameFilters(filter),
-                                                             nullptr, QFileDialog::HideNameFilterDetails);
+                                                             &shown, QFileDialog::HideNameFilterDetails);
     remember(kind, chosen);
     QList<QByteArray> paths;
     paths.reserve(chosen.size());

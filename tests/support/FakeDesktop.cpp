@@ -10,9 +10,10 @@ void FakeDesktop::showMessage(QWidget *, const QString &text, const QString &cap
         whileMessageShown(messages.last());
 }
 
-QList<QByteArray> FakeDesktop::chooseFilesToOpen(QWidget *, FileDialogKind kind, const QString &filter)
+QList<QByteArray> FakeDesktop::chooseFilesToOpen(QWidget *, FileDialogKind kind, const QString &filter,
+                                                 int shownEntry)
 {
-    fileRequests.append({ kind, filter, {} });
+    fileRequests.append({ kind, filter, {}, shownEntry });
     if (fileAnswers.isEmpty()) {
         QTest::qFail("a file dialog was opened with no answer scripted", __FILE__, __LINE__);
         return {};
@@ -22,7 +23,7 @@ QList<QByteArray> FakeDesktop::chooseFilesToOpen(QWidget *, FileDialogKind kind,
 
 QByteArray FakeDesktop::chooseFileToOpen(QWidget *parent, FileDialogKind kind, const QString &filter)
 {
-    const QList<QByteArray> answer = chooseFilesToOpen(parent, kind, filter);
+    const QList<QByteArray> answer = chooseFilesToOpen(parent, kind, filter, 0);
     return answer.value(0);
 }
 

@@ -23,11 +23,13 @@ public:
         FileDialogKind kind;
         QString filter;
         QString defaultExtension;
+        int shownEntry = 0; // the filter's entry the dialog opens on
     };
 
     void showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon,
                      const QString &details = {}) override;
-    QList<QByteArray> chooseFilesToOpen(QWidget *parent, FileDialogKind kind, const QString &filter) override;
+    QList<QByteArray> chooseFilesToOpen(QWidget *parent, FileDialogKind kind, const QString &filter,
+                                        int shownEntry) override;
     QByteArray chooseFileToOpen(QWidget *parent, FileDialogKind kind, const QString &filter) override;
     QByteArray chooseFileToSave(QWidget *parent, FileDialogKind kind, const QString &filter,
                                 const QString &defaultExtension) override;
