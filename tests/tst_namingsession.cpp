@@ -503,9 +503,19 @@ void TestNamingSession::companionsGoWithThePhoto_data()
     QTest::newRow("the setting off") << QByteArrayList { "IMG_1.jpg", "IMG_1.xmp" } << false
                                      << QByteArrayList {} << QByteArrayList { "IMG_1.xmp", "beach.jpg" }
                                      << QByteArray();
+    QTest::newRow("a live photo whole, with its edits")
+        << QByteArrayList { "IMG_0105.HEIC",     "IMG_0105.MOV",      "img_0105.aae",
+                            "IMG_0105.HEIC.pp3", "IMG_0105.heic.dop", "IMG_0106.MP4" }
+        << true << QByteArrayList {} << QByteArrayList { "IMG_0106.MP4",   "beach.HEIC", "beach.HEIC.dop",
+                                                         "beach.HEIC.pp3", "beach.MOV",  "beach.aae" }
+        << QByteArray();
+    QTest::newRow("a video alone takes no edit file")
+        << QByteArrayList { "IMG_1.MOV", "IMG_1.aae", "IMG_1.mp4" } << true << QByteArrayList {}
+        << QByteArrayList { "IMG_1.aae", "IMG_1.mp4", "beach.MOV" } << QByteArray();
     QTest::newRow("the extension retyped")
-        << QByteArrayList { "IMG_1.jpeg", "IMG_1.jpeg.xmp", "IMG_1.xmp" } << true << QByteArrayList {}
-        << QByteArrayList { "beach.jpg", "beach.jpg.xmp", "beach.xmp" } << QByteArray(".jpg");
+        << QByteArrayList { "IMG_1.jpeg", "IMG_1.jpeg.xmp", "IMG_1.JPEG.pp3", "IMG_1.xmp" } << true
+        << QByteArrayList {} << QByteArrayList { "beach.jpg", "beach.jpg.pp3", "beach.jpg.xmp", "beach.xmp" }
+        << QByteArray(".jpg");
 }
 
 void TestNamingSession::companionsGoWithThePhoto()

@@ -6,12 +6,14 @@
 // The files that belong to a photo and go with it when it is renamed. Reads the photo's folder only.
 namespace Companions {
 
-/// The files that go with the photo: its sidecars (name.xmp, name.ext.xmp) and the other pictures of the
-/// same shot (same name, another picture extension), letter case ignored; sorted.
+/// The files that go with the photo, letter case ignored, sorted: its sidecars (name.xmp, and the editors'
+/// name.ext.xmp, name.ext.pp3 and name.ext.dop) and the other pictures of the same shot (same name, another
+/// picture extension); beside a picture, also its live-photo video (name.mov, name.mp4) and Apple's edit
+/// file (name.aae).
 QList<QByteArray> of(const QByteArray &photo);
 
 /// What follows the new name in a companion's new name: what follows the shot's name in its old one, but
-/// for a "name.ext.xmp", which follows the photo to its new extension.
+/// for a sidecar that names the photo's extension ("name.ext.xmp"), which follows the photo to its new one.
 QByteArray newEnding(const QByteArray &photo, const QByteArray &companion, const QByteArray &newExtension);
 
 } // namespace Companions
