@@ -45,6 +45,8 @@ private slots:
     void companionsGoWithThePhoto();
     void companionsInTheListLeaveAndComeBackTogether();
     void aGroupIsRenamedAllOrNothing();
+    void theNewNameForeseenIsTheNameReturnGives_data();
+    void theNewNameForeseenIsTheNameReturnGives();
     void companionsThatWouldShareANameRefuseTheGroup_data();
     void companionsThatWouldShareANameRefuseTheGroup();
     void aRefusedRedoLeavesThePhotoShownSelected();
@@ -572,6 +574,45 @@ void TestNamingSession::companionsInTheListLeaveAndComeBackTogether()
     QCOMPARE(m_queue->photos().items(), Paths({ raw, other, jpeg }));
     QCOMPARE(m_queue->currentPhoto(), raw);
     QCOMPARE(Fixtures::readFile(jpeg), QByteArray("jpeg"));
+}
+
+void TestNamingSession::theNewNameForeseenIsTheNameReturnGives_data()
+{
+    QTest::addColumn<QByteArrayList>("files"); // the first is the photo renamed
+    QTest::addColumn<QByteArrayList>("parts"); // prefix, name, suffix, extension
+    QTest::addColumn<QByteArray>("newName");
+    QTest::addColumn<int>("companions");
+
+    QTest::newRow("free") << QByteArrayList { "IMG_1.jpg" } << QByteArrayList { "", "Pool", "", ".jpg" }
+                          << QByteArray("Pool.jpg") << 0;
+    QTest::newRow("taken: the counter")
+        << QByteArrayList { "IMG_1.jpg", "Pool.jpg" } << QByteArrayList { "", "Pool", "", ".jpg" }
+        << QByteArray("Pool_1.jpg") << 0;
+    QTest::newRow("prefix and suffix")
+        << QByteArrayList { "IMG_1.HEIC" } << QByteArrayList { "2024 ", "Pool", " (Ana)", ".HEIC" }
+        << QByteArray("2024 Pool (Ana).HEIC") << 0;
+    QTest::newRow("a companion's name taken")
+        << QByteArrayList { "IMG_1.HEIC", "IMG_1.MOV", "IMG_1.xmp", "Pool.xmp", "Pool_1.MOV" }
+        << QByteArrayList { "", "Pool", "", ".HEIC" } << QByteArray("Pool_2.HEIC") << 2;
+}
+
+void TestNamingSession::theNewNameForeseenIsTheNameReturnGives()
+{
+    QFETCH(QByteArrayList, files);
+    QFETCH(QByteArrayList, parts);
+    QFETCH(QByteArray, newName);
+    QFETCH(int, companions);
+    for (const QByteArray &file : files)
+        Fixtures::writeFile(m_folder->path(), file, file);
+    const NameParts typed { {}, parts[0], parts[1], parts[2], parts[3] };
+    QCOMPARE(m_queue->newNameFor(typed).path, QByteArray()); // nothing selected
+    m_queue->addChosen({ folder() + files.first() });
+    const NamingSession::NewName foreseen = m_queue->newNameFor(typed);
+    QCOMPARE(foreseen.path, folder() + newName);
+    QCOMPARE(foreseen.companions, companions);
+    QCOMPARE(m_queue->newNameFor({ {}, parts[0], {}, parts[2], parts[3] }).path, QByteArray()); // no name
+    QCOMPARE(m_queue->renameCurrent(typed).newPath, foreseen.path);
+    QCOMPARE(m_queue->renames().last().moves.size(), companions + 1);
 }
 
 void TestNamingSession::aGroupIsRenamedAllOrNothing()

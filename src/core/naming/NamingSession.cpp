@@ -164,36 +164,56 @@ NamingSession::RenameOutcome NamingSession::renameCurrent(const NameParts &typed
                     "the photo and press Return again.")
                      .arg(FileNames::forDisplay(m_currentPhoto)),
                  {} };
-    NameParts parts = typed;
-    parts.folder = FileNames::folderOf(m_currentPhoto);
-    const QList<QByteArray> companions
-        = m_options.renameCompanions ? Companions::of(m_currentPhoto) : QList<QByteArray>();
+    const PlannedRename planned = planRename(typed, false);
     // Which rows name the files is found out while they still have their names.
-    const QList<int> leaving = m_options.removeRenamedFromList
-        ? rowsNamingAny(QList { m_currentPhoto } + companions)
-        : QList<int>();
-
-    // The photo takes the typed extension, each companion its own ending after the new name.
-    QList<QByteArray> files { m_currentPhoto };
-    QList<QByteArray> endings { parts.extension };
-    for (const QByteArray &companion : companions) {
-        files.append(companion);
-        endings.append(Companions::newEnding(m_currentPhoto, companion, parts.extension));
-    }
+    const QList<int> leaving = m_options.removeRenamedFromList ? rowsNamingAny(planned.files) : QList<int>();
     // A file that is gone has an empty identity, which no file on a disk has: undo will not move it.
     QList<FileSystem::FileIdentity> identities { fileNow.value_or(FileSystem::FileIdentity {}) };
-    for (const QByteArray &companion : companions)
+    for (const QByteArray &companion : planned.files.sliced(1))
         identities.append(FileSystem::entryIdentity(companion).value_or(FileSystem::FileIdentity {}));
-    const RenameResult result = Renamer::renameTogether(files, endings, parts);
+    const RenameResult result = Renamer::renameTogether(planned.files, planned.endings, planned.parts);
     if (!result.renamed)
         return { AfterRename::Refused, {}, result.reason, result.details };
-    Rename record { result.moves, identities, {} };
+    Rename record { result.moves, identities, {}, typed.name };
     AfterRename next = AfterRename::GoToNext;
     if (m_options.removeRenamedFromList)
         next = removeRowsAndSelectFollower(leaving, record);
     m_history.add(record);
     emit renamesChanged();
     return { next, result.newPath(), {}, {} };
+}
+
+NamingSession::PlannedRename NamingSession::planRename(const NameParts &typed, bool knownCompanions) const
+{
+    PlannedRename planned { typed, { m_currentPhoto }, { typed.extension } };
+    planned.parts.folder = FileNames::folderOf(m_currentPhoto);
+    if (!m_options.renameCompanions)
+        return planned;
+    // Every keystroke asks for the name Return would give; the folder, maybe of thousands of files, is read
+    // again only when an entry in it has come, gone or been renamed.
+    const QByteArray &folder = planned.parts.folder;
+    const std::optional<FileSystem::FileIdentity> folderNow
+        = FileSystem::entryIdentity(folder.isEmpty() ? QByteArray(".") : folder);
+    if (!knownCompanions || !m_knownCompanions || m_knownCompanions->photo != m_currentPhoto || !folderNow
+        || m_knownCompanions->folder != folderNow)
+        m_knownCompanions = KnownCompanions { m_currentPhoto, folderNow, Companions::of(m_currentPhoto) };
+    // The photo takes the typed extension, each companion its own ending after the new name.
+    for (const QByteArray &companion : std::as_const(m_knownCompanions->companions)) {
+        planned.files.append(companion);
+        planned.endings.append(Companions::newEnding(m_currentPhoto, companion, typed.extension));
+    }
+    return planned;
+}
+
+NamingSession::NewName NamingSession::newNameFor(const NameParts &typed) const
+{
+    if (!hasSelection() || typed.name.isEmpty())
+        return {};
+    const PlannedRename planned = planRename(typed, true);
+    const int counter = Renamer::firstCounterFreeForAll(planned.parts, planned.endings);
+    NameParts photo = planned.parts;
+    photo.extension = planned.endings.first();
+    return { Renamer::candidate(photo, counter), int(planned.files.size()) - 1 };
 }
 
 NamingSession::AfterRename NamingSession::removeRowsAndSelectFollower(const QList<int> &leaving,
@@ -234,12 +254,12 @@ NamingSession::UndoOutcome NamingSession::undo(std::optional<qsizetype> which)
 {
     const RenameHistory::Step step = m_history.undo(which.value_or(renames().size() - 1));
     if (!step.rename)
-        return { false, step.reason, step.details };
+        return { false, step.reason, step.details, {}, {} };
     for (const auto &[row, path] : step.rename->leftRows)
         m_photos->insert(row, path);
     selectRowHolding(step.rename->moves.first().from);
     emit renamesChanged();
-    return { true, {}, {} };
+    return { true, {}, {}, step.rename->moves.first().from, step.rename->typedName };
 }
 
 NamingSession::RenameOutcome NamingSession::redo()

@@ -56,6 +56,8 @@ public:
         bool undone = false;
         QString reason;
         QString details;
+        QByteArray photo; // the photo back under its old name
+        QByteArray typedName; // the name that was typed for the rename, to be mended
     };
 
     explicit NamingSession(QObject *parent = nullptr);
@@ -113,6 +115,16 @@ public:
     /// renamed, and only the one that was shown.
     RenameOutcome renameCurrent(const NameParts &typed);
 
+    /// What Return would do now with the typed parts: the photo's new path, with the counter it would get in
+    /// its folder, and how many companion files would go along. An empty path when no photo is selected or
+    /// no name is typed. Return renames as this says, unless the folder changes meanwhile.
+    struct NewName
+    {
+        QByteArray path;
+        int companions = 0;
+    };
+    NewName newNameFor(const NameParts &typed) const;
+
     /// The text to put in the name box for text typed into it: "_" for a plain space while the option is on.
     QString typedIntoName(const QString &typed) const;
 
@@ -135,6 +147,17 @@ private:
     QList<int> rowsNaming(const QByteArray &photo) const;
     /// The rows that name any of the files, first to last.
     QList<int> rowsNamingAny(const QList<QByteArray> &files) const;
+    /// A rename of the current photo as it would be done now: the files (the photo first), each one's
+    /// ending after the new name, and the parts with the photo's folder. With knownCompanions, the
+    /// companions found last time stand while the folder's modification time has not changed; a rename
+    /// reads the folder afresh, as a coarse clock may not have ticked.
+    struct PlannedRename
+    {
+        NameParts parts;
+        QList<QByteArray> files;
+        QList<QByteArray> endings;
+    };
+    PlannedRename planRename(const NameParts &typed, bool knownCompanions) const;
     /// Selects the row that holds exactly this path, if any.
     void selectRowHolding(const QByteArray &path);
     /// Takes the rows out of the list and selects the photo that followed the selected one; records them.
@@ -147,4 +170,11 @@ private:
     std::optional<FileSystem::FileIdentity> m_currentFile; // what stood under its name when it was shown
     bool m_movingBackwards = false; // the last step was "<<"
     RenameHistory m_history;
+    struct KnownCompanions
+    {
+        QByteArray photo;
+        std::optional<FileSystem::FileIdentity> folder; // as it stood when they were read
+        QList<QByteArray> companions;
+    };
+    mutable std::optional<KnownCompanions> m_knownCompanions;
 };

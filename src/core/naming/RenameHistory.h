@@ -24,6 +24,7 @@ public:
         QList<Move> moves;
         QList<FileSystem::FileIdentity> files; // the file each move moved, in the same order
         QList<std::pair<int, QByteArray>> leftRows; // row and path, first to last, as the list stood
+        QByteArray typedName; // the name typed for it, without prefix, suffix or counter
     };
     /// What an undo or a redo did: the rename, or why not.
     struct Step

@@ -123,6 +123,25 @@ QList<Move> inSystemEncoding(const QList<Move> &moves)
 
 } // namespace
 
+int firstCounterFreeForAll(const NameParts &parts, const QList<QByteArray> &endings, int from)
+{
+    int counter = from;
+    // A counter one of them refuses starts the round again.
+    for (bool settled = false; !settled;) {
+        settled = true;
+        for (const QByteArray &ending : endings) {
+            NameParts own = parts;
+            own.extension = ending;
+            const int free = firstFreeCounter(own, counter);
+            if (free != counter) {
+                counter = free;
+                settled = false;
+            }
+        }
+    }
+    return counter;
+}
+
 RenameResult rename(const QByteArray &photo, const NameParts &parts, const BeforeRename &beforeRename)
 {
     return renameTogether({ photo }, { parts.extension }, parts, beforeRename);
@@ -161,17 +180,7 @@ RenameResult renameTogether(const QList<QByteArray> &files, const QList<QByteArr
     }
     int races = 0;
     for (int counter = 0; counter < std::numeric_limits<int>::max() && races < MaximumRaces; ++races) {
-        // The first counter free for every file: a counter one of them refuses starts the round again.
-        for (bool settled = false; !settled;) {
-            settled = true;
-            for (qsizetype file = 0; file < files.size(); ++file) {
-                const int free = firstFreeCounter(partsFor(file), counter);
-                if (free != counter) {
-                    counter = free;
-                    settled = false;
-                }
-            }
-        }
+        counter = firstCounterFreeForAll(parts, tails, counter);
         QList<Move> moves;
         for (qsizetype file = 0; file < files.size(); ++file)
             moves.append({ files.at(file), candidate(partsFor(file), counter) });

@@ -46,6 +46,10 @@ QByteArray candidate(const NameParts &parts, int counter);
 /// counter runs until it is free; otherwise it runs while the candidate in the system's encoding is taken.
 int firstFreeCounter(const NameParts &parts, int from);
 
+/// The first counter from the given one free for every ending at once (the parts' extension replaced by
+/// each ending in turn): the counter renameTogether tries first.
+int firstCounterFreeForAll(const NameParts &parts, const QList<QByteArray> &endings, int from = 0);
+
 /// Called with each name just before the photo is renamed to it; tests use it to race the rename.
 using BeforeRename = std::function<void(const QByteArray &target)>;
 
