@@ -17,6 +17,8 @@ private slots:
     void recoversNamesThatAreNotUtf8();
     void opensOnlyPlainFiles();
     void aReplacedFileHasAnotherIdentity();
+    void readsAtAnOffsetTheFileItOpened_data();
+    void readsAtAnOffsetTheFileItOpened();
     void everyKindOfEntryExists();
 
 private:
@@ -68,6 +70,42 @@ void TestFileSystem::aReplacedFileHasAnotherIdentity()
     const QByteArray other = Fixtures::writeFile(m_folder->path(), "b.jpg", "abc");
     QCOMPARE(::rename(other.constData(), photo.constData()), 0);
     QVERIFY(!(FileSystem::ReadOnlyFile(photo).identity() == before));
+}
+
+void TestFileSystem::readsAtAnOffsetTheFileItOpened_data()
+{
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QByteArray>("expected"); // null: the read fails
+    QTest::newRow("within") << qint64(3) << qint64(4) << QByteArray("3456");
+    QTest::newRow("from the start") << qint64(0) << qint64(2) << QByteArray("01");
+    QTest::newRow("across the end") << qint64(8) << qint64(5) << QByteArray("89");
+    QTest::newRow("past the end") << qint64(12) << qint64(5) << QByteArray("");
+    QTest::newRow("before the start") << qint64(-1) << qint64(5) << QByteArray();
+}
+
+void TestFileSystem::readsAtAnOffsetTheFileItOpened()
+{
+    QFETCH(qint64, offset);
+    QFETCH(qint64, size);
+    QFETCH(QByteArray, expected);
+    const QByteArray path = Fixtures::writeFile(m_folder->path(), "a.jpg", "0123456789");
+    const FileSystem::ReadOnlyFile file(path);
+    // Another file at the path afterwards changes nothing: the file read is the one opened.
+    const QByteArray other = Fixtures::writeFile(m_folder->path(), "b.jpg", "abcdefghijklmnop");
+    QCOMPARE(::rename(other.constData(), path.constData()), 0);
+
+    QByteArray bytes(size, '*');
+    const qint64 read = file.read(offset, bytes.data(), size);
+    if (expected.isNull()) {
+        QCOMPARE(read, qint64(-1));
+        return;
+    }
+    QCOMPARE(bytes.left(read), expected);
+    // Reads keep no position: the same read gives the same bytes.
+    QCOMPARE(file.read(offset, bytes.data(), size), read);
+    QCOMPARE(bytes.left(read), expected);
+    QCOMPARE(file.currentSize(), qint64(10));
 }
 
 void TestFileSystem::everyKindOfEntryExists()

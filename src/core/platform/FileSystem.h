@@ -42,6 +42,11 @@ public:
     /// What the file takes on its disk: far less than its size for a sparse file, whose holes read as
     /// zeros.
     qint64 allocatedBytes() const { return m_allocatedBytes; }
+    /// Reads up to the size from the offset without moving any position of the file's, so that threads may
+    /// read one opened file at once. The count read: less at the end of the file, -1 on an error.
+    qint64 read(qint64 offset, char *data, qint64 size) const;
+    /// The file's size now: another program may have written it since it was opened. -1 when unknown.
+    qint64 currentSize() const;
 
 private:
     int m_handle = -1;

@@ -146,6 +146,32 @@ ReadOnlyFile::~ReadOnlyFile()
         ::close(m_handle);
 }
 
+qint64 ReadOnlyFile::read(qint64 offset, char *data, qint64 size) const
+{
+    if (m_handle < 0 || offset < 0)
+        return -1;
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t step = ::pread(m_handle, data + done, size_t(size - done), off_t(offset + done));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step < 0)
+            return done > 0 ? done : -1;
+        if (step == 0)
+            break;
+        done += step;
+    }
+    return done;
+}
+
+qint64 ReadOnlyFile::currentSize() const
+{
+    struct stat info
+    {
+    };
+    return m_handle >= 0 && ::fstat(m_handle, &info) == 0 ? qint64(info.st_size) : -1;
+}
+
 struct ReplacementFile::Private
 {
     QByteArray target;
