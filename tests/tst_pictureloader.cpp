@@ -1,3 +1,4 @@
+#include "CameraFormats.h"
 #include "Failure.h"
 #include "Fixtures.h"
 #include "PictureLoader.h"
@@ -5,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <thread>
 
 class TestPictureLoader : public QObject
 {
@@ -23,6 +26,7 @@ private slots:
     void turnsPhotosUpright();
     void showsLargeCameraPhotos();
     void aFileOfHolesIsNoPicture();
+    void copiesReadTheFileOpenedOnTwoThreadsAtOnce();
 
 private:
     static QString failureOf(const QByteArray &path)
@@ -220,6 +224,58 @@ void TestPictureLoader::aFileOfHolesIsNoPicture()
     QVERIFY(file.resize(qint64(4) << 30));
     file.close();
     QCOMPARE(failureOf(path), u"This file is mostly empty space, so it holds no picture."_qs);
+}
+
+void TestPictureLoader::copiesReadTheFileOpenedOnTwoThreadsAtOnce()
+{
+    // A camera's JPEG with a blue thumbnail, its picture noise above red (large enough to take many reads),
+    // opened; then a green picture takes its name.
+    QImage photo(1600, 1200, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    quint32 state = 1;
+    for (int y = 0; y < photo.height() / 2; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            line[x] = qRgb(int((state = state * 1664525u + 1013904223u) >> 24), 0, 0);
+    }
+    QImage blue(32, 24, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const QByteArray path = Fixtures::writeFile(m_folder->path(), "IMG_0042.JPG",
+                                                CameraFormats::jpegWithThumbnail(photo, blue));
+    const PictureLoader::PictureFile file(path);
+    const QByteArray green
+        = Fixtures::writeImage(m_folder->path(), "green.jpg", { 64, 64 }, Qt::green, "jpeg");
+    QCOMPARE(std::rename(green.constData(), path.constData()), 0);
+
+    // As the window's thread reads the preview while the worker decodes: each from the file opened, with
+    // a position of its own.
+    const PictureLoader::PictureFile copy = file;
+    std::atomic<bool> decoding = true;
+    QList<std::optional<Picture>> previews;
+    std::thread window([&] {
+        while (decoding)
+            previews.append(file.embeddedPreview());
+    });
+    QList<Picture> pictures;
+    const QString failure = Fixtures::failureMessageOf([&] {
+        for (int i = 0; i < 10; ++i)
+            pictures.append(copy.decode({ { 400, 300 }, true, true }));
+    });
+    decoding = false;
+    window.join();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    for (const Picture &picture : std::as_const(pictures)) {
+        QCOMPARE(picture.size, QSize(1600, 1200));
+        QCOMPARE(picture.source, file.identity());
+        const QColor below = picture.image.pixelColor(200, 225);
+        QVERIFY2(below.red() > 200 && below.green() < 60, qPrintable(below.name()));
+    }
+    QVERIFY(!previews.isEmpty());
+    for (const std::optional<Picture> &preview : std::as_const(previews)) {
+        QVERIFY(preview);
+        const QColor centre = preview->image.pixelColor(16, 12);
+        QVERIFY2(centre.blue() > 200 && centre.red() < 60, qPrintable(centre.name()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPictureLoader)

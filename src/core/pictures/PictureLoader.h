@@ -5,42 +5,39 @@
 #include "PreviewFit.h"
 
 #include <QByteArray>
-#include <QFile>
 
 #include <atomic>
 #include <memory>
 #include <optional>
 
-// Runs on any thread: it touches no widget and keeps no state between calls.
+// The picture loader's entry: opens a picture file, checks it and hands it to the road that decodes its
+// format (DecodePaths.h). Runs on any thread: it touches no widget and keeps no state between calls.
 namespace PictureLoader {
 
-/// A picture file opened for reading, of a format known by its extension.
+/// A picture file opened for reading, of a format known by its extension. Copies share the opened file,
+/// each reading it with a position of its own: they may be used on different threads at once.
 class PictureFile
 {
 public:
     /// Opens the file, then looks at its extension. Throws Failure when it cannot be opened or its
     /// extension is not one the loader knows.
     explicit PictureFile(const QByteArray &path);
-    ~PictureFile();
 
-    const FileSystem::FileIdentity &identity() const { return m_file.identity(); }
+    const FileSystem::FileIdentity &identity() const { return m_file->identity(); }
 
     /// Checks the format's signature and decodes at the size the target needs. Throws Failure with the
     /// text to show the user when the content cannot be shown, or when the flag is raised meanwhile (the
     /// decode is no longer wanted: reading the file stops at once).
-    Picture decode(const PreviewFit::DecodeTarget &target = {}, const std::atomic<bool> *cancelled = nullptr);
+    Picture decode(const PreviewFit::DecodeTarget &target = {},
+                   const std::atomic<bool> *cancelled = nullptr) const;
 
     /// The small preview that the file holds of its picture (a JPEG's EXIF thumbnail, a HEIF thumbnail),
     /// upright, as a picture of the photo's own size: to show while the photo itself is decoded. None when
-    /// the file holds none or it cannot be read.
-    std::optional<Picture> embeddedPreview();
+    /// the file holds none, or none fit to show.
+    std::optional<Picture> embeddedPreview() const;
 
 private:
-    /// The formats that Qt's plugins do not read, decoded by their own libraries from the whole file.
-    Picture decodeWithLibrary(const PreviewFit::DecodeTarget &target, const std::atomic<bool> *cancelled);
-
-    FileSystem::ReadOnlyFile m_file;
-    QFile m_device;
+    std::shared_ptr<const FileSystem::ReadOnlyFile> m_file;
     const PictureFormats::PictureFormat *m_format = nullptr;
 };
 

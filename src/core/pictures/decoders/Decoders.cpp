@@ -1,7 +1,5 @@
 #include "Decoders.h"
 
-#include <QTransform>
-
 #include <algorithm>
 #include <vector>
 
@@ -55,28 +53,6 @@ QImage scaledFor(QImage image, QSize own, const PreviewFit::DecodeTarget &target
     if (factor >= 2 && bytes)
         image = shrunk(image, factor);
     return image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-QImage oriented(QImage image, int exifOrientation)
-{
-    switch (exifOrientation) {
-    case 2:
-        return image.mirrored(true, false);
-    case 3:
-        return image.transformed(QTransform().rotate(180));
-    case 4:
-        return image.mirrored(false, true);
-    case 5:
-        return image.transformed(QTransform().rotate(90)).mirrored(true, false);
-    case 6:
-        return image.transformed(QTransform().rotate(90));
-    case 7:
-        return image.transformed(QTransform().rotate(270)).mirrored(true, false);
-    case 8:
-        return image.transformed(QTransform().rotate(270));
-    default:
-        return image;
-    }
 }
 
 } // namespace Decoders

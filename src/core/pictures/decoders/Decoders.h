@@ -39,7 +39,5 @@ Decoded cameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target, const
 
 /// The picture scaled to the target's decode size, if it is larger; the own size stays as it was.
 QImage scaledFor(QImage image, QSize own, const PreviewFit::DecodeTarget &target);
-/// Turns an image as an EXIF orientation (1 to 8) says; other values leave it as it is.
-QImage oriented(QImage image, int exifOrientation);
 
 } // namespace Decoders

@@ -1,5 +1,6 @@
 #include "Decoders.h"
 
+#include "Exif.h"
 #include "Failure.h"
 
 #include <QBuffer>
@@ -110,7 +111,7 @@ std::optional<QImage> embeddedPreview(LibRaw &raw, QSize own, const PreviewFit::
     reader.setAutoTransform(false);
     QSize stored = reader.size();
     const int orientation = orientationOf(raw.imgdata.sizes.flip);
-    const bool turned = orientation >= 5;
+    const bool turned = Exif::turnsAQuarter(orientation);
     QSize upright = turned ? stored.transposed() : stored;
     const QSize wanted = PreviewFit::decodeSize(own, target);
     // Too small for the drawn size, or larger than the picture it previews (a broken file): not used.
@@ -124,7 +125,7 @@ std::optional<QImage> embeddedPreview(LibRaw &raw, QSize own, const PreviewFit::
     QImage image;
     if (!reader.read(&image))
         return std::nullopt;
-    return oriented(image, orientation);
+    return Exif::oriented(image, orientation);
 }
 
 } // namespace
@@ -145,7 +146,7 @@ Decoded cameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target, const
     QSize own(sizes.width, sizes.height);
     if (own.isEmpty())
         throw unreadable(LIBRAW_FILE_UNSUPPORTED);
-    if (orientationOf(sizes.flip) >= 5)
+    if (Exif::turnsAQuarter(orientationOf(sizes.flip)))
         own.transpose();
     check(own);
 
