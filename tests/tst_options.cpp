@@ -177,9 +177,10 @@ void TestOptions::aboutBoxShowsNameAndVersion()
 
 void TestOptions::helpEntriesOpenTheirPages()
 {
-    // The desktop cannot open them: nothing is said, nothing changes.
-    m_fixture->desktop.openUrlSucceeds = false;
     action("howToUseAction")->trigger();
+    QVERIFY(m_fixture->desktop.messages.isEmpty());
+    // The desktop cannot open them: a box says so and shows the address.
+    m_fixture->desktop.openUrlSucceeds = false;
     action("homePageAction")->trigger();
     action("secondSiteAction")->trigger();
     QCOMPARE(m_fixture->desktop.openedUrls,
@@ -188,7 +189,11 @@ void TestOptions::helpEntriesOpenTheirPages()
              u"https://software.tarsin.example/redirect/renomeadorajuda.php"_qs);
     for (const QUrl &address : m_fixture->desktop.openedUrls)
         QCOMPARE(address.scheme(), u"https"_qs);
-    QVERIFY(m_fixture->desktop.messages.isEmpty());
+    QCOMPARE(m_fixture->desktop.messages.size(), 2);
+    QCOMPARE(
+        m_fixture->desktop.messages[0].text,
+        u"No web browser could be opened. The page is at:\n%1"_qs.arg(WebAddresses::HomePage.toString()));
+    QCOMPARE(m_fixture->desktop.messages[1].caption, u"Ops..."_qs);
 }
 
 QTEST_MAIN(TestOptions)

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -40,6 +41,7 @@ private slots:
     void pageKeysMoveAndKeepTheNameBoxReady();
     void undoAndRedoFromTheNameBox();
     void renamedPhotosWindowUndoesTheChosen();
+    void theCaptionShowsTheNameReturnGives();
 
 private:
     QByteArray folder() const { return m_fixture->folder.bytes() + '/'; }
@@ -388,7 +390,10 @@ void TestRenaming::undoAndRedoFromTheNameBox()
     QVERIFY(!FileSystem::entryExists(folder() + "beach.png"));
     QCOMPARE(m_fixture->items(), m_photos);
     QCOMPARE(m_fixture->currentRow(), 0);
-    QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"a"_qs);
+    // The name typed for it is back, selected, to be mended or typed over.
+    QCOMPARE(m_fixture->box("nameEdit")->text(), u"beach"_qs);
+    QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"beach"_qs);
+    QCOMPARE(m_fixture->box("extensionEdit")->text(), u".png"_qs);
     QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::red));
     QVERIFY(!m_fixture->child<QAction>("undoAction")->isEnabled());
 
@@ -431,7 +436,41 @@ void TestRenaming::renamedPhotosWindowUndoesTheChosen()
     QVERIFY(FileSystem::entryExists(m_photos[0]));
     QVERIFY(FileSystem::entryExists(folder() + "two.png"));
     QCOMPARE(m_fixture->items(), Paths({ m_photos[0], m_photos[2] }));
-    QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"a"_qs);
+    QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"one"_qs);
+}
+
+void TestRenaming::theCaptionShowsTheNameReturnGives()
+{
+    Fixtures::writeFile(m_fixture->folder.path(), "Pool.png", "taken");
+    Fixtures::writeFile(m_fixture->folder.path(), "a.xmp", "sidecar");
+    m_fixture->addImages(m_photos);
+    auto *caption = m_fixture->child<QLabel>("newNameCaption");
+    QLineEdit *nameBox = m_fixture->box("nameEdit");
+    QVERIFY(!caption->isVisible()); // the photo's own name
+
+    // Every keystroke: the counter the taken name needs, the prefix and suffix, the companion going along.
+    typeName(u"Poo"_qs);
+    QCOMPARE(caption->text(), u"Poo.png + 1 companion file"_qs);
+    QTest::keyClicks(nameBox, u"l"_qs);
+    QVERIFY(caption->isVisible());
+    QCOMPARE(caption->text(), u"Pool_1.png + 1 companion file"_qs);
+    QCOMPARE(nameBox->accessibleDescription(), caption->text());
+    QTest::keyClicks(m_fixture->box("prefixEdit"), u"2024 "_qs);
+    QCOMPARE(caption->text(), u"2024 Pool.png + 1 companion file"_qs);
+    // Drawn over the photo along the preview's bottom edge; the photo itself is drawn as before.
+    const QWidget *preview = m_fixture->child<QWidget>("preview");
+    QCOMPARE(caption->geometry().bottom(), preview->rect().bottom());
+    QCOMPARE(caption->width(), preview->width());
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::red));
+
+    QTest::keyClick(nameBox, Qt::Key_Return);
+    QVERIFY(FileSystem::entryExists(folder() + "2024 Pool.png"));
+    QVERIFY(FileSystem::entryExists(folder() + "2024 Pool.xmp"));
+    // The next photo's own name: nothing to say. An empty box: nothing either.
+    QVERIFY(!caption->isVisible());
+    nameBox->clear();
+    QVERIFY(!caption->isVisible());
+    QVERIFY(nameBox->accessibleDescription().isEmpty());
 }
 
 QTEST_MAIN(TestRenaming)

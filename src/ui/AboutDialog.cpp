@@ -109,8 +109,8 @@ bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_homePageLabel && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        // Whether the desktop could open the page is not looked at: the box stays as it is either way.
-        runGuarded(m_reportFailure, [this] { m_desktop.openUrl(WebAddresses::HomePage); });
+        // The box stays as it is, whether the page opened or the address was shown instead.
+        runGuarded(m_reportFailure, [this] { m_desktop.openPage(this, WebAddresses::HomePage); });
         return true;
     }
     return QDialog::eventFilter(watched, event);

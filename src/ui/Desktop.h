@@ -47,4 +47,8 @@ public:
 
     /// Shows the dialog modally and returns when it is closed.
     virtual void showModal(QDialog &dialog) = 0;
+
+    /// Opens the page in a web browser; when none can be opened, says so in a box that shows the address,
+    /// to be copied into one.
+    void openPage(QWidget *parent, const QUrl &address);
 };

@@ -7,6 +7,7 @@
 #include "MainMenus.h"
 #include "MainWindowLayout.h"
 #include "NamingSession.h"
+#include "NewNameCaption.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
 #include "PictureFormats.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     m_controls.photoListView->setModel(&m_naming->photos());
     m_controls.photoListView->useSelection(m_naming->selection());
     m_previewLoader = new PreviewLoader(*m_controls.preview, this);
+    m_newNameCaption = new NewNameCaption(m_controls.preview);
     m_controls.nameEdit->setTypingRule(
         [this](const QString &typed) { return m_naming->typedIntoName(typed); });
     m_controls.nameEdit->setFocus();
@@ -78,10 +80,9 @@ void MainWindow::bindMenus()
     const auto bind = [this](QAction *entry, auto handler) {
         connect(entry, &QAction::triggered, this, guarded(handler));
     };
-    // Whether the desktop could open a page is not looked at: there is nothing more to do either way.
     const auto page = [this](const QUrl &address) {
         return [this, address] {
-            m_desktop.openUrl(address);
+            m_desktop.openPage(this, address);
         };
     };
     bind(m_menus.addImages, [this] { addImages(); });
@@ -145,6 +146,10 @@ void MainWindow::connectHandlers()
              renameIfAsked();
          });
     connect(m_naming, &NamingSession::renamesChanged, this, &MainWindow::updateUndoEntries);
+    // The new name follows every keystroke in any of the boxes, and every photo put in front of the user.
+    for (FileNameEdit *box :
+         { m_controls.nameEdit, m_controls.prefixEdit, m_controls.suffixEdit, m_controls.extensionEdit })
+        bind(box, &QLineEdit::textChanged, [this] { updateNewNameCaption(); });
     bind(m_previewLoader, &PreviewLoader::sharperPictureWanted, [this] {
         if (!m_naming->currentPhoto().isEmpty())
             decodeAhead({ m_naming->currentPhoto() });
@@ -411,13 +416,40 @@ void MainWindow::sayListIsDone()
     m_desktop.showMessage(this, tr("Done:)"), windowTitle(), MessageIcon::None);
 }
 
+NameParts MainWindow::typedParts() const
+{
+    return { {},
+             m_controls.prefixEdit->fileName(),
+             m_controls.nameEdit->fileName(),
+             m_controls.suffixEdit->fileName(),
+             m_controls.extensionEdit->fileName() };
+}
+
+void MainWindow::updateNewNameCaption()
+{
+    const NameParts typed = typedParts();
+    QString text;
+    // Said while the name typed is not the photo's own: the name Return gives, as the session foresees it.
+    if (m_naming->hasSelection() && typed.name != FileNames::baseNameOf(m_naming->currentPhoto())) {
+        const NamingSession::NewName newName = m_naming->newNameFor(typed);
+        if (!newName.path.isEmpty()) {
+            const QString name = FileNames::forDisplay(FileNames::nameOf(newName.path));
+            if (newName.companions == 0)
+                text = name;
+            else if (newName.companions == 1)
+                text = tr("%1 + 1 companion file").arg(name);
+            else
+                text = tr("%1 + %2 companion files").arg(name).arg(newName.companions);
+        }
+    }
+    m_newNameCaption->say(text);
+    // Screen readers hear the same with the name box.
+    m_controls.nameEdit->setAccessibleDescription(text);
+}
+
 void MainWindow::renameCurrentPhoto()
 {
-    const NameParts typed { {},
-                            m_controls.prefixEdit->fileName(),
-                            m_controls.nameEdit->fileName(),
-                            m_controls.suffixEdit->fileName(),
-                            m_controls.extensionEdit->fileName() };
+    const NameParts typed = typedParts();
     // One Return waits at a time: the keys after it are held, and a click on "Go!" meanwhile is the same
     // name again.
     if (m_renameWhenShown)
@@ -491,6 +523,13 @@ void MainWindow::undoRename(std::optional<qsizetype> rename)
             m_desktop.showMessage(this, outcome.reason, tr("Erro"), MessageIcon::Error, outcome.details);
         return;
     }
+    // The name typed for it comes back, selected: a typo is mended with a key or two, or typed over.
+    const auto mendable = qScopeGuard([&] {
+        if (m_naming->currentPhoto() == outcome.photo && !outcome.typedName.isEmpty()) {
+            m_controls.nameEdit->setFileName(outcome.typedName);
+            readyNameBox();
+        }
+    });
     showSelectedPhotoReadyToName();
 }
 

@@ -16,6 +16,7 @@
 #include <type_traits>
 
 class AboutDialog;
+class NewNameCaption;
 class Desktop;
 class PreviewLoader;
 
@@ -71,6 +72,10 @@ private:
     /// shown (or has failed), so that no name is given to a photo the user has not seen. The keys typed
     /// meanwhile wait for the photo after it.
     void renameCurrentPhoto();
+    /// What the boxes hold now; the folder is the photo's.
+    NameParts typedParts() const;
+    /// Shows along the preview's bottom edge the file name Return would give now.
+    void updateNewNameCaption();
     /// False when a box said why the photo was not renamed.
     bool renameCurrentPhotoTo(const NameParts &typed);
     /// A Return that waited for its picture is called off, and the keys typed after it with it.
@@ -118,6 +123,7 @@ private:
     MainMenus::Entries m_menus;
 
     AboutDialog *m_aboutDialog = nullptr;
+    NewNameCaption *m_newNameCaption = nullptr;
     std::optional<NameParts> m_renameWhenShown; // Return pressed while the picture was on its way
 
     struct FolderListing

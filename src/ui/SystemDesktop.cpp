@@ -17,6 +17,8 @@ void SystemDesktop::showMessage(QWidget *parent, const QString &text, const QStr
                     QMessageBox::Ok, parent);
     // File names can hold "<" and "&": the text is never markup.
     box.setTextFormat(Qt::PlainText);
+    // A path or an address in the text can be copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setDetailedText(details);
     box.exec();
 }

@@ -1,0 +1,48 @@
+#include "NewNameCaption.h"
+
+#include <QEvent>
+
+NewNameCaption::NewNameCaption(QWidget *preview)
+    : QLabel(preview)
+{
+    setObjectName(QStringLiteral("newNameCaption"));
+    // File names can hold "<" and "&": the text is never markup.
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setForegroundRole(QPalette::ToolTipText);
+    setMargin(3);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Clicks go through to the preview; the name box keeps the focus.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    preview->installEventFilter(this);
+    hide();
+}
+
+void NewNameCaption::say(const QString &text)
+{
+    m_text = text;
+    if (text.isEmpty()) {
+        hide();
+        return;
+    }
+    placeOnPreview();
+    show();
+}
+
+bool NewNameCaption::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        placeOnPreview();
+    return QLabel::eventFilter(watched, event);
+}
+
+void NewNameCaption::placeOnPreview()
+{
+    const QWidget *preview = parentWidget();
+    // A long name loses its start: its end holds the counter and the extension.
+    setText(fontMetrics().elidedText(m_text, Qt::ElideLeft, preview->width() - 2 * margin() - 8));
+    const int height = sizeHint().height();
+    setGeometry(0, preview->height() - height, preview->width(), height);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+/// One line along the bottom edge of the preview that shows the file name Return will give. It lies over
+/// the photo without moving anything, in the theme's tool-tip colours on a box of its own, so that it
+/// reads on a light photo and on a dark one; hidden while it has nothing to say.
+class NewNameCaption : public QLabel
+{
+    Q_OBJECT
+
+public:
+    /// Placed over the preview, which it follows as it is resized.
+    explicit NewNameCaption(QWidget *preview);
+
+    /// Shows the text; an empty text hides the caption.
+    void say(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void placeOnPreview();
+
+    QString m_text; // whole, before it is shortened to the preview's width
+};
