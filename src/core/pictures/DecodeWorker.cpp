@@ -3,6 +3,18 @@
 #include "Failure.h"
 #include "PictureLoader.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The texts the user reads, for translation.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DecodeWorker)
+};
+
+} // namespace
+
 DecodeWorker::DecodeWorker(qint64 cacheBytes, QObject *parent)
     : QObject(parent)
     , m_cache(cacheBytes)
@@ -44,9 +56,9 @@ void DecodeWorker::work()
         } catch (const Failure &failure) {
             result.failure = failure.message();
         } catch (const std::bad_alloc &) {
-            result.failure = QStringLiteral("Out of memory");
+            result.failure = Text::tr("Out of memory");
         } catch (...) {
-            result.failure = QStringLiteral("Unknown error");
+            result.failure = Text::tr("Unknown error");
         }
 
         lock.lock();
