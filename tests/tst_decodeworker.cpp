@@ -1,3 +1,4 @@
+#include "CameraFormats.h"
 #include "DecodeWorker.h"
 #include "Fixtures.h"
 #include "PictureCache.h"
@@ -41,6 +42,8 @@ private slots:
     void decodeErrorFoundAheadIsReportedWhenShown();
     void cacheStaysWithinItsBound();
     void aPictureNotReadyInTimeComesLaterAndItsFailureToo();
+    void aPhotoShownIsReadFromTheFileOpenedForIt_data();
+    void aPhotoShownIsReadFromTheFileOpenedForIt();
 
 private:
     QByteArray photo(const QByteArray &name, const QColor &colour) const
@@ -266,6 +269,46 @@ void TestDecodeWorker::aPictureNotReadyInTimeComesLaterAndItsFailureToo()
                  m_worker->request(m_folder->bytes() + "/gone.png", Preview, std::chrono::milliseconds(0));
              }),
              u"Unable to open file \"%1/gone.png\""_qs.arg(m_folder->path()));
+}
+
+void TestDecodeWorker::aPhotoShownIsReadFromTheFileOpenedForIt_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("holdsPreview");
+    QImage red(1600, 1200, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(160, 120, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QTest::newRow("JPEG with a thumbnail")
+        << QByteArray("IMG_0042.JPG") << CameraFormats::jpegWithThumbnail(red, blue, 6) << true;
+    QTest::newRow("HEIC with a thumbnail")
+        << QByteArray("IMG_0043.HEIC")
+        << CameraFormats::heif(CameraFormats::redOverBlue({ 640, 480 }), false, 1, 96) << true;
+    QTest::newRow("PNG") << QByteArray("a.png") << Fixtures::encodedImage(red, "png") << false;
+}
+
+void TestDecodeWorker::aPhotoShownIsReadFromTheFileOpenedForIt()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, holdsPreview);
+    const QByteArray path = Fixtures::writeFile(m_folder->path(), name, content);
+
+    // As the window shows a photo: asked for, the preview it holds painted meanwhile, then its picture.
+    // The file's name goes at once: nothing opens it again, so neither the preview nor the picture is lost.
+    std::optional<Picture> picture = m_worker->request(path, Preview, std::chrono::milliseconds(0));
+    QVERIFY(QFile::remove(QFile::decodeName(path)));
+    const std::optional<Picture> preview = m_worker->embeddedPreview(path);
+    QCOMPARE(preview.has_value(), holdsPreview);
+    if (!picture)
+        picture = m_worker->wait(path, Preview, std::chrono::seconds(60));
+    QVERIFY(picture);
+    QVERIFY(!picture->isEmpty());
+    if (preview)
+        QCOMPARE(preview->source, picture->source);
+    // Another photo's preview is not this one's.
+    QVERIFY(!m_worker->embeddedPreview(m_folder->bytes() + "/other.jpg"));
 }
 
 QTEST_GUILESS_MAIN(TestDecodeWorker)

@@ -1,7 +1,6 @@
 #include "PreviewLoader.h"
 
 #include "DecodeWorker.h"
-#include "PictureLoader.h"
 #include "PreviewWidget.h"
 
 #include <QTimer>
@@ -30,9 +29,10 @@ void PreviewLoader::show(const QByteArray &path)
     stopWaiting();
     std::optional<Picture> picture = m_worker->request(path, target(), std::chrono::milliseconds(0));
     if (!picture) {
-        // Not decoded ahead: the small preview the file holds (of this very file) is painted first, at once;
-        // without one the photo gets a moment to be ready before the busy cursor shows.
-        if (const std::optional<Picture> embedded = PictureLoader::embeddedPreview(path))
+        // Not decoded ahead: the small preview the file holds (of this very file, opened once for both) is
+        // painted first, at once; without one the photo gets a moment to be ready before the busy cursor
+        // shows.
+        if (const std::optional<Picture> embedded = m_worker->embeddedPreview(path))
             m_preview.showPicture(*embedded);
         else
             picture = m_worker->wait(path, target(), DecodeGrace);

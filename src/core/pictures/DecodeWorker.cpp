@@ -1,7 +1,6 @@
 #include "DecodeWorker.h"
 
 #include "Failure.h"
-#include "PictureLoader.h"
 
 #include <QCoreApplication>
 
@@ -50,8 +49,11 @@ void DecodeWorker::work()
         lock.unlock();
 
         Result result { job, std::nullopt, {} };
+        result.job.file.reset(); // the result holds no file open
         try {
-            PictureLoader::PictureFile file(job.path);
+            // A photo to show comes with the file that request() opened; one decoded ahead is opened here.
+            const PictureLoader::PictureFile file
+                = job.file ? *job.file : PictureLoader::PictureFile(job.path);
             result.picture = file.decode(job.target, job.cancelled.get());
         } catch (const Failure &failure) {
             result.failure = failure.message();
@@ -93,7 +95,10 @@ void DecodeWorker::collectResults()
 std::optional<Picture> DecodeWorker::request(const QByteArray &path, const PreviewFit::DecodeTarget &target,
                                              std::chrono::milliseconds grace)
 {
-    PictureLoader::PictureFile file(path);
+    m_requestedFile.reset();
+    const PictureLoader::PictureFile file(path);
+    m_requestedPath = path;
+    m_requestedFile = file;
     collectResults();
     if (const std::optional<Picture> ready = m_cache.find(path, file.identity(), target))
         return *ready;
@@ -106,10 +111,18 @@ std::optional<Picture> DecodeWorker::request(const QByteArray &path, const Previ
         if (m_current && m_current->sameAs(path, target) && !*m_current->cancelled)
             m_current->wanted = true;
         else
-            m_queue.push_front({ path, target, true });
+            m_queue.push_front({ path, target, true, file });
     }
     m_wakeWorker.notify_one();
     return wait(path, target, grace);
+}
+
+std::optional<Picture> DecodeWorker::embeddedPreview(const QByteArray &path) const
+{
+    // Read on this thread while the worker reads the same opened file: each with a position of its own.
+    if (!m_requestedFile || path != m_requestedPath)
+        return std::nullopt;
+    return m_requestedFile->embeddedPreview();
 }
 
 std::optional<Picture> DecodeWorker::wait(const QByteArray &path, const PreviewFit::DecodeTarget &target,

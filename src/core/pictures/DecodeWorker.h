@@ -2,6 +2,7 @@
 
 #include "Picture.h"
 #include "PictureCache.h"
+#include "PictureLoader.h"
 #include "PreviewFit.h"
 
 #include <QByteArray>
@@ -29,13 +30,17 @@ public:
     explicit DecodeWorker(qint64 cacheBytes = 64 * 1024 * 1024, QObject *parent = nullptr);
     ~DecodeWorker() override;
 
-    /// Asks for the picture at the path, to show now. The file is opened here, so that one that cannot be
-    /// opened fails at once. A picture decoded ahead from this very file is returned at once; otherwise
-    /// the decode is waited for up to the grace period. When it is not ready by then, none is returned and
-    /// the picture comes later through pictureDecoded, or its failure through decodeFailed. Throws Failure
-    /// for a file that cannot be opened, or a decode that fails within the grace period.
+    /// Asks for the picture at the path, to show now. The file is opened here, once: one that cannot be
+    /// opened fails at once, and the worker decodes this very file. A picture decoded ahead from it is
+    /// returned at once; otherwise the decode is waited for up to the grace period. When it is not ready by
+    /// then, none is returned and the picture comes later through pictureDecoded, or its failure through
+    /// decodeFailed. Throws Failure for a file that cannot be opened, or a decode that fails in the grace.
     std::optional<Picture> request(const QByteArray &path, const PreviewFit::DecodeTarget &target,
                                    std::chrono::milliseconds grace);
+
+    /// The small preview that the file asked for last with request() holds, read from the file opened there
+    /// while the worker decodes it; none when it holds none, or the path is not the one asked for last.
+    std::optional<Picture> embeddedPreview(const QByteArray &path) const;
 
     /// Waits up to the grace period for the picture asked for last with request(), without opening its file
     /// again. None when it is not ready by then; throws Failure when its decode failed meanwhile.
@@ -63,6 +68,8 @@ private:
         QByteArray path;
         PreviewFit::DecodeTarget target;
         bool wanted = false; // asked for to be shown: its failure is reported
+        // The file request() opened, for the worker to decode; none for a photo decoded ahead.
+        std::optional<PictureLoader::PictureFile> file = std::nullopt;
         std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
         bool sameAs(const QByteArray &otherPath, const PreviewFit::DecodeTarget &otherTarget) const
         {
@@ -80,6 +87,8 @@ private:
     void collectResults();
 
     PictureCache m_cache;
+    QByteArray m_requestedPath; // the photo asked for last with request(), and its file opened there
+    std::optional<PictureLoader::PictureFile> m_requestedFile;
 
     std::mutex m_mutex;
     std::condition_variable m_wakeWorker;
