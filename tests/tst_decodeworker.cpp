@@ -42,6 +42,7 @@ private slots:
     void decodeErrorFoundAheadIsReportedWhenShown();
     void cacheStaysWithinItsBound();
     void aPictureNotReadyInTimeComesLaterAndItsFailureToo();
+    void thePhotoToShowGoesBeforeThePhotosDecodedAhead();
     void aPhotoShownIsReadFromTheFileOpenedForIt_data();
     void aPhotoShownIsReadFromTheFileOpenedForIt();
 
@@ -269,6 +270,28 @@ void TestDecodeWorker::aPictureNotReadyInTimeComesLaterAndItsFailureToo()
                  m_worker->request(m_folder->bytes() + "/gone.png", Preview, std::chrono::milliseconds(0));
              }),
              u"Unable to open file \"%1/gone.png\""_qs.arg(m_folder->path()));
+}
+
+void TestDecodeWorker::thePhotoToShowGoesBeforeThePhotosDecodedAhead()
+{
+    // The first photo decoded ahead takes its decoder a good while: the others still wait when the photo
+    // to show is asked for.
+    const QByteArray slow = Fixtures::writeSlowPicture(m_folder->path(), "slow.png");
+    const QByteArray red = photo("red.png", Qt::red);
+    const QByteArray green = photo("green.png", Qt::green);
+    const QByteArray blue = photo("blue.png", Qt::blue);
+    QList<QByteArray> decoded;
+    connect(m_worker.get(), &DecodeWorker::pictureDecoded, this,
+            [&](const QByteArray &path, const PreviewFit::DecodeTarget &, const Picture &) {
+                decoded.append(path);
+            });
+
+    m_worker->prefetch({ slow, red, green }, Preview);
+    QVERIFY(!m_worker->request(blue, Preview, std::chrono::milliseconds(0)));
+    QTRY_VERIFY(!m_worker->busy());
+    QCoreApplication::processEvents();
+    // The slow decode under way is called off for it; the photos ahead follow it, in their order.
+    QCOMPARE(decoded, QList<QByteArray>({ blue, red, green }));
 }
 
 void TestDecodeWorker::aPhotoShownIsReadFromTheFileOpenedForIt_data()
