@@ -88,17 +88,28 @@ void TestPhotoFormats::turnsEachFamilyUpright_data()
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("coloured");
+    QTest::addColumn<bool>("topOnTheRight");
 
-    // Stored landscape, red above blue; the file says to turn it a quarter clockwise (EXIF 6): shown
-    // portrait, red on the right.
+    // Stored landscape, red above blue; the file records an orientation that turns it a quarter: shown
+    // portrait, the stored top on the right (EXIF 6 turns it clockwise, 7 also mirrors it) or on the left
+    // (8 turns it the other way, 5 also mirrors it).
     const QImage stored = CameraFormats::redOverBlue({ 64, 48 });
-    QTest::newRow("heic") << QByteArray("a.heic") << CameraFormats::heif(stored, false, 6) << true;
-    QTest::newRow("avif") << QByteArray("a.avif") << CameraFormats::heif(stored, true, 6) << true;
-    QTest::newRow("jxl") << QByteArray("a.jxl") << CameraFormats::jpegXl(stored, 6) << true;
-    QTest::newRow("webp") << QByteArray("a.webp") << CameraFormats::webp(stored, 6) << true;
-    QTest::newRow("dng, raw picture") << QByteArray("a.dng") << CameraFormats::dng({ 64, 48 }, 6) << false;
-    QTest::newRow("dng with preview")
-        << QByteArray("a.dng") << CameraFormats::dng({ 64, 48 }, 6, stored) << true;
+    for (const int orientation : { 6, 5, 7, 8 }) {
+        const bool right = orientation == 6 || orientation == 7;
+        const QByteArray turn = orientation == 6 ? QByteArray() : ", " + QByteArray::number(orientation);
+        QTest::newRow("heic" + turn) << QByteArray("a.heic")
+                                     << CameraFormats::heif(stored, false, orientation) << true << right;
+        QTest::newRow("avif" + turn) << QByteArray("a.avif") << CameraFormats::heif(stored, true, orientation)
+                                     << true << right;
+        QTest::newRow("jxl" + turn) << QByteArray("a.jxl") << CameraFormats::jpegXl(stored, orientation)
+                                    << true << right;
+        QTest::newRow("webp" + turn) << QByteArray("a.webp") << CameraFormats::webp(stored, orientation)
+                                     << true << right;
+        QTest::newRow("dng, raw picture" + turn)
+            << QByteArray("a.dng") << CameraFormats::dng({ 64, 48 }, orientation) << false << right;
+        QTest::newRow("dng with preview" + turn)
+            << QByteArray("a.dng") << CameraFormats::dng({ 64, 48 }, orientation, stored) << true << right;
+    }
 }
 
 void TestPhotoFormats::turnsEachFamilyUpright()
@@ -106,18 +117,21 @@ void TestPhotoFormats::turnsEachFamilyUpright()
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, content);
     QFETCH(bool, coloured);
+    QFETCH(bool, topOnTheRight);
     const Picture picture = load(name, content);
     QCOMPARE(picture.size, QSize(48, 64));
     const QImage &image = picture.image;
     QVERIFY(image.height() > image.width());
-    const QColor left = image.pixelColor(image.width() / 4, image.height() / 2);
-    const QColor right = image.pixelColor(image.width() * 3 / 4, image.height() / 2);
+    QColor top = image.pixelColor(image.width() * 3 / 4, image.height() / 2);
+    QColor bottom = image.pixelColor(image.width() / 4, image.height() / 2);
+    if (!topOnTheRight)
+        std::swap(top, bottom);
     if (coloured) {
-        QVERIFY2(near(right, Qt::red), qPrintable(right.name()));
-        QVERIFY2(near(left, Qt::blue), qPrintable(left.name()));
+        QVERIFY2(near(top, Qt::red), qPrintable(top.name()));
+        QVERIFY2(near(bottom, Qt::blue), qPrintable(bottom.name()));
     } else {
-        QVERIFY2(right.lightness() > left.lightness() + 60,
-                 qPrintable(right.name() + u" / "_qs + left.name()));
+        QVERIFY2(top.lightness() > bottom.lightness() + 60,
+                 qPrintable(top.name() + u" / "_qs + bottom.name()));
     }
 }
 

@@ -80,19 +80,12 @@ private:
     QIODevice &m_device;
 };
 
-// LibRaw's turn of the picture as an EXIF orientation.
+// LibRaw keeps the file's orientation as its flip, three bits: 4 swaps the axes, 2 mirrors top and bottom,
+// 1 left and right. The EXIF orientation that turns a picture the same way, so that one table turns all.
 int orientationOf(int flip)
 {
-    switch (flip) {
-    case 3:
-        return 3;
-    case 5:
-        return 8;
-    case 6:
-        return 6;
-    default:
-        return 1;
-    }
+    constexpr int Orientations[] = { 1, 2, 4, 3, 5, 8, 6, 7 }; // by flip
+    return flip >= 0 && flip < 8 ? Orientations[flip] : 1;
 }
 
 // The camera's own JPEG preview, upright, when it is at least as large as the picture is drawn.
