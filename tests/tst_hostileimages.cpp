@@ -64,9 +64,10 @@ void TestHostileImages::endsQuicklyWithAMessageOrAPicture_data()
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QString>("expected"); // empty when either a message or a picture will do
     QTest::addColumn<bool>("hostile"); // hostile files are held to the time and memory bounds
-    for (const HostileImages::Case &hostile : HostileImages::all())
+    for (const HostileImages::Case &hostile : HostileImages::all() + HostileImages::aroundTheMemoryBound())
         QTest::newRow(hostile.name.constData())
-            << Fixtures::writeFile(m_folder.path(), hostile.name, hostile.content) << QString() << true;
+            << Fixtures::writeFile(m_folder.path(), hostile.name, hostile.content)
+            << (hostile.message.isEmpty() ? QString() : u"message: "_qs + hostile.message) << true;
     // A large picture that compresses very well is no bomb: it is shown.
     QImage flat(8000, 6000, QImage::Format_Grayscale8);
     flat.fill(128);

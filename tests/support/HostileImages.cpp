@@ -33,14 +33,20 @@ QImage sample()
 }
 
 // A JPEG whose frame header (SOF0 or SOF2) claims another size; the scans stay those of a small picture.
-QByteArray jpegClaiming(quint16 width, quint16 height, bool progressive)
+// With an orientation, an EXIF block records it (Qt's writer would turn the pixels instead).
+QByteArray jpegClaiming(quint16 width, quint16 height, bool progressive, quint16 orientation = 1)
 {
     QByteArray jpeg = encoded(sample(), "jpeg", progressive);
     const QByteArray marker = progressive ? QByteArray("\xFF\xC2", 2) : QByteArray("\xFF\xC0", 2);
     const qsizetype frame = jpeg.indexOf(marker);
     if (frame >= 0)
         jpeg.replace(frame + 5, 4, Fixtures::be16(height) + Fixtures::be16(width));
-    return jpeg;
+    if (orientation == 1)
+        return jpeg;
+    const QByteArray exif = QByteArray("Exif\0\0II*\0", 10) + Fixtures::le32(8) + Fixtures::le16(1)
+        + Fixtures::le16(0x0112) + Fixtures::le16(3) + Fixtures::le32(1) + Fixtures::le16(orientation)
+        + Fixtures::le16(0) + Fixtures::le32(0);
+    return jpeg.insert(2, QByteArray("\xFF\xE1", 2) + Fixtures::be16(quint16(exif.size() + 2)) + exif);
 }
 
 QByteArray bmpClaiming(qint32 width, qint32 height, quint16 bitsPerPixel, quint32 compression)
@@ -111,7 +117,45 @@ QByteArray icoClaimingPng(quint32 width, quint32 height)
         + Fixtures::le32(quint32(png.size())) + Fixtures::le32(22) + png;
 }
 
+// A HEIC whose image extents claim another size.
+QByteArray heicClaiming(quint32 width, quint32 height)
+{
+    QByteArray heic = CameraFormats::heif(CameraFormats::redOverBlue({ 64, 48 }), false);
+    for (qsizetype at = heic.indexOf("ispe"); at > 0; at = heic.indexOf("ispe", at + 1))
+        heic.replace(at + 8, 8, Fixtures::be32(width) + Fixtures::be32(height));
+    return heic;
+}
+
 } // namespace
+
+QList<Case> aroundTheMemoryBound()
+{
+    const auto tooLarge = [](int width, int height) {
+        return QStringLiteral("This picture is %1 x %2 pixels, too large to show.").arg(width).arg(height);
+    };
+    const auto claims = [](int width, int height) {
+        return QStringLiteral("This picture claims %1 x %2 pixels, more than its file can hold.")
+            .arg(width)
+            .arg(height);
+    };
+    // 16384 x 16384 pixels at four bytes are 1 GiB: on the bound, not over it.
+    return {
+        { "16384x16385.png", Fixtures::pngHeaderClaiming({ 16384, 16385 }), tooLarge(16384, 16385) },
+        { "16384x16384.png", Fixtures::pngHeaderClaiming({ 16384, 16384 }), claims(16384, 16384) },
+        // A GIF's decoder paints on its screen, whatever size its one 1 x 1 frame has.
+        { "screen-16385x16384.gif", gifClaiming(16385, 16384), tooLarge(16385, 16384) },
+        { "screen-16384x16384.gif", gifClaiming(16384, 16384), claims(16384, 16384) },
+        // A progressive JPEG keeps six bytes of coefficients a pixel, and decodes an eighth of it at four.
+        { "13308x13309-progressive.jpg", jpegClaiming(13308, 13309, true), tooLarge(13308, 13309) },
+        { "13308x13308-progressive.jpg", jpegClaiming(13308, 13308, true), u"JPEG error"_qs },
+        // Stored 13309 wide, turned upright a quarter: the size said is the one shown.
+        { "13309x13308-progressive-turned.jpg", jpegClaiming(13309, 13308, true, 6), tooLarge(13308, 13309) },
+        // A baseline JPEG is decoded at an eighth of its size at least: never too large for the bound.
+        { "65000x65000-baseline.jpg", jpegClaiming(65000, 65000, false), u"JPEG error"_qs },
+        { "16384x16385.heic", heicClaiming(16384, 16385), tooLarge(16384, 16385) },
+        { "16384x16384.heic", heicClaiming(16384, 16384), claims(16384, 16384) },
+    };
+}
 
 QList<Case> all()
 {
