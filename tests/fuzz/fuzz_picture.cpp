@@ -1,6 +1,6 @@
 // The picture loader, fed bytes under each registered extension (and a few others): it must end with a
-// picture or a Failure, whatever the bytes. The first byte picks the extension, the second the preview
-// area, the rest is the file.
+// picture or a Failure, whatever the bytes, and the small preview a file holds must be none or fit its
+// photo. The first byte picks the extension, the second the preview area, the rest is the file.
 #include "Failure.h"
 #include "FuzzCheck.h"
 #include "PictureLoader.h"
@@ -45,7 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     file.write(reinterpret_cast<const char *>(data + 2), qint64(size - 2));
     file.close();
     try {
-        const Picture picture = PictureLoader::load(path, target);
+        // As the window reads a photo: opened once, its preview read, then its picture decoded.
+        const PictureLoader::PictureFile opened(path);
+        if (const std::optional<Picture> preview = opened.embeddedPreview()) {
+            FUZZ_CHECK(!preview->image.isNull() && !preview->isEmpty());
+            FUZZ_CHECK(preview->image.width() <= preview->size.width()
+                       && preview->image.height() <= preview->size.height());
+        }
+        const Picture picture = opened.decode(target);
         FUZZ_CHECK(picture.isEmpty() == picture.image.isNull());
         if (!picture.isEmpty())
             FUZZ_CHECK(picture.image.width() <= picture.size.width()
