@@ -22,6 +22,7 @@ private slots:
     void loadingAnEmptyFileKeepsWhatIsShown();
     void loadThatFailsLeavesTheList();
     void loadedPhotoThatCannotBeShownKeepsTheList();
+    void clearingAndLoadingCanBeUndone();
 
 private:
     QByteArray listPath() const { return m_fixture->folder.bytes() + "/list.txt"; }
@@ -146,6 +147,44 @@ void TestListFiles::loadedPhotoThatCannotBeShownKeepsTheList()
     QCOMPARE(m_fixture->desktop.messages[0].text, u"Unable to open file \"\""_qs);
     QVERIFY(m_fixture->box("nameEdit")->text().isEmpty());
     QVERIFY(m_fixture->window.naming().currentPhoto().isEmpty());
+}
+
+void TestListFiles::clearingAndLoadingCanBeUndone()
+{
+    const QByteArray other = m_fixture->photo("c.png", Qt::green);
+    QFile list(QFile::decodeName(listPath()));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(other + '\n');
+    list.close();
+    m_fixture->addImages(m_photos);
+    m_fixture->clickRow(1);
+    auto *undo = m_fixture->child<QAction>("undoAction");
+
+    // Clear list, then Undo: the list, its selection and the photo are back, the name box ready.
+    m_fixture->child<QAction>("clearListAction")->trigger();
+    QVERIFY(m_fixture->items().isEmpty());
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text().remove(u'&'), u"Undo clear list"_qs);
+    undo->trigger();
+    QCOMPARE(m_fixture->items(), m_photos);
+    QCOMPARE(m_fixture->currentRow(), 1);
+    QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"b"_qs);
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::blue));
+    QVERIFY(!undo->isEnabled());
+
+    // Load list, then Undo.
+    load(listPath());
+    QCOMPARE(m_fixture->items(), Paths({ other }));
+    QCOMPARE(undo->text().remove(u'&'), u"Undo load list"_qs);
+    undo->trigger();
+    QCOMPARE(m_fixture->items(), m_photos);
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::blue));
+
+    // Once the list has changed otherwise, Undo takes back renames again.
+    m_fixture->child<QAction>("clearListAction")->trigger();
+    m_fixture->addImages({ other });
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(undo->text().remove(u'&'), u"Undo rename"_qs);
 }
 
 QTEST_MAIN(TestListFiles)

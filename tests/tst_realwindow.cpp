@@ -18,6 +18,7 @@ private slots:
     void aSavedListComesBackAfterClearing();
     void namingAFolderWithTheKeyboardAloneAndTakingTwoBack();
     void photosOnTheCommandLineAreReadyToName();
+    void aLivePhotoGoesWholeUnderTheNameShownAndAClearedListComesBack();
     void photosFromAPhoneAndACameraAreShownAndRenamed();
     void namesTypedFastAheadOfSlowPhotosLandOnTheirOwnPhotos();
 
@@ -252,6 +253,43 @@ void TestRealWindow::photosOnTheCommandLineAreReadyToName()
     session.key(u"Return"_qs);
     QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::green));
     QVERIFY(QFile::exists(session.folder() + u"/beach.jpg"_qs));
+}
+
+void TestRealWindow::aLivePhotoGoesWholeUnderTheNameShownAndAClearedListComesBack()
+{
+    XSession session;
+    Fixtures::writeImage(session.folder(), "IMG_0105.jpg", { 800, 600 }, Qt::red, "jpeg");
+    Fixtures::writeFile(session.folder(), "IMG_0105.MOV", "the live photo's video");
+    Fixtures::writeImage(session.folder(), "IMG_0106.jpg", { 800, 600 }, Qt::blue, "jpeg");
+    Fixtures::writeFile(session.folder(), "Pool.jpg", "taken");
+    QVERIFY(
+        session.start({ session.folder() + u"/IMG_0105.jpg"_qs, session.folder() + u"/IMG_0106.jpg"_qs }));
+    const QRect client = session.clientArea();
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
+    // The bottom edge of the preview shows the photo until a new name is typed; then the caption.
+    const QPoint captionPoint = preview(client, { 300, MainWindowLayout::PanelOrigin.y() - 6 });
+    QVERIFY(colourIsNear(session.screenshot().pixelColor(captionPoint), Qt::red));
+    session.type(u"Pool"_qs);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !colourIsNear(session.screenshot().pixelColor(captionPoint), Qt::red); }, 5000));
+
+    session.key(u"Return"_qs);
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::blue));
+    QVERIFY(QFile::exists(session.folder() + u"/Pool_1.jpg"_qs));
+    QVERIFY(QFile::exists(session.folder() + u"/Pool_1.MOV"_qs));
+    QVERIFY(!QFile::exists(session.folder() + u"/IMG_0105.MOV"_qs));
+
+    // Settings > Clear list (its first entry) from the keyboard, then Ctrl+Z: the list and the photo are
+    // back.
+    session.key(u"alt+s"_qs);
+    session.key(u"Return"_qs);
+    const QColor empty = session.screenshot().pixelColor(panel(client));
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), empty));
+    session.key(u"ctrl+z"_qs);
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::blue));
+    session.type(u"Sea"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(session.folder() + u"/Sea.jpg"_qs); }, 5000));
 }
 
 void TestRealWindow::photosFromAPhoneAndACameraAreShownAndRenamed()

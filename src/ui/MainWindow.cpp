@@ -88,7 +88,7 @@ void MainWindow::bindMenus()
     bind(m_menus.addImages, [this] { addImages(); });
     bind(m_menus.saveList, [this] { saveList(); });
     bind(m_menus.loadList, [this] { loadList(); });
-    bind(m_menus.undo, [this] { undoRename(); });
+    bind(m_menus.undo, [this] { undoLast(); });
     bind(m_menus.redo, [this] { redoRename(); });
     bind(m_menus.renamedPhotos, [this] { showRenamedPhotos(); });
     bind(m_menus.quit, [this] { close(); });
@@ -145,7 +145,7 @@ void MainWindow::connectHandlers()
                  showFailure(message);
              renameIfAsked();
          });
-    connect(m_naming, &NamingSession::renamesChanged, this, &MainWindow::updateUndoEntries);
+    connect(m_naming, &NamingSession::undoChanged, this, &MainWindow::updateUndoEntries);
     // The new name follows every keystroke in any of the boxes, and every photo put in front of the user.
     for (FileNameEdit *box :
          { m_controls.nameEdit, m_controls.prefixEdit, m_controls.suffixEdit, m_controls.extensionEdit })
@@ -515,6 +515,17 @@ void MainWindow::moveOnAfterRename(const NamingSession::RenameOutcome &outcome)
     }
 }
 
+void MainWindow::undoLast()
+{
+    if (m_naming->undoableListChange() == NamingSession::ListChange::None) {
+        undoRename();
+        return;
+    }
+    m_naming->undoListChange();
+    if (m_naming->hasSelection())
+        showSelectedPhotoReadyToName();
+}
+
 void MainWindow::undoRename(std::optional<qsizetype> rename)
 {
     const NamingSession::UndoOutcome outcome = m_naming->undo(rename);
@@ -541,13 +552,19 @@ void MainWindow::redoRename()
 void MainWindow::updateUndoEntries()
 {
     const QList<NamingSession::Rename> &renames = m_naming->renames();
-    m_menus.undo->setEnabled(!renames.isEmpty());
-    m_menus.undo->setText(
-        renames.isEmpty()
-            ? tr("&Undo rename")
-            : tr("&Undo \"%1\" \u2192 \"%2\"")
-                  .arg(FileNames::forDisplay(FileNames::nameOf(renames.last().moves.first().from)),
-                       FileNames::forDisplay(FileNames::nameOf(renames.last().moves.first().to))));
+    const NamingSession::ListChange listChange = m_naming->undoableListChange();
+    m_menus.undo->setEnabled(!renames.isEmpty() || listChange != NamingSession::ListChange::None);
+    if (listChange == NamingSession::ListChange::Cleared)
+        m_menus.undo->setText(tr("&Undo clear list"));
+    else if (listChange == NamingSession::ListChange::Loaded)
+        m_menus.undo->setText(tr("&Undo load list"));
+    else if (renames.isEmpty())
+        m_menus.undo->setText(tr("&Undo rename"));
+    else
+        m_menus.undo->setText(
+            tr("&Undo \"%1\" \u2192 \"%2\"")
+                .arg(FileNames::forDisplay(FileNames::nameOf(renames.last().moves.first().from)),
+                     FileNames::forDisplay(FileNames::nameOf(renames.last().moves.first().to))));
     m_menus.redo->setEnabled(m_naming->canRedo());
 }
 

@@ -83,6 +83,8 @@ private:
     /// The photo's file changed since it was shown: it is shown again, the typed name kept.
     void showCurrentPhotoAgain();
     void moveOnAfterRename(const NamingSession::RenameOutcome &outcome);
+    /// Takes back what was done last: a Clear list or Load list, else the last rename.
+    void undoLast();
     /// Takes back the rename (the last when none is given) and shows its photo.
     void undoRename(std::optional<qsizetype> rename = std::nullopt);
     void redoRename();

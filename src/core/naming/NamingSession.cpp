@@ -70,12 +70,14 @@ QList<QByteArray> NamingSession::photosToDecodeAhead() const
 
 void NamingSession::addChosen(const QList<QByteArray> &paths)
 {
+    forgetListBefore();
     m_photos->appendAbsent(paths);
     selectRow(0);
 }
 
 void NamingSession::appendListed(const FolderScan::Listed &listed)
 {
+    forgetListBefore();
     for (const auto &[paths, onlyAbsent] : listed.runs) {
         if (onlyAbsent)
             m_photos->appendAbsent(paths);
@@ -86,9 +88,34 @@ void NamingSession::appendListed(const FolderScan::Listed &listed)
 
 void NamingSession::clear()
 {
+    keepListBefore(ListChange::Cleared);
     m_photos->clear();
     m_currentPhoto.clear();
     m_currentFile.reset();
+    emit undoChanged();
+}
+
+void NamingSession::keepListBefore(ListChange change)
+{
+    m_listBefore = ListBefore { change, m_photos->items(), currentRow(), m_currentPhoto };
+}
+
+void NamingSession::forgetListBefore()
+{
+    if (std::exchange(m_listBefore, std::nullopt))
+        emit undoChanged();
+}
+
+void NamingSession::undoListChange()
+{
+    const std::optional<ListBefore> before = std::exchange(m_listBefore, std::nullopt);
+    if (!before)
+        return;
+    m_photos->replaceAll(before->paths);
+    m_currentPhoto = before->photo;
+    photoShownAgain();
+    selectRow(before->row);
+    emit undoChanged();
 }
 
 void NamingSession::saveList(const QByteArray &path) const
@@ -109,7 +136,9 @@ void NamingSession::loadList(const QByteArray &path)
             throw;
         items = ListFile::read(converted);
     }
+    keepListBefore(ListChange::Loaded);
     m_photos->replaceAll(items);
+    emit undoChanged();
     if (m_photos->count() > 0)
         selectRow(0);
 }
@@ -175,11 +204,12 @@ NamingSession::RenameOutcome NamingSession::renameCurrent(const NameParts &typed
     if (!result.renamed)
         return { AfterRename::Refused, {}, result.reason, result.details };
     Rename record { result.moves, identities, {}, typed.name };
+    forgetListBefore();
     AfterRename next = AfterRename::GoToNext;
     if (m_options.removeRenamedFromList)
         next = removeRowsAndSelectFollower(leaving, record);
     m_history.add(record);
-    emit renamesChanged();
+    emit undoChanged();
     return { next, result.newPath(), {}, {} };
 }
 
@@ -255,10 +285,11 @@ NamingSession::UndoOutcome NamingSession::undo(std::optional<qsizetype> which)
     const RenameHistory::Step step = m_history.undo(which.value_or(renames().size() - 1));
     if (!step.rename)
         return { false, step.reason, step.details, {}, {} };
+    forgetListBefore();
     for (const auto &[row, path] : step.rename->leftRows)
         m_photos->insert(row, path);
     selectRowHolding(step.rename->moves.first().from);
-    emit renamesChanged();
+    emit undoChanged();
     return { true, {}, {}, step.rename->moves.first().from, step.rename->typedName };
 }
 
@@ -275,6 +306,7 @@ NamingSession::RenameOutcome NamingSession::redo()
     RenameHistory::Step step = m_history.redo();
     if (!step.rename)
         return { AfterRename::Refused, {}, step.reason, {} };
+    forgetListBefore();
     Rename &record = *step.rename;
     // The photo is selected, so that the list moves on from it as after the first rename; only now that
     // the move is done, so that a refusal leaves the photo on screen selected.
@@ -282,7 +314,7 @@ NamingSession::RenameOutcome NamingSession::redo()
     const AfterRename after = m_options.removeRenamedFromList ? removeRowsAndSelectFollower(leaving, record)
                                                               : AfterRename::GoToNext;
     m_history.addRedone(record);
-    emit renamesChanged();
+    emit undoChanged();
     return { after, record.moves.first().to, {}, {} };
 }
 

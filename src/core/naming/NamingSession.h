@@ -99,15 +99,22 @@ public:
     /// Appends every path in order: a file as it is, a folder as the pictures directly in it (in natural
     /// name order, none the list holds already). The selection stays.
     void appendDropped(const QList<QByteArray> &paths) { appendListed(FolderScan::list(paths)); }
-    /// Empties the list and forgets the photo in front of the user.
+    /// Empties the list and forgets the photo in front of the user. Can be undone.
     void clear();
 
     /// Writes the list to a list file. Throws Failure with the text to show.
     void saveList(const QByteArray &path) const;
     /// Replaces the list with a list file's paths and selects the first, if any. A file that cannot be read
     /// is tried once more under its name in the locale's encoding. Throws Failure; the list is then as it
-    /// was.
+    /// was. Can be undone.
     void loadList(const QByteArray &path);
+
+    /// The list change that Undo takes back first, until the list changes in any other way.
+    enum class ListChange { None, Cleared, Loaded };
+    ListChange undoableListChange() const { return m_listBefore ? m_listBefore->change : ListChange::None; }
+    /// Puts the list back as it stood before the last Clear list or Load list: its paths, the selection and
+    /// the photo that was in front of the user.
+    void undoListChange();
 
     /// Renames the selected photo (and its companions, when the option is on) in its own folder to the
     /// typed parts (their folder is ignored), and moves the list on as the options say: every row naming a
@@ -139,8 +146,9 @@ public:
     RenameOutcome redo();
 
 signals:
-    /// A rename was done, undone or done again: what can be undone and redone has changed.
-    void renamesChanged();
+    /// A rename was done, undone or done again, or the list was cleared or loaded: what can be undone and
+    /// redone has changed.
+    void undoChanged();
 
 private:
     /// The rows that name the photo's file, first to last.
@@ -158,6 +166,10 @@ private:
         QList<QByteArray> endings;
     };
     PlannedRename planRename(const NameParts &typed, bool knownCompanions) const;
+    /// Keeps the list as it stands, for the change about to replace it to be undone.
+    void keepListBefore(ListChange change);
+    /// The list changed in another way: the list kept can no longer come back.
+    void forgetListBefore();
     /// Selects the row that holds exactly this path, if any.
     void selectRowHolding(const QByteArray &path);
     /// Takes the rows out of the list and selects the photo that followed the selected one; records them.
@@ -177,4 +189,12 @@ private:
         QList<QByteArray> companions;
     };
     mutable std::optional<KnownCompanions> m_knownCompanions;
+    struct ListBefore
+    {
+        ListChange change = ListChange::None;
+        QList<QByteArray> paths;
+        int row = -1;
+        QByteArray photo;
+    };
+    std::optional<ListBefore> m_listBefore;
 };
