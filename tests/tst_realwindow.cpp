@@ -19,6 +19,7 @@ private slots:
     void namingAFolderWithTheKeyboardAloneAndTakingTwoBack();
     void photosOnTheCommandLineAreReadyToName();
     void aLivePhotoGoesWholeUnderTheNameShownAndAClearedListComesBack();
+    void namesTypedBeforeAreOfferedButNeverTakenUnchosen();
     void photosFromAPhoneAndACameraAreShownAndRenamed();
     void namesTypedFastAheadOfSlowPhotosLandOnTheirOwnPhotos();
 
@@ -232,7 +233,8 @@ void TestRealWindow::namingAFolderWithTheKeyboardAloneAndTakingTwoBack()
     QVERIFY(QFile::exists(session.folder() + u"/IMG_3.jpg"_qs));
     QVERIFY(!QFile::exists(session.folder() + u"/two.jpg"_qs));
     QVERIFY(!QFile::exists(session.folder() + u"/three.jpg"_qs));
-    QCOMPARE(session.textOfBoxAt(nameBox(client)), u"IMG_2"_qs);
+    // The name typed for it is back in the box, to be mended.
+    QCOMPARE(session.textOfBoxAt(nameBox(client)), u"two"_qs);
 }
 
 void TestRealWindow::photosOnTheCommandLineAreReadyToName()
@@ -290,6 +292,37 @@ void TestRealWindow::aLivePhotoGoesWholeUnderTheNameShownAndAClearedListComesBac
     session.type(u"Sea"_qs);
     session.key(u"Return"_qs);
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(session.folder() + u"/Sea.jpg"_qs); }, 5000));
+}
+
+void TestRealWindow::namesTypedBeforeAreOfferedButNeverTakenUnchosen()
+{
+    XSession session;
+    const QColor colours[] = { Qt::red, Qt::green, Qt::blue };
+    QStringList arguments;
+    for (int i = 0; i < 3; ++i) {
+        Fixtures::writeImage(session.folder(), "IMG_" + QByteArray::number(i + 1) + ".jpg", { 800, 600 },
+                             colours[i], "jpeg");
+        arguments.append(session.folder() + u"/IMG_%1.jpg"_qs.arg(i + 1));
+    }
+    QVERIFY(session.start(arguments));
+    const QRect client = session.clientArea();
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
+    session.type(u"Poolside"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::green));
+
+    // "Poolside" is offered under the box; Return with nothing chosen renames to what was typed.
+    session.type(u"Pool"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::blue));
+    QVERIFY(QFile::exists(session.folder() + u"/Pool.jpg"_qs));
+
+    // Both are offered now, the latest first: Down, Down chooses the older one, and Return takes it.
+    session.type(u"po"_qs);
+    session.key(u"Down"_qs);
+    session.key(u"Down"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(session.folder() + u"/Poolside_1.jpg"_qs); }, 5000));
 }
 
 void TestRealWindow::photosFromAPhoneAndACameraAreShownAndRenamed()

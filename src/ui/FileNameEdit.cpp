@@ -2,6 +2,8 @@
 
 #include "FileNames.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QFile>
 #include <QInputMethodEvent>
@@ -86,8 +88,13 @@ void FileNameEdit::keyPressEvent(QKeyEvent *event)
         emit stepRequested(event->key() == Qt::Key_PageDown ? 1 : -1);
         return;
     }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A suggestion chosen with the arrows is in the box already. The list closes before the rename, or
+        // it would put its choice into the next photo's box afterwards.
+        if (completer() && completer()->popup()->isVisible())
+            completer()->popup()->hide();
         emit submitted();
+    }
     const QString typed = event->text();
     if (m_typingRule && !typed.isEmpty()) {
         const QString replaced = m_typingRule(typed);

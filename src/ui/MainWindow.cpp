@@ -20,6 +20,7 @@
 #include "platform/FileSystem.h"
 
 #include <QAction>
+#include <QCompleter>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStringListModel>
 
 namespace {
 
@@ -56,6 +58,13 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     m_controls.photoListView->useSelection(m_naming->selection());
     m_previewLoader = new PreviewLoader(*m_controls.preview, this);
     m_newNameCaption = new NewNameCaption(m_controls.preview);
+    // The names of this run's renames are offered as the user types; Down and Up choose one. Return with
+    // none chosen renames to what was typed.
+    m_namesUsed = new QStringListModel(this);
+    auto *suggestions = new QCompleter(m_namesUsed, this);
+    suggestions->setCaseSensitivity(Qt::CaseInsensitive);
+    suggestions->setCompletionMode(QCompleter::PopupCompletion);
+    m_controls.nameEdit->setCompleter(suggestions);
     m_controls.nameEdit->setTypingRule(
         [this](const QString &typed) { return m_naming->typedIntoName(typed); });
     m_controls.nameEdit->setFocus();
@@ -475,6 +484,10 @@ bool MainWindow::renameCurrentPhotoTo(const NameParts &typed)
             tr("Erro"), MessageIcon::Error, outcome.details);
         return false;
     }
+    QStringList names;
+    for (const QByteArray &name : m_naming->namesUsed())
+        names.append(FileNames::forDisplay(name));
+    m_namesUsed->setStringList(names);
     moveOnAfterRename(outcome);
     return outcome.next != NamingSession::AfterRename::NotAFile
         && outcome.next != NamingSession::AfterRename::FileChanged;

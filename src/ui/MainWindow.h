@@ -17,6 +17,7 @@
 
 class AboutDialog;
 class NewNameCaption;
+class QStringListModel;
 class Desktop;
 class PreviewLoader;
 
@@ -126,6 +127,7 @@ private:
 
     AboutDialog *m_aboutDialog = nullptr;
     NewNameCaption *m_newNameCaption = nullptr;
+    QStringListModel *m_namesUsed = nullptr; // offered as the user types a name
     std::optional<NameParts> m_renameWhenShown; // Return pressed while the picture was on its way
 
     struct FolderListing

@@ -205,6 +205,8 @@ NamingSession::RenameOutcome NamingSession::renameCurrent(const NameParts &typed
         return { AfterRename::Refused, {}, result.reason, result.details };
     Rename record { result.moves, identities, {}, typed.name };
     forgetListBefore();
+    m_namesUsed.removeOne(typed.name);
+    m_namesUsed.prepend(typed.name);
     AfterRename next = AfterRename::GoToNext;
     if (m_options.removeRenamedFromList)
         next = removeRowsAndSelectFollower(leaving, record);

@@ -135,6 +135,9 @@ public:
     /// The text to put in the name box for text typed into it: "_" for a plain space while the option is on.
     QString typedIntoName(const QString &typed) const;
 
+    /// The names typed for this run's renames, the latest first, each once.
+    const QList<QByteArray> &namesUsed() const { return m_namesUsed; }
+
     /// This run's renames that can be undone, oldest first.
     const QList<Rename> &renames() const { return m_history.renames(); }
     bool canRedo() const { return m_history.nextRedo() != nullptr; }
@@ -182,6 +185,7 @@ private:
     std::optional<FileSystem::FileIdentity> m_currentFile; // what stood under its name when it was shown
     bool m_movingBackwards = false; // the last step was "<<"
     RenameHistory m_history;
+    QList<QByteArray> m_namesUsed;
     struct KnownCompanions
     {
         QByteArray photo;
