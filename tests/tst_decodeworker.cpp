@@ -290,7 +290,11 @@ void TestDecodeWorker::thePhotoToShowGoesBeforeThePhotosDecodedAhead()
     QVERIFY(!m_worker->request(blue, Preview, std::chrono::milliseconds(0)));
     QTRY_VERIFY(!m_worker->busy());
     QCoreApplication::processEvents();
-    // The slow decode under way is called off for it; the photos ahead follow it, in their order.
+    // The photo to show comes first. The slow decode is called off for it when under way already, or
+    // waits behind it when the worker had not taken it yet; the photos ahead follow, in their order.
+    QVERIFY(!decoded.isEmpty());
+    QCOMPARE(decoded.first(), blue);
+    decoded.removeAll(slow);
     QCOMPARE(decoded, QList<QByteArray>({ blue, red, green }));
 }
 
