@@ -134,35 +134,16 @@ void MainWindow::connectHandlers()
             showSelectedPhoto();
     });
     bind(m_controls.nameEdit, &FileNameEdit::stepRequested, [this](int step) { goToPhoto(step, true); });
-    // A picture that was on its way: a rename asked for meanwhile goes ahead once it is shown, or once
-    // its failure has been said.
-    const auto renameIfAsked = [this] {
-        const std::optional<NameParts> typed = std::exchange(m_renameWhenShown, std::nullopt);
-        if (!typed)
-            return;
-        // The keys typed since the Return belong to the photo after it, now in front of the user; when a box
-        // refused the rename they were meant for a photo the user has not reached, and go.
-        if (renameCurrentPhotoTo(*typed))
-            m_controls.nameEdit->releaseHeldKeys();
-        else
-            m_controls.nameEdit->dropHeldKeys();
-    };
-    bind(m_previewLoader, &PreviewLoader::pictureShown, renameIfAsked);
     bind(m_previewLoader, &PreviewLoader::pictureFailed,
-         [this, renameIfAsked](const QByteArray &path, const QString &message) {
+         [this](const QByteArray &path, const QString &message) {
              if (path == m_naming->currentPhoto())
                  showFailure(message);
-             renameIfAsked();
          });
     connect(m_naming, &NamingSession::undoChanged, this, &MainWindow::updateUndoEntries);
     // The new name follows every keystroke in any of the boxes, and every photo put in front of the user.
     for (FileNameEdit *box :
          { m_controls.nameEdit, m_controls.prefixEdit, m_controls.suffixEdit, m_controls.extensionEdit })
         bind(box, &QLineEdit::textChanged, [this] { updateNewNameCaption(); });
-    bind(m_previewLoader, &PreviewLoader::sharperPictureWanted, [this] {
-        if (!m_naming->currentPhoto().isEmpty())
-            decodeAhead({ m_naming->currentPhoto() });
-    });
 }
 
 void MainWindow::setInitialSize()
@@ -353,7 +334,6 @@ void MainWindow::showSelectedPhoto()
     if (!m_naming->hasSelection())
         return;
     const QByteArray path = m_naming->currentPhoto();
-    cancelWaitingRename(); // the user moved on before that picture came
     // The boxes are filled whether or not the picture loads; a failure is passed on afterwards.
     std::exception_ptr loadFailure;
     try {
@@ -375,12 +355,6 @@ void MainWindow::showSelectedPhotoReadyToName()
     showSelectedPhoto();
 }
 
-void MainWindow::cancelWaitingRename()
-{
-    if (std::exchange(m_renameWhenShown, std::nullopt))
-        m_controls.nameEdit->dropHeldKeys();
-}
-
 void MainWindow::showCurrentPhotoAgain()
 {
     m_naming->photoShownAgain();
@@ -390,7 +364,7 @@ void MainWindow::showCurrentPhotoAgain()
 
 void MainWindow::clearPhotoAndBoxes()
 {
-    cancelWaitingRename();
+    m_previewLoader->dropAction(); // no photo is left for a Return that waited
     m_controls.preview->clearPicture();
     m_controls.nameEdit->clearFileName();
     m_controls.extensionEdit->clearFileName();
@@ -459,16 +433,24 @@ void MainWindow::updateNewNameCaption()
 void MainWindow::renameCurrentPhoto()
 {
     const NameParts typed = typedParts();
-    // One Return waits at a time: the keys after it are held, and a click on "Go!" meanwhile is the same
-    // name again.
-    if (m_renameWhenShown)
+    // One Return waits at a time: a click on "Go!" meanwhile is the same name again.
+    if (m_previewLoader->actionWaiting())
         return;
-    if (m_previewLoader->waiting()) {
-        m_renameWhenShown = typed;
-        m_controls.nameEdit->holdKeys();
-    } else {
+    if (!m_previewLoader->waiting()) {
         renameCurrentPhotoTo(typed);
+        return;
     }
+    // The keys typed after the Return belong to the photo after it: they wait until this one is renamed, and
+    // go with it when a box refused the rename or the user moved on (they were meant for a photo not
+    // reached).
+    m_controls.nameEdit->holdKeys();
+    m_previewLoader->afterShown(guarded([this, typed] {
+                                    if (renameCurrentPhotoTo(typed))
+                                        m_controls.nameEdit->releaseHeldKeys();
+                                    else
+                                        m_controls.nameEdit->dropHeldKeys();
+                                }),
+                                [this] { m_controls.nameEdit->dropHeldKeys(); });
 }
 
 bool MainWindow::renameCurrentPhotoTo(const NameParts &typed)

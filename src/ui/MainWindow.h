@@ -79,8 +79,6 @@ private:
     void updateNewNameCaption();
     /// False when a box said why the photo was not renamed.
     bool renameCurrentPhotoTo(const NameParts &typed);
-    /// A Return that waited for its picture is called off, and the keys typed after it with it.
-    void cancelWaitingRename();
     /// The photo's file changed since it was shown: it is shown again, the typed name kept.
     void showCurrentPhotoAgain();
     void moveOnAfterRename(const NamingSession::RenameOutcome &outcome);
@@ -128,7 +126,6 @@ private:
     AboutDialog *m_aboutDialog = nullptr;
     NewNameCaption *m_newNameCaption = nullptr;
     QStringListModel *m_namesUsed = nullptr; // offered as the user types a name
-    std::optional<NameParts> m_renameWhenShown; // Return pressed while the picture was on its way
 
     struct FolderListing
     {

@@ -14,7 +14,7 @@ PreviewLoader::PreviewLoader(PreviewWidget &preview, QObject *parent)
     m_sharperDecode->setSingleShot(true);
     m_sharperDecode->setInterval(200);
     connect(&m_preview, &PreviewWidget::sharperPictureWanted, m_sharperDecode, qOverload<>(&QTimer::start));
-    connect(m_sharperDecode, &QTimer::timeout, this, &PreviewLoader::sharperPictureWanted);
+    connect(m_sharperDecode, &QTimer::timeout, this, &PreviewLoader::decodeSharper);
     connect(m_worker, &DecodeWorker::pictureDecoded, this, &PreviewLoader::showDecodedPicture);
     connect(m_worker, &DecodeWorker::decodeFailed, this, &PreviewLoader::reportFailure);
 }
@@ -25,6 +25,7 @@ constexpr std::chrono::milliseconds DecodeGrace(40);
 
 void PreviewLoader::show(const QByteArray &path)
 {
+    dropAction(); // the user moved on before that picture came
     m_shown = path;
     stopWaiting();
     std::optional<Picture> picture = m_worker->request(path, target(), std::chrono::milliseconds(0));
@@ -55,7 +56,39 @@ void PreviewLoader::stopWaiting()
 
 void PreviewLoader::decodeAhead(const QList<QByteArray> &paths)
 {
+    m_ahead = paths;
     m_worker->prefetch(paths, target());
+}
+
+void PreviewLoader::decodeSharper()
+{
+    if (!m_shown.isEmpty())
+        m_worker->prefetch(QList { m_shown } + m_ahead, target());
+}
+
+void PreviewLoader::afterShown(std::function<void()> action, std::function<void()> dropped)
+{
+    dropAction();
+    if (!m_waiting) {
+        action();
+        return;
+    }
+    m_afterShown = std::move(action);
+    m_dropped = std::move(dropped);
+}
+
+void PreviewLoader::dropAction()
+{
+    m_afterShown = nullptr;
+    if (const std::function<void()> dropped = std::exchange(m_dropped, nullptr))
+        dropped();
+}
+
+void PreviewLoader::runAction()
+{
+    m_dropped = nullptr;
+    if (const std::function<void()> action = std::exchange(m_afterShown, nullptr))
+        action();
 }
 
 PreviewFit::DecodeTarget PreviewLoader::target() const
@@ -72,6 +105,7 @@ void PreviewLoader::showDecodedPicture(const QByteArray &path, const PreviewFit:
         stopWaiting();
         m_preview.showPicture(picture);
         emit pictureShown(path);
+        runAction();
         return;
     }
     // A sharper picture: only for the photo on screen, from the same file, at the size the preview draws now.
@@ -85,4 +119,5 @@ void PreviewLoader::reportFailure(const QByteArray &path, const QString &message
         return;
     stopWaiting();
     emit pictureFailed(path, message);
+    runAction();
 }

@@ -7,12 +7,15 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
+
 class DecodeWorker;
 class PreviewWidget;
 class QTimer;
 
 /// Feeds the preview: the picture of the photo shown (decoded ahead when it could be), the photos to
-/// decode ahead of the user, and a sharper decode of the photo shown once resizing has settled.
+/// decode ahead of the user, and a sharper decode of the photo shown once resizing has settled. What is to
+/// happen once the photo is on screen waits here too.
 class PreviewLoader : public QObject
 {
     Q_OBJECT
@@ -30,9 +33,15 @@ public:
     /// Decodes these photos ahead, in this order, in place of what was waiting.
     void decodeAhead(const QList<QByteArray> &paths);
 
+    /// Runs the action once the photo asked for last is on screen: at once when it is; else when its
+    /// picture comes, or after pictureFailed when it cannot. One action waits at a time: asking for another
+    /// photo, or dropAction(), drops it and runs its dropped call instead.
+    void afterShown(std::function<void()> action, std::function<void()> dropped);
+    /// True while an action waits for the photo.
+    bool actionWaiting() const { return bool(m_afterShown); }
+    void dropAction();
+
 signals:
-    /// The photo shown is drawn larger than it was decoded, and resizing has settled.
-    void sharperPictureWanted();
     /// The picture of the photo asked for last, which was not ready at once, is on screen now.
     void pictureShown(const QByteArray &path);
     /// The picture of the photo asked for last, which was not ready at once, cannot be shown.
@@ -45,10 +54,17 @@ private:
                             const Picture &picture);
     void reportFailure(const QByteArray &path, const QString &message);
     void stopWaiting();
+    /// The photo on screen is drawn larger than decoded, and resizing has settled: decodes it again, sharper,
+    /// before the photos ahead.
+    void decodeSharper();
+    void runAction();
 
     PreviewWidget &m_preview;
     DecodeWorker *m_worker;
     QTimer *m_sharperDecode; // waits for resizing to settle before decoding the photo again
     QByteArray m_shown; // the path of the photo last asked for
     bool m_waiting = false; // its picture is still being decoded
+    QList<QByteArray> m_ahead; // the photos decoded ahead of the user
+    std::function<void()> m_afterShown;
+    std::function<void()> m_dropped;
 };
