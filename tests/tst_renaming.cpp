@@ -42,6 +42,7 @@ private slots:
     void undoAndRedoFromTheNameBox();
     void renamedPhotosWindowUndoesTheChosen();
     void theCaptionShowsTheNameReturnGives();
+    void theRenamedPhotosWindowShowsEachRenameOnceAfterAnUndo();
 
 private:
     QByteArray folder() const { return m_fixture->folder.bytes() + '/'; }
@@ -471,6 +472,35 @@ void TestRenaming::theCaptionShowsTheNameReturnGives()
     nameBox->clear();
     QVERIFY(!caption->isVisible());
     QVERIFY(nameBox->accessibleDescription().isEmpty());
+}
+
+void TestRenaming::theRenamedPhotosWindowShowsEachRenameOnceAfterAnUndo()
+{
+    m_fixture->addImages(m_photos);
+    for (const QString &name : { u"one"_qs, u"two"_qs, u"three"_qs }) {
+        typeName(name);
+        QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
+    }
+    QStringList painted;
+    m_fixture->desktop.whileDialogShown = [&](QDialog &dialog) {
+        dialog.show();
+        auto *table = dialog.findChild<QTreeWidget *>(u"renamesTable"_qs);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The newest is chosen with a click, as a person does, and undone.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualItemRect(table->topLevelItem(0)).center());
+        QTest::mouseClick(dialog.findChild<QPushButton *>(u"undoRenamesButton"_qs), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        // What is drawn at each row is that row's rename, each once.
+        for (int row = 0; row < table->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem *item = table->topLevelItem(row);
+            const QTreeWidgetItem *drawn = table->itemAt(table->visualItemRect(item).center());
+            QVERIFY(drawn);
+            painted.append(drawn->text(1));
+        }
+    };
+    m_fixture->child<QAction>("renamedPhotosAction")->trigger();
+    QCOMPARE(painted, QStringList({ u"two.png"_qs, u"one.png"_qs }));
 }
 
 QTEST_MAIN(TestRenaming)

@@ -56,4 +56,7 @@ void RenamedPhotosDialog::setRenames(const QList<NamingSession::Rename> &renames
         item->setData(0, Qt::UserRole, QVariant::fromValue(index));
     }
     m_undoButton->setEnabled(false);
+    // Refilled while its rows are being clicked, the table repaints only where rows stand now: the rows
+    // that went would stay on screen, the last one seemingly twice, until something else repainted them.
+    m_table->viewport()->update();
 }
