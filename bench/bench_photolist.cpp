@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,47 @@ QList<QByteArray> paths(const char *folder, int count)
         result.append(QByteArray("/home/someone/Pictures/") + folder + "/IMG_" + QByteArray::number(i)
                       + ".JPG");
     return result;
+}
+
+// One keystroke in the name box, with the caption of the new name following it, for a photo in a folder of
+// this many files, its companions among them: median over 40 keys.
+double keystrokeWithCaptionMilliseconds(int files)
+{
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.path());
+    for (int i = 0; i < files; ++i) {
+        QFile file(QFile::decodeName(path + "/IMG_" + QByteArray::number(10000 + i) + ".JPG"));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write the folder");
+    }
+    for (const char *companion : { "/IMG_10000.MOV", "/IMG_10000.xmp", "/Pool.JPG", "/Pool_1.JPG" }) {
+        QFile file(QFile::decodeName(path + companion));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write the folder");
+    }
+    QImage(64, 48, QImage::Format_RGB32).save(QFile::decodeName(path + "/IMG_10000.JPG"), "jpeg");
+    FakeDesktop desktop;
+    MainWindow window(desktop);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window did not show");
+    window.openAtStart({ path + "/IMG_10000.JPG" });
+    QApplication::processEvents();
+    auto *name = window.findChild<QLineEdit *>(u"nameEdit"_qs);
+    auto *caption = window.findChild<QLabel *>(u"newNameCaption"_qs);
+    QTest::keyClicks(name, u"P"_qs); // the folder's companions are read once, at the first key
+    QList<double> times;
+    for (int i = 0; i < 40; ++i) {
+        const bool erase = i % 2 == 1;
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(name, erase ? Qt::Key_Backspace : Qt::Key_O);
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    if (caption->text() != u"Po.JPG + 2 companion files"_qs
+        && caption->text() != u"P.JPG + 2 companion files"_qs)
+        qFatal("the caption says %s", qPrintable(caption->text()));
+    return Bench::median(times);
 }
 
 // Rename and on to the next photo in the real window, with this many rows listed (a dozen real photos
@@ -182,6 +224,12 @@ int main(int argc, char *argv[])
     Bench::printRow(QStringLiteral("first duplicate test 2 s after that load, GUI wait"),
                     Bench::milliseconds(laterLookup), QStringLiteral("<= 50 ms"), laterLookup <= 50,
                     QStringLiteral("the lookup was built meanwhile"));
+
+    const double keystroke = keystrokeWithCaptionMilliseconds(10000);
+    Bench::printRow(
+        QStringLiteral("a key in the name box, caption of the new name included, folder of 10,000"),
+        Bench::milliseconds(keystroke), QStringLiteral("<= 1 ms"), keystroke <= 1,
+        QStringLiteral("median of 40 keys"));
 
     // The naming loop with a long list: a removed row must not make the list box lay out every row again.
     const double few = renameAndNextMilliseconds(16);
