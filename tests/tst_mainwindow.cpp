@@ -174,7 +174,7 @@ void TestMainWindow::menusAreAsDesigned()
                            u"Adjust image (to fit the entire screen) (hidden) [x]"_qs, u"-"_qs,
                            u"Delete from the list the ready images (hidden) [x]"_qs,
                            u"Replace space with underscore (_) [x]"_qs, u"-"_qs,
-                           u"Rename companion files too [x]"_qs }));
+                           u"Rename companion files too [x]"_qs, u"Start names with the date taken"_qs }));
     QCOMPARE(entries("helpMenu"),
              QStringList({ u"About (hidden)"_qs, u"About Olvo Photo Renamer"_qs, u"-"_qs,
                            u"How to use... F1"_qs, u"-"_qs, u"Tarsin"_qs, u"Olvo on the web"_qs }));

@@ -20,6 +20,7 @@ private slots:
     void photosOnTheCommandLineAreReadyToName();
     void aLivePhotoGoesWholeUnderTheNameShownAndAClearedListComesBack();
     void namesTypedBeforeAreOfferedButNeverTakenUnchosen();
+    void namesStartWithTheDateTakenOnceAskedTo();
     void photosFromAPhoneAndACameraAreShownAndRenamed();
     void namesTypedFastAheadOfSlowPhotosLandOnTheirOwnPhotos();
 
@@ -323,6 +324,33 @@ void TestRealWindow::namesTypedBeforeAreOfferedButNeverTakenUnchosen()
     session.key(u"Down"_qs);
     session.key(u"Return"_qs);
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(session.folder() + u"/Poolside_1.jpg"_qs); }, 5000));
+}
+
+void TestRealWindow::namesStartWithTheDateTakenOnceAskedTo()
+{
+    XSession session;
+    // A red photo whose EXIF block records the day it was taken, and a blue one that records none.
+    const QByteArray jpeg = Fixtures::encodedImage({ 800, 600 }, Qt::red, "jpeg");
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + CameraFormats::exifWithDate("2024:07:14 10:30:00");
+    Fixtures::writeFile(session.folder(), "IMG_1.jpg",
+                        jpeg.left(2) + "\xFF\xE1" + Fixtures::be16(quint16(exif.size() + 2)) + exif
+                            + jpeg.mid(2));
+    Fixtures::writeImage(session.folder(), "IMG_2.jpg", { 800, 600 }, Qt::blue, "jpeg");
+    QVERIFY(session.start({ session.folder() + u"/IMG_1.jpg"_qs, session.folder() + u"/IMG_2.jpg"_qs }));
+    const QRect client = session.clientArea();
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
+
+    // Settings > Start names with the date taken, from the keyboard; then a name and Return.
+    session.key(u"alt+s"_qs);
+    session.key(u"d"_qs);
+    session.type(u"Pool"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::blue));
+    QVERIFY(QFile::exists(session.folder() + u"/2024-07-14_Pool.jpg"_qs));
+    // A photo without a date keeps the name as typed.
+    session.type(u"Sea"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(session.folder() + u"/Sea.jpg"_qs); }, 5000));
 }
 
 void TestRealWindow::photosFromAPhoneAndACameraAreShownAndRenamed()

@@ -82,6 +82,8 @@ Entries build(QMenuBar &menuBar)
     settings->addSeparator();
     entries.renameCompanions
         = option(settings, "renameCompanionsAction", Text::tr("Rename c&ompanion files too"));
+    entries.startWithDateTaken
+        = option(settings, "startWithDateTakenAction", Text::tr("Start names with the &date taken"));
 
     QMenu *help = menu(menuBar, "helpMenu", Text::tr("&Help"));
     entries.about = hidden(action(help, "aboutAction", Text::tr("About")));

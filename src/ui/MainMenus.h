@@ -24,6 +24,7 @@ struct Entries
     QAction *removeRenamed = nullptr;
     QAction *spaceToUnderscore = nullptr;
     QAction *renameCompanions = nullptr;
+    QAction *startWithDateTaken = nullptr;
 
     QAction *about = nullptr;
     QAction *applicationAbout = nullptr;

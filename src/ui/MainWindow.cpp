@@ -107,6 +107,7 @@ void MainWindow::bindMenus()
     bind(m_menus.removeRenamed, [this] { toggleOption(&Options::removeRenamedFromList); });
     bind(m_menus.spaceToUnderscore, [this] { toggleOption(&Options::spaceToUnderscore); });
     bind(m_menus.renameCompanions, [this] { toggleOption(&Options::renameCompanions); });
+    bind(m_menus.startWithDateTaken, [this] { toggleOption(&Options::startWithDateTaken); });
     bind(m_menus.about, [this] { showAboutBox(); });
     bind(m_menus.applicationAbout, [this] { showAboutBox(); });
     bind(m_menus.howToUse, page(WebAddresses::HelpPage));
@@ -134,6 +135,7 @@ void MainWindow::connectHandlers()
             showSelectedPhoto();
     });
     bind(m_controls.nameEdit, &FileNameEdit::stepRequested, [this](int step) { goToPhoto(step, true); });
+    bind(m_previewLoader, &PreviewLoader::pictureShown, [this] { updateNewNameCaption(); });
     bind(m_previewLoader, &PreviewLoader::pictureFailed,
          [this](const QByteArray &path, const QString &message) {
              if (path == m_naming->currentPhoto())
@@ -327,6 +329,8 @@ void MainWindow::applyOptions()
     m_controls.preview->setProportional(options.keepAspectRatio);
     m_controls.preview->setStretch(options.stretchToFit);
     m_menus.renameCompanions->setChecked(options.renameCompanions);
+    m_menus.startWithDateTaken->setChecked(options.startWithDateTaken);
+    updateNewNameCaption();
 }
 
 void MainWindow::showSelectedPhoto()
@@ -408,9 +412,29 @@ NameParts MainWindow::typedParts() const
              m_controls.extensionEdit->fileName() };
 }
 
+std::optional<QDate> MainWindow::dateTakenOfCurrentPhoto() const
+{
+    // The picture on screen tells the date, when it is the current photo's own file, decoded.
+    const Picture &shown = m_controls.preview->picture();
+    if (!shown.taken || m_previewLoader->waiting() || m_naming->currentFile() != shown.source)
+        return std::nullopt;
+    return shown.taken;
+}
+
+NameParts MainWindow::withDateTaken(NameParts typed) const
+{
+    if (!m_naming->options().startWithDateTaken)
+        return typed;
+    if (const std::optional<QDate> taken = dateTakenOfCurrentPhoto()) {
+        const char separator = m_naming->options().spaceToUnderscore ? '_' : ' ';
+        typed.prefix.prepend(taken->toString(u"yyyy-MM-dd"_qs).toLatin1() + separator);
+    }
+    return typed;
+}
+
 void MainWindow::updateNewNameCaption()
 {
-    const NameParts typed = typedParts();
+    const NameParts typed = withDateTaken(typedParts());
     QString text;
     // Said while the name typed is not the photo's own: the name Return gives, as the session foresees it.
     if (m_naming->hasSelection() && typed.name != FileNames::baseNameOf(m_naming->currentPhoto())) {
@@ -423,6 +447,9 @@ void MainWindow::updateNewNameCaption()
                 text = tr("%1 + 1 companion file").arg(name);
             else
                 text = tr("%1 + %2 companion files").arg(name).arg(newName.companions);
+            if (m_naming->options().startWithDateTaken && !m_previewLoader->waiting()
+                && !dateTakenOfCurrentPhoto())
+                text = tr("%1 (the photo records no date taken)").arg(text);
         }
     }
     m_newNameCaption->say(text);
@@ -455,7 +482,8 @@ void MainWindow::renameCurrentPhoto()
 
 bool MainWindow::renameCurrentPhotoTo(const NameParts &typed)
 {
-    const NamingSession::RenameOutcome outcome = m_naming->renameCurrent(typed);
+    // The date goes in now that the photo is on screen, decoded, whenever Return was pressed.
+    const NamingSession::RenameOutcome outcome = m_naming->renameCurrent(withDateTaken(typed));
     if (outcome.next == NamingSession::AfterRename::Refused) {
         m_desktop.showMessage(
             this,

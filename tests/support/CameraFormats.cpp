@@ -78,6 +78,27 @@ quint32 appendDirectory(QByteArray &file, std::vector<Entry> entries)
 
 } // namespace
 
+QByteArray exifWithDate(const QByteArray &text, bool littleEndian, bool withNul)
+{
+    const auto u16 = [&](quint16 value) {
+        return Fixtures::stored(value, littleEndian);
+    };
+    const auto u32 = [&](quint32 value) {
+        return Fixtures::stored(value, littleEndian);
+    };
+    const QByteArray value = withNul ? text + '\0' : text;
+    // The header, the first directory (one entry: where the EXIF directory is), the EXIF directory (one
+    // entry: DateTimeOriginal, its text after the directory), then the text.
+    QByteArray tiff = QByteArray(littleEndian ? "II*\0" : "MM\0*", 4) + u32(8);
+    tiff += u16(1) + u16(0x8769) + u16(4) + u32(1) + u32(26) + u32(0);
+    tiff += u16(1) + u16(0x9003) + u16(2) + u32(quint32(value.size()));
+    tiff += value.size() <= 4 ? value.leftJustified(4, '\0') : u32(44);
+    tiff += u32(0);
+    if (value.size() > 4)
+        tiff += value;
+    return tiff;
+}
+
 QImage redOverBlue(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -87,7 +108,7 @@ QImage redOverBlue(QSize size)
     return image;
 }
 
-QByteArray heif(const QImage &stored, bool av1, int orientation, int thumbnailSide)
+QByteArray heif(const QImage &stored, bool av1, int orientation, int thumbnailSide, const QByteArray &exif)
 {
     const QImage source = rgb(stored);
     std::unique_ptr<heif_context, void (*)(heif_context *)> context(heif_context_alloc(), heif_context_free);
@@ -115,6 +136,8 @@ QByteArray heif(const QImage &stored, bool av1, int orientation, int thumbnailSi
     if (encoded.code == heif_error_Ok && thumbnailSide > 0)
         encoded = heif_context_encode_thumbnail(context.get(), image, handle, encoder, options, thumbnailSide,
                                                 nullptr);
+    if (encoded.code == heif_error_Ok && !exif.isEmpty())
+        encoded = heif_context_add_exif_metadata(context.get(), handle, exif.constData(), int(exif.size()));
     heif_image_handle_release(handle);
     heif_encoding_options_free(options);
     heif_encoder_release(encoder);
@@ -146,7 +169,7 @@ QByteArray jpegWithThumbnail(const QImage &photo, const QImage &thumbnail, int o
     return main.left(2) + segment + main.mid(2);
 }
 
-QByteArray jpegXl(const QImage &stored, int orientation)
+QByteArray jpegXl(const QImage &stored, int orientation, const QByteArray &exif)
 {
     const QImage source = rgb(stored);
     std::unique_ptr<JxlEncoder, void (*)(JxlEncoder *)> encoder(JxlEncoderCreate(nullptr), JxlEncoderDestroy);
@@ -162,6 +185,16 @@ QByteArray jpegXl(const QImage &stored, int orientation)
     if (JxlEncoderSetBasicInfo(encoder.get(), &info) != JXL_ENC_SUCCESS
         || JxlEncoderSetColorEncoding(encoder.get(), &colour) != JXL_ENC_SUCCESS)
         return {};
+    if (!exif.isEmpty()) {
+        // The Exif box: where the TIFF structure starts (right away), then the block.
+        const QByteArray box = Fixtures::be32(0) + exif;
+        if (JxlEncoderUseBoxes(encoder.get()) != JXL_ENC_SUCCESS
+            || JxlEncoderAddBox(encoder.get(), "Exif", reinterpret_cast<const uint8_t *>(box.constData()),
+                                size_t(box.size()), JXL_FALSE)
+                != JXL_ENC_SUCCESS)
+            return {};
+        JxlEncoderCloseBoxes(encoder.get());
+    }
     JxlEncoderFrameSettings *settings = JxlEncoderFrameSettingsCreate(encoder.get(), nullptr);
     JxlEncoderSetFrameDistance(settings, 1.0f);
     QByteArray pixels;
@@ -191,16 +224,17 @@ QByteArray jpegXl(const QImage &stored, int orientation)
     return file;
 }
 
-QByteArray webp(const QImage &stored, int orientation)
+QByteArray webp(const QImage &stored, int orientation, const QByteArray &exif)
 {
     const QByteArray simple = Fixtures::encodedImage(stored, "webp");
-    if (orientation == 1 || simple.size() < 20)
+    if ((orientation == 1 && exif.isEmpty()) || simple.size() < 20)
         return simple;
     // The extended layout: a VP8X chunk that announces the EXIF chunk, the picture, then the EXIF chunk.
-    // A TIFF structure with one directory of one entry: the orientation.
-    const QByteArray tiff = QByteArray("II*\0", 4) + Fixtures::le32(8) + Fixtures::le16(1)
-        + Fixtures::le16(0x0112) + Fixtures::le16(3) + Fixtures::le32(1)
-        + Fixtures::le16(quint16(orientation)) + Fixtures::le16(0) + Fixtures::le32(0);
+    // Without a block given, a TIFF structure with one directory of one entry: the orientation.
+    const QByteArray tiff = !exif.isEmpty() ? exif
+                                            : QByteArray("II*\0", 4) + Fixtures::le32(8) + Fixtures::le16(1)
+            + Fixtures::le16(0x0112) + Fixtures::le16(3) + Fixtures::le32(1)
+            + Fixtures::le16(quint16(orientation)) + Fixtures::le16(0) + Fixtures::le32(0);
     const quint32 width = quint32(stored.width() - 1);
     const quint32 height = quint32(stored.height() - 1);
     QByteArray extended = QByteArray("VP8X") + Fixtures::le32(10) + QByteArray(1, char(0x08))
@@ -212,7 +246,7 @@ QByteArray webp(const QImage &stored, int orientation)
     return QByteArray("RIFF") + Fixtures::le32(quint32(extended.size() + 4)) + "WEBP" + extended;
 }
 
-QByteArray dng(QSize stored, int orientation, const QImage &preview)
+QByteArray dng(QSize stored, int orientation, const QImage &preview, const QByteArray &taken)
 {
     // The raw samples: a bright upper half and a dark lower half, the same in every colour.
     QByteArray samples;
@@ -231,13 +265,15 @@ QByteArray dng(QSize stored, int orientation, const QImage &preview)
     if (file.size() % 2)
         file += '\0';
 
-    const std::vector<Entry> common {
+    std::vector<Entry> common {
         { 271, 2, QByteArray("Olvo\0", 5), 5 },
         { 272, 2, QByteArray("Test camera\0", 12), 12 },
         shorts(274, { quint16(orientation) }),
         { 50706, 1, QByteArray("\1\4\0\0", 4), 4 }, // DNG version 1.4
         { 50708, 2, QByteArray("Olvo Test camera\0", 17), 17 },
     };
+    if (!taken.isEmpty())
+        common.push_back({ 306, 2, taken + '\0', quint32(taken.size() + 1) }); // DateTime
     std::vector<Entry> raw {
         longs(254, { 0 }), // the main picture
         longs(256, { quint32(stored.width()) }),

@@ -8,21 +8,30 @@ namespace CameraFormats {
 
 /// A HEIC (HEVC) or AVIF (AV1) picture of the image, stored as is, with an orientation (EXIF numbering,
 /// 1 to 8) that the file records for showing it.
-/// With a thumbnail side, the file also holds a thumbnail that fits in a square of that side.
-QByteArray heif(const QImage &stored, bool av1, int orientation = 1, int thumbnailSide = 0);
+/// With a thumbnail side, the file also holds a thumbnail that fits in a square of that side; with an EXIF
+/// block (its TIFF structure), the file holds it as its Exif metadata.
+QByteArray heif(const QImage &stored, bool av1, int orientation = 1, int thumbnailSide = 0,
+                const QByteArray &exif = {});
 
 /// A JPEG of the photo whose EXIF block records the orientation and holds the thumbnail (itself a JPEG).
 QByteArray jpegWithThumbnail(const QImage &photo, const QImage &thumbnail, int orientation = 1);
 
-/// A JPEG XL picture of the image, with the orientation the file records.
-QByteArray jpegXl(const QImage &stored, int orientation = 1);
+/// A JPEG XL picture of the image, with the orientation the file records; with an EXIF block (its TIFF
+/// structure), in the container with an Exif box.
+QByteArray jpegXl(const QImage &stored, int orientation = 1, const QByteArray &exif = {});
 
-/// A WebP picture of the image, with an EXIF chunk holding the orientation when it is not 1.
-QByteArray webp(const QImage &stored, int orientation = 1);
+/// A WebP picture of the image, with an EXIF chunk holding the orientation when it is not 1, or the EXIF
+/// block (its TIFF structure) given.
+QByteArray webp(const QImage &stored, int orientation = 1, const QByteArray &exif = {});
 
 /// A small DNG: a raw picture of a Bayer sensor (16 bits, RGGB) whose upper half is bright and lower
-/// half dark, with the orientation the file records, and optionally the camera's JPEG preview of it.
-QByteArray dng(QSize stored, int orientation = 1, const QImage &preview = {});
+/// half dark, with the orientation the file records, optionally the camera's JPEG preview of it, and
+/// optionally the moment it was taken ("YYYY:MM:DD HH:MM:SS").
+QByteArray dng(QSize stored, int orientation = 1, const QImage &preview = {}, const QByteArray &taken = {});
+
+/// An EXIF block (its TIFF structure) whose EXIF directory records the text as DateTimeOriginal (its bytes
+/// as given, a NUL after them unless told not), in either byte order.
+QByteArray exifWithDate(const QByteArray &text, bool littleEndian = true, bool withNul = true);
 
 /// An image whose upper half is red and lower half blue: which way it was turned shows.
 QImage redOverBlue(QSize size);

@@ -75,6 +75,8 @@ public:
     bool hasSelection() const { return currentRow() >= 0; }
     /// The photo last put in front of the user; empty before the first and after the list is cleared.
     const QByteArray &currentPhoto() const { return m_currentPhoto; }
+    /// The file that stood under the current photo's name when it was put in front of the user.
+    const std::optional<FileSystem::FileIdentity> &currentFile() const { return m_currentFile; }
     /// Selects the row and puts its photo in front of the user; a row outside the list selects none.
     /// Remembers which file stands under the photo's name now: Return renames that file only.
     void selectRow(int row);

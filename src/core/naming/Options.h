@@ -1,6 +1,6 @@
 #pragma once
 
-/// The settings of one run; all start on and nothing stores them.
+/// The settings of one run; nothing stores them. All but the date start on.
 struct Options
 {
     bool keepAspectRatio = true; // the preview keeps the picture's aspect ratio
@@ -8,4 +8,5 @@ struct Options
     bool spaceToUnderscore = true; // a space typed in the name box becomes "_"
     bool stretchToFit = true; // the preview scales pictures to its area
     bool renameCompanions = true; // sidecars and the shot's other pictures are renamed with the photo
+    bool startWithDateTaken = false; // names begin with the date the photo records it was taken
 };

@@ -2,6 +2,7 @@
 // file as they need it, libjxl takes it whole. Each tells the picture's size before allocating it, and
 // the memory budget is asked then.
 #include "CancellableReader.h"
+#include "DateTaken.h"
 #include "DecodePaths.h"
 #include "Failure.h"
 #include "MemoryBudget.h"
@@ -39,7 +40,7 @@ Picture decodeWithLibrary(const OpenedPicture &file, const PreviewFit::DecodeTar
             ? Decoders::heif(device, target, check)
             : Decoders::cameraRaw(device, target, check);
         device.throwIfCalledOff();
-        return { decoded.image, decoded.size, file.identity };
+        return { decoded.image, decoded.size, file.identity, decoded.taken };
     }
     budget.checkWholeFileFits();
     QByteArray content;
@@ -52,7 +53,7 @@ Picture decodeWithLibrary(const OpenedPicture &file, const PreviewFit::DecodeTar
         content += step;
     }
     const Decoders::Decoded decoded = Decoders::jpegXl(content, target, check);
-    return { decoded.image, decoded.size, file.identity };
+    return { decoded.image, decoded.size, file.identity, DateTaken::inJpegXl(content) };
 }
 
 } // namespace PictureLoader

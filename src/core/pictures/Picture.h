@@ -2,8 +2,11 @@
 
 #include "platform/FileSystem.h"
 
+#include <QDate>
 #include <QImage>
 #include <QSize>
+
+#include <optional>
 
 /// A decoded picture, upright, possibly decoded smaller than its own size. An empty picture (from a
 /// zero-length file) has a null image and size 0 x 0.
@@ -12,6 +15,7 @@ struct Picture
     QImage image;
     QSize size; // the picture's own size in pixels, as shown upright; the drawing rule works with it
     FileSystem::FileIdentity source; // the file it was decoded from
+    std::optional<QDate> taken = std::nullopt; // the day the photo records it was taken
 
     bool isEmpty() const { return size.isEmpty(); }
 };

@@ -1,5 +1,6 @@
 #include "PictureLoader.h"
 
+#include "DateTaken.h"
 #include "DecodePaths.h"
 #include "Failure.h"
 #include "FileNames.h"
@@ -42,9 +43,13 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target, const std::a
         throw Failure(Text::tr("Wrong image format"));
     MemoryBudget(*m_format, identity().size).checkNotMostlyHoles(m_file->allocatedBytes());
     const OpenedPicture file { device, *m_format, identity() };
-    if (m_format->engine == Engine::Qt)
-        return decodeWithQt(file, target, cancelled);
-    return decodeWithLibrary(file, target, cancelled);
+    if (m_format->engine != Engine::Qt)
+        return decodeWithLibrary(file, target, cancelled);
+    Picture picture = decodeWithQt(file, target, cancelled);
+    // The date is in the headers read for the orientation; a reader of its own goes back to them.
+    FileReader headers(*m_file);
+    picture.taken = DateTaken::inFile(headers, *m_format);
+    return picture;
 }
 
 std::optional<Picture> PictureFile::embeddedPreview() const

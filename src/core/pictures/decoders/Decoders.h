@@ -3,6 +3,7 @@
 #include "PreviewFit.h"
 
 #include <QByteArrayView>
+#include <QDate>
 #include <QIODevice>
 #include <QImage>
 #include <QSize>
@@ -19,6 +20,7 @@ struct Decoded
 {
     QImage image; // upright, at the size the target needs (or the picture's own size, if smaller)
     QSize size; // the picture's own size, upright
+    std::optional<QDate> taken = std::nullopt; // the day the photo records it was taken
 };
 
 /// Called with the picture's own size, upright, before anything of that size is allocated; throws Failure

@@ -1,5 +1,6 @@
 #include "Decoders.h"
 
+#include "DateTaken.h"
 #include "Failure.h"
 
 #include <QCoreApplication>
@@ -132,6 +133,29 @@ std::pair<std::unique_ptr<heif_image, ImageDeleter>, QImage> decodedView(heif_im
 
 } // namespace
 
+namespace {
+
+std::optional<QDate> takenOn(heif_image_handle *handle)
+{
+    // The Exif block starts with four bytes that tell where its TIFF structure begins.
+    heif_item_id id = 0;
+    if (heif_image_handle_get_list_of_metadata_block_IDs(handle, "Exif", &id, 1) < 1)
+        return std::nullopt;
+    const size_t size = heif_image_handle_get_metadata_size(handle, id);
+    if (size < 4 || size > (size_t(1) << 20))
+        return std::nullopt;
+    QByteArray block(qsizetype(size), Qt::Uninitialized);
+    if (heif_image_handle_get_metadata(handle, id, block.data()).code != heif_error_Ok)
+        return std::nullopt;
+    const quint32 start = (quint32(uchar(block[0])) << 24) | (quint32(uchar(block[1])) << 16)
+        | (quint32(uchar(block[2])) << 8) | quint32(uchar(block[3]));
+    if (start > size - 4)
+        return std::nullopt;
+    return DateTaken::inExif(QByteArrayView(block).sliced(4 + start));
+}
+
+} // namespace
+
 Decoded heif(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
 {
     requireDecoder(file.peek(12));
@@ -161,7 +185,7 @@ Decoded heif(QIODevice &file, const PreviewFit::DecodeTarget &target, const Size
     QImage upright = scaledFor(view, view.size(), target);
     if (upright.constBits() == view.constBits())
         upright = view.copy();
-    return { upright, view.size() };
+    return { upright, view.size(), takenOn(handle) };
 }
 
 std::optional<Decoded> heifThumbnail(QIODevice &file)

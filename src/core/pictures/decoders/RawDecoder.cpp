@@ -3,6 +3,8 @@
 #include "Exif.h"
 #include "Failure.h"
 
+#include <QDateTime>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
@@ -143,8 +145,12 @@ Decoded cameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target, const
         own.transpose();
     check(own);
 
+    // LibRaw reads the camera's own record of the moment, as local time.
+    std::optional<QDate> taken;
+    if (raw->imgdata.other.timestamp > 0)
+        taken = QDateTime::fromSecsSinceEpoch(qint64(raw->imgdata.other.timestamp)).date();
     if (std::optional<QImage> preview = embeddedPreview(*raw, own, target))
-        return { *preview, own };
+        return { *preview, own, taken };
 
     int code = raw->unpack();
     if (code == LIBRAW_SUCCESS)
@@ -163,7 +169,7 @@ Decoded cameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target, const
     QImage upright = scaledFor(view, own, target);
     if (upright.constBits() == view.constBits())
         upright = view.copy();
-    return { upright, own };
+    return { upright, own, taken };
 }
 
 } // namespace Decoders
