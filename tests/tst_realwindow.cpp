@@ -66,6 +66,19 @@ private:
         return true;
     }
 
+    /// IMG_1.jpg (red), IMG_2.jpg (green) and IMG_3.jpg (blue) in the session's folder; their paths.
+    static QStringList redGreenAndBlue(const XSession &session)
+    {
+        const QColor colours[] = { Qt::red, Qt::green, Qt::blue };
+        QStringList paths;
+        for (int i = 0; i < 3; ++i) {
+            Fixtures::writeImage(session.folder(), "IMG_" + QByteArray::number(i + 1) + ".jpg", { 800, 600 },
+                                 colours[i], "jpeg");
+            paths.append(session.folder() + u"/IMG_%1.jpg"_qs.arg(i + 1));
+        }
+        return paths;
+    }
+
     static bool colourIsNear(QColor seen, QColor expected)
     {
         return qAbs(seen.red() - expected.red()) < 16 && qAbs(seen.green() - expected.green()) < 16
@@ -201,9 +214,7 @@ void TestRealWindow::namingAFolderWithTheKeyboardAloneAndTakingTwoBack()
 {
     XSession session;
     const QColor colours[] = { Qt::red, Qt::green, Qt::blue };
-    for (int i = 0; i < 3; ++i)
-        Fixtures::writeImage(session.folder(), "IMG_" + QByteArray::number(i + 1) + ".jpg", { 800, 600 },
-                             colours[i], "jpeg");
+    redGreenAndBlue(session);
     // The folder is handed over as a file manager hands it over: its pictures are added as from a drop.
     QVERIFY(session.start({ session.folder() }));
     const QRect client = session.clientArea();
@@ -241,13 +252,7 @@ void TestRealWindow::namingAFolderWithTheKeyboardAloneAndTakingTwoBack()
 void TestRealWindow::photosOnTheCommandLineAreReadyToName()
 {
     XSession session;
-    const QColor colours[] = { Qt::red, Qt::green, Qt::blue };
-    QStringList arguments { u"--no-such-option"_qs };
-    for (int i = 0; i < 3; ++i) {
-        Fixtures::writeImage(session.folder(), "IMG_" + QByteArray::number(i + 1) + ".jpg", { 800, 600 },
-                             colours[i], "jpeg");
-        arguments.append(session.folder() + u"/IMG_%1.jpg"_qs.arg(i + 1));
-    }
+    const QStringList arguments = QStringList { u"--no-such-option"_qs } + redGreenAndBlue(session);
     // As a file manager's "Open with" starts it; an argument naming nothing is left out.
     QVERIFY(session.start(arguments));
     const QRect client = session.clientArea();
@@ -298,13 +303,7 @@ void TestRealWindow::aLivePhotoGoesWholeUnderTheNameShownAndAClearedListComesBac
 void TestRealWindow::namesTypedBeforeAreOfferedButNeverTakenUnchosen()
 {
     XSession session;
-    const QColor colours[] = { Qt::red, Qt::green, Qt::blue };
-    QStringList arguments;
-    for (int i = 0; i < 3; ++i) {
-        Fixtures::writeImage(session.folder(), "IMG_" + QByteArray::number(i + 1) + ".jpg", { 800, 600 },
-                             colours[i], "jpeg");
-        arguments.append(session.folder() + u"/IMG_%1.jpg"_qs.arg(i + 1));
-    }
+    const QStringList arguments = redGreenAndBlue(session);
     QVERIFY(session.start(arguments));
     const QRect client = session.clientArea();
     QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
