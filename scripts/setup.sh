@@ -6,13 +6,14 @@ set -euo pipefail
 OLVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 OLVO_BUILD="$OLVO_ROOT/build/release"
 
-# What building and running the program need, Qt's translation tools and its own translations included.
+# What building and running the program need, Qt's translation tools (with their CMake functions) and its
+# own translations included.
 # The tests add the X server and the input tool for the real-window tests, the X libraries the real-window
 # benchmark links (it is built with the tests), the formatter whose style the test command checks, clang
 # with its sanitizer and OpenMP runtimes for the fuzz targets (LibRaw's flags ask for OpenMP), and the
 # session bus that the one-window tests run under.
 OLVO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins fonts-dejavu-core
-    libheif-dev libjxl-dev libraw-dev qt6-l10n-tools qt6-translations-l10n)
+    libheif-dev libjxl-dev libraw-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 OLVO_TEST_PACKAGES=(xvfb xauth xdotool libx11-dev libxtst-dev clang-format git locales
     clang libclang-rt-14-dev libomp-14-dev dbus)
 # What the Debian package is made and checked with.

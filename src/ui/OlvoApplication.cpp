@@ -6,6 +6,8 @@
 
 OlvoApplication::OlvoApplication(int &argc, char **argv)
     : QApplication(argc, argv)
+    // Before any window: the windows take their texts when they are made.
+    , m_translations(Translations::ofEnvironment())
 {
 }
 

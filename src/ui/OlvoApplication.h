@@ -1,13 +1,15 @@
 #pragma once
 
 #include "FailureGuard.h"
+#include "Translations.h"
 
 #include <QApplication>
 
 #include <functional>
 
-/// The application object: the last guard against a failure reaching Qt's event loop, and the receiver
-/// of the files the desktop asks the running program to open (macOS sends them to the application).
+/// The application object: the last guard against a failure reaching Qt's event loop, the receiver of the
+/// files the desktop asks the running program to open (macOS sends them to the application), and the
+/// speaker of the user's language from its construction on.
 class OlvoApplication : public QApplication
 {
     Q_OBJECT
@@ -29,4 +31,5 @@ protected:
 private:
     FailureReporter m_reportFailure;
     std::function<void(const QList<QByteArray> &)> m_openFiles;
+    Translations m_translations;
 };

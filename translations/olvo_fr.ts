@@ -1,0 +1,499 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Made in Brazil</source>
+        <translation>Fait au Brésil</translation>
+    </message>
+</context>
+<context>
+    <name>DecodeWorker</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>No web browser could be opened. The page is at:
+%1</source>
+        <translation>Aucun navigateur web n&apos;a pu être ouvert. La page se trouve à l&apos;adresse&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Ops...</source>
+        <translation>Oups...</translation>
+    </message>
+</context>
+<context>
+    <name>FailureGuard</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list file: a list file holds one path on each line.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier de liste&#xa0;: un fichier de liste contient un chemin par ligne.</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erreur de lecture</translation>
+    </message>
+    <message>
+        <source>The list cannot be saved: the path &quot;%1&quot; cannot stand on a line of its own.</source>
+        <translation>Impossible d&apos;enregistrer la liste&#xa0;: le chemin «&#xa0;%1&#xa0;» ne peut pas tenir seul sur une ligne.</translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erreur d&apos;écriture</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenus</name>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>&amp;Add images...</source>
+        <translation>&amp;Ajouter des images...</translation>
+    </message>
+    <message>
+        <source>Add folder...</source>
+        <translation>Ajouter un dossier...</translation>
+    </message>
+    <message>
+        <source>&amp;Save list...</source>
+        <translation>&amp;Enregistrer la liste...</translation>
+    </message>
+    <message>
+        <source>&amp;Load list...</source>
+        <translation>&amp;Charger une liste...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo rename</source>
+        <translation>Ann&amp;uler le renommage</translation>
+    </message>
+    <message>
+        <source>&amp;Redo rename</source>
+        <translation>&amp;Refaire le renommage</translation>
+    </message>
+    <message>
+        <source>Renamed &amp;photos...</source>
+        <translation>&amp;Photos renommées...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Maintain aspect ratio</source>
+        <translation>&amp;Conserver les proportions</translation>
+    </message>
+    <message>
+        <source>Adjust image (to fit the entire screen)</source>
+        <translation>Ajuster l&apos;image (pour remplir tout l&apos;écran)</translation>
+    </message>
+    <message>
+        <source>Delete from the list the ready images</source>
+        <translation>Retirer de la liste les images terminées</translation>
+    </message>
+    <message>
+        <source>&amp;Replace space with underscore (_)</source>
+        <translation>&amp;Remplacer les espaces par des tirets bas (_)</translation>
+    </message>
+    <message>
+        <source>Rename c&amp;ompanion files too</source>
+        <translation>Renommer aussi les fichiers &amp;associés</translation>
+    </message>
+    <message>
+        <source>Start names with the &amp;date taken</source>
+        <translation>Commencer les noms par la &amp;date de prise de vue</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>À &amp;propos de %1</translation>
+    </message>
+    <message>
+        <source>&amp;How to use...</source>
+        <translation>&amp;Mode d&apos;emploi...</translation>
+    </message>
+    <message>
+        <source>&amp;Tarsin</source>
+        <translation>&amp;Tarsin</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Ops...</source>
+        <translation>Oups...</translation>
+    </message>
+    <message>
+        <source>Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*</source>
+        <translation>Fichiers image (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|Tous les fichiers (attention&#xa0;!)|*</translation>
+    </message>
+    <message>
+        <source>All supported pictures</source>
+        <translation>Toutes les images prises en charge</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be found, so it was not listed.</source>
+        <translation>«&#xa0;%1&#xa0;» est introuvable et n&apos;a donc pas été ajouté à la liste.</translation>
+    </message>
+    <message>
+        <source>%1 of the files given could not be found, so they were not listed.</source>
+        <translation>%1 des fichiers indiqués sont introuvables et n&apos;ont donc pas été ajoutés à la liste.</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)|*.txt|All files (*)|*</source>
+        <translation>Fichiers texte (*.txt)|*.txt|Tous les fichiers (*)|*</translation>
+    </message>
+    <message>
+        <source>Done:)</source>
+        <translation>Terminé&#xa0;:)</translation>
+    </message>
+    <message>
+        <source>%1 + 1 companion file</source>
+        <translation>%1 + 1 fichier associé</translation>
+    </message>
+    <message>
+        <source>%1 + %2 companion files</source>
+        <translation>%1 + %2 fichiers associés</translation>
+    </message>
+    <message>
+        <source>%1 (the photo records no date taken)</source>
+        <translation>%1 (la photo n&apos;indique pas de date de prise de vue)</translation>
+    </message>
+    <message>
+        <source>Não foi possível renomear! Verifique se você não digitou um nome de arquivo inválido (não pode usar barra nem dois pontos). Em alguns casos pode ser problema com caracteres em Unicode no caminho do arquivo.</source>
+        <translation>Impossible de renommer&#xa0;! Vérifiez que vous n&apos;avez pas tapé un nom de fichier non valide (les barres obliques et les deux-points sont interdits). Dans certains cas, le problème peut venir de caractères Unicode dans le chemin du fichier.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>&amp;Undo clear list</source>
+        <translation>Ann&amp;uler le vidage de la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Undo load list</source>
+        <translation>Ann&amp;uler le chargement de la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Undo rename</source>
+        <translation>Ann&amp;uler le renommage</translation>
+    </message>
+    <message>
+        <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>Ann&amp;uler «&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>Allez&#xa0;!</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>Préfixe&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation>Suffixe&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Add images...</source>
+        <translation>Ajouter des images...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Préfixe</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Suffixe</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Previous photo</source>
+        <translation>Photo précédente</translation>
+    </message>
+    <message>
+        <source>Next photo</source>
+        <translation>Photo suivante</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+</context>
+<context>
+    <name>NamingSession</name>
+    <message>
+        <source>&quot;%1&quot; is not a file, so it cannot be renamed.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier et ne peut donc pas être renommé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since it was shown, so it was not renamed. It is shown again: check the photo and press Return again.</source>
+        <translation>«&#xa0;%1&#xa0;» a changé depuis son affichage et n&apos;a donc pas été renommé. Il est affiché de nouveau&#xa0;: vérifiez la photo et appuyez encore sur Entrée.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>The picture is no longer wanted.</source>
+        <translation>L&apos;image n&apos;est plus demandée.</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erreur de lecture</translation>
+    </message>
+    <message>
+        <source>This file is mostly empty space, so it holds no picture.</source>
+        <translation>Ce fichier est presque entièrement vide&#xa0;: il ne contient aucune image.</translation>
+    </message>
+    <message>
+        <source>This file is too large to show.</source>
+        <translation>Ce fichier est trop volumineux pour être affiché.</translation>
+    </message>
+    <message>
+        <source>This picture is %1 x %2 pixels, too large to show.</source>
+        <translation>Cette image fait %1 x %2 pixels, elle est trop grande pour être affichée.</translation>
+    </message>
+    <message>
+        <source>JPEG error</source>
+        <translation>Erreur JPEG</translation>
+    </message>
+    <message>
+        <source>This picture claims %1 x %2 pixels, more than its file can hold.</source>
+        <translation>Cette image annonce %1 x %2 pixels, plus que son fichier ne peut en contenir.</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Unknown picture extension</source>
+        <translation>Extension d&apos;image inconnue</translation>
+    </message>
+    <message>
+        <source>Wrong image format</source>
+        <translation>Format d&apos;image incorrect</translation>
+    </message>
+    <message>
+        <source>This icon lists parts that its file does not hold.</source>
+        <translation>Cette icône annonce des parties que son fichier ne contient pas.</translation>
+    </message>
+    <message>
+        <source>This HEIF picture cannot be read: %1</source>
+        <translation>Impossible de lire cette image HEIF&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This system has no AV1 decoder, so AVIF pictures cannot be shown.</source>
+        <translation>Ce système n&apos;a pas de décodeur AV1&#xa0;: les images AVIF ne peuvent pas être affichées.</translation>
+    </message>
+    <message>
+        <source>This system has no HEVC decoder, so HEIC pictures cannot be shown.</source>
+        <translation>Ce système n&apos;a pas de décodeur HEVC&#xa0;: les images HEIC ne peuvent pas être affichées.</translation>
+    </message>
+    <message>
+        <source>This HEIF picture has no size.</source>
+        <translation>Cette image HEIF n&apos;a pas de taille.</translation>
+    </message>
+    <message>
+        <source>no pixels were decoded</source>
+        <translation>aucun pixel n&apos;a été décodé</translation>
+    </message>
+    <message>
+        <source>JPEG XL error</source>
+        <translation>Erreur JPEG XL</translation>
+    </message>
+    <message>
+        <source>This camera RAW file cannot be read: %1</source>
+        <translation>Impossible de lire ce fichier RAW d&apos;appareil photo&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPicture</name>
+    <message>
+        <source>1: Click List menu &gt; Add images</source>
+        <translation>1&#xa0;: Cliquez sur le menu Liste &gt; Ajouter des images</translation>
+    </message>
+    <message>
+        <source>2: Select first image, type the new name and press RETURN</source>
+        <translation>2&#xa0;: Sélectionnez la première image, tapez le nouveau nom et appuyez sur ENTRÉE</translation>
+    </message>
+    <message>
+        <source>3: Next image now. Just type and press return...</source>
+        <translation>3&#xa0;: Voici l&apos;image suivante. Tapez, puis appuyez sur Entrée...</translation>
+    </message>
+    <message>
+        <source>4: Repeat this until all images are done. So easy!</source>
+        <translation>4&#xa0;: Recommencez jusqu&apos;à la dernière image. C&apos;est tout simple&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You can type the same name for as many images as you want. Numbers will be added to the end of the name.</source>
+        <translation>Vous pouvez taper le même nom pour autant d&apos;images que vous le souhaitez. Des numéros seront ajoutés à la fin du nom.</translation>
+    </message>
+    <message>
+        <source>You can set a prefix and a suffix (optional), so you don&apos;t have to type everytime the same text.</source>
+        <translation>Vous pouvez définir un préfixe et un suffixe (facultatifs) pour ne pas avoir à taper chaque fois le même texte.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>Olvo Photo Renamer</source>
+        <translation>Olvo Photo Renamer</translation>
+    </message>
+    <message>
+        <source>Version %1/CDN 3748-10 (Metrô Belém - Cidade Lr)</source>
+        <translation>Version %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</translation>
+    </message>
+    <message>
+        <source>Olvo Photo Renamer is made by Tarsin.</source>
+        <translation>Olvo Photo Renamer est réalisé par Tarsin.</translation>
+    </message>
+</context>
+<context>
+    <name>RenameHistory</name>
+    <message>
+        <source>The rename cannot be undone: &quot;%1&quot; has been taken by another file since.</source>
+        <translation>Impossible d&apos;annuler le renommage&#xa0;: «&#xa0;%1&#xa0;» a été pris depuis par un autre fichier.</translation>
+    </message>
+    <message>
+        <source>The rename cannot be undone: &quot;%1&quot; is no longer the file that was renamed to that name.</source>
+        <translation>Impossible d&apos;annuler le renommage&#xa0;: «&#xa0;%1&#xa0;» n&apos;est plus le fichier qui a reçu ce nom.</translation>
+    </message>
+    <message>
+        <source>The rename cannot be undone: %1</source>
+        <translation>Impossible d&apos;annuler le renommage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The rename cannot be done again: &quot;%1&quot; has been taken by another file since.</source>
+        <translation>Impossible de refaire le renommage&#xa0;: «&#xa0;%1&#xa0;» a été pris depuis par un autre fichier.</translation>
+    </message>
+    <message>
+        <source>The rename cannot be done again: &quot;%1&quot; is no longer the file that was renamed.</source>
+        <translation>Impossible de refaire le renommage&#xa0;: «&#xa0;%1&#xa0;» n&apos;est plus le fichier qui a été renommé.</translation>
+    </message>
+    <message>
+        <source>The rename cannot be done again: %1</source>
+        <translation>Impossible de refaire le renommage&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RenamedPhotosDialog</name>
+    <message>
+        <source>&amp;Undo the chosen renames</source>
+        <translation>Ann&amp;uler les renommages choisis</translation>
+    </message>
+    <message>
+        <source>Renamed photos</source>
+        <translation>Photos renommées</translation>
+    </message>
+    <message>
+        <source>Old name</source>
+        <translation>Ancien nom</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Nouveau nom</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+</context>
+<context>
+    <name>Renamer</name>
+    <message>
+        <source>&quot;%1&quot; could not be renamed to &quot;%2&quot;: %3</source>
+        <translation>Impossible de renommer «&#xa0;%1&#xa0;» en «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be put back and is now &quot;%2&quot;.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu reprendre son nom et s&apos;appelle maintenant «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; would both be named &quot;%3&quot;, so nothing was renamed.</source>
+        <translation>«&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» porteraient tous deux le nom «&#xa0;%3&#xa0;»&#xa0;: rien n&apos;a donc été renommé.</translation>
+    </message>
+    <message>
+        <source>No free name is left</source>
+        <translation>Il ne reste aucun nom libre</translation>
+    </message>
+</context>
+<context>
+    <name>WebAddresses</name>
+    <message>
+        <source>www.tarsin.example</source>
+        <translation>www.tarsin.example</translation>
+    </message>
+    <message>
+        <source>Olvo on the web</source>
+        <translation>Olvo sur le web</translation>
+    </message>
+</context>
+</TS>
