@@ -203,16 +203,14 @@ void MainWindow::addDroppedFiles(const QList<QByteArray> &paths)
     const bool folders = std::any_of(paths.cbegin(), paths.cend(), [](const QByteArray &path) {
         return FileSystem::entryKind(path) == FileSystem::EntryKind::Folder;
     });
-    appendHandedOver(paths, folders, false);
+    appendHandedOver(paths, folders, HandedOver::Dropped);
 }
 
-void MainWindow::appendHandedOver(const QList<QByteArray> &paths, bool folders, bool showFirst)
+void MainWindow::appendHandedOver(const QList<QByteArray> &paths, bool folders, HandedOver how)
 {
     if (!folders && m_listings.empty()) {
         // Plain files go in as they are, at once: there is nothing to list.
-        m_naming->appendListed({ { { paths, false } } });
-        if (showFirst)
-            showFirstPhotoIfNoneIs();
+        takeListed({ { { paths, false } } }, how);
     } else {
         auto result = std::make_shared<FolderListing::Result>();
         std::unique_ptr<QThread> thread(QThread::create([paths, result] {
@@ -221,9 +219,23 @@ void MainWindow::appendHandedOver(const QList<QByteArray> &paths, bool folders, 
         }));
         connect(thread.get(), &QThread::finished, this, guarded([this] { appendFinishedListings(); }));
         thread->start();
-        m_listings.push_back({ std::move(thread), result, showFirst });
+        m_listings.push_back({ std::move(thread), result, how });
         m_controls.photoListView->setCursor(Qt::BusyCursor);
     }
+}
+
+void MainWindow::takeListed(FolderScan::Listed listed, HandedOver how)
+{
+    if (how == HandedOver::ByAnotherStart) {
+        // The other start knew nothing of this list: a photo it holds already stays in its place.
+        for (auto &run : listed.runs)
+            run.second = true;
+    }
+    m_naming->appendListed(listed);
+    if (how == HandedOver::AtStart)
+        showFirstPhotoIfNoneIs();
+    else if (how == HandedOver::ByAnotherStart)
+        showFirstOf(listed);
 }
 
 void MainWindow::showFirstPhotoIfNoneIs()
@@ -240,15 +252,41 @@ void MainWindow::appendFinishedListings()
         const FolderListing listing = std::move(m_listings.front());
         m_listings.pop_front();
         listing.thread->wait(); // it has done its work, and is only returning
-        m_naming->appendListed(listing.result->listed);
         if (m_listings.empty())
             m_controls.photoListView->unsetCursor();
-        if (listing.showFirst)
-            showFirstPhotoIfNoneIs();
+        takeListed(listing.result->listed, listing.how);
     }
 }
 
+void MainWindow::showFirstOf(const FolderScan::Listed &listed)
+{
+    const auto run = std::find_if(listed.runs.cbegin(), listed.runs.cend(),
+                                  [](const auto &run) { return !run.first.isEmpty(); });
+    if (run == listed.runs.cend())
+        return;
+    const QByteArray &first = run->first.first();
+    // The list may hold it already under another letter case, and then it was not listed again.
+    const PhotoList &photos = m_naming->photos();
+    const QList<int> rows = photos.rowsEqualTo(first);
+    if (rows.isEmpty())
+        return;
+    const auto exact
+        = std::find_if(rows.cbegin(), rows.cend(), [&](int row) { return photos.at(row) == first; });
+    m_naming->selectRow(exact != rows.cend() ? *exact : rows.first());
+    showSelectedPhotoReadyToName();
+}
+
 void MainWindow::openAtStart(const QList<QByteArray> &paths)
+{
+    openGiven(paths, HandedOver::AtStart);
+}
+
+void MainWindow::openFromAnotherStart(const QList<QByteArray> &paths)
+{
+    openGiven(paths, HandedOver::ByAnotherStart);
+}
+
+void MainWindow::openGiven(const QList<QByteArray> &paths, HandedOver how)
 {
     QList<QByteArray> existing;
     QList<QByteArray> missing;
@@ -261,7 +299,7 @@ void MainWindow::openAtStart(const QList<QByteArray> &paths)
             missing.append(path);
         folders = folders || kind == FileSystem::EntryKind::Folder;
     }
-    appendHandedOver(existing, folders, true);
+    appendHandedOver(existing, folders, how);
     if (!missing.isEmpty())
         sayNotFound(missing);
 }

@@ -44,6 +44,9 @@ public:
     /// Takes the paths the program was started with, as a drop; those that name no file or folder are
     /// left out. With no photo in front of the user yet, the first is shown, the name box ready.
     void openAtStart(const QList<QByteArray> &paths);
+    /// Takes the paths a later start of the program handed over, as openAtStart does, but lists none twice
+    /// and shows the first of them, whatever photo was in front of the user, the name box ready.
+    void openFromAnotherStart(const QList<QByteArray> &paths);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -94,10 +97,18 @@ private:
     void redoRename();
     void updateUndoEntries();
     void showRenamedPhotos();
-    /// Appends the paths after those handed over before (on a worker when folders are among them); with
-    /// showFirst, then shows the first photo when none is in front of the user.
-    void appendHandedOver(const QList<QByteArray> &paths, bool folders, bool showFirst);
+    /// How paths reach the window: dropped (appended, nothing shown), given at start (the first shown when no
+    /// photo is), or from another start (none listed twice, the first of them shown).
+    enum class HandedOver { Dropped, AtStart, ByAnotherStart };
+    /// Takes paths given from outside; those that name no file or folder are named in a box instead.
+    void openGiven(const QList<QByteArray> &paths, HandedOver how);
+    /// Appends the paths after those handed over before (on a worker when folders are among them), then shows
+    /// what their way in asks for.
+    void appendHandedOver(const QList<QByteArray> &paths, bool folders, HandedOver how);
+    void takeListed(FolderScan::Listed listed, HandedOver how);
     void showFirstPhotoIfNoneIs();
+    /// Selects the first photo listed, in the row the list holds it in, and shows it with the name box ready.
+    void showFirstOf(const FolderScan::Listed &listed);
     /// Appends the listings that have finished, in the order they were handed over.
     void appendFinishedListings();
     /// Names, in one box, the paths given at start that name nothing.
@@ -141,7 +152,7 @@ private:
         };
         std::unique_ptr<QThread> thread;
         std::shared_ptr<Result> result;
-        bool showFirst = false;
+        HandedOver how = HandedOver::Dropped;
     };
     std::deque<FolderListing> m_listings; // first handed over first
 };
