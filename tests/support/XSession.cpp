@@ -12,16 +12,27 @@ XSession::XSession()
         QDir(m_folder.path()).mkdir(QLatin1StringView(name));
     QFile::setPermissions(m_folder.path() + u"/runtime"_qs,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_environment = QProcessEnvironment::systemEnvironment();
+    m_environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+    m_environment.insert(u"HOME"_qs, m_folder.path() + u"/home"_qs);
+    m_environment.insert(u"XDG_CONFIG_HOME"_qs, m_folder.path() + u"/config"_qs);
+    m_environment.insert(u"XDG_CACHE_HOME"_qs, m_folder.path() + u"/cache"_qs);
+    m_environment.insert(u"XDG_RUNTIME_DIR"_qs, m_folder.path() + u"/runtime"_qs);
 }
 
 XSession::~XSession()
 {
-    if (m_program.state() != QProcess::NotRunning) {
-        m_program.terminate();
-        if (!m_program.waitForFinished(5000))
-            m_program.kill();
-        m_program.waitForFinished(5000);
-    }
+    const auto end = [](QProcess &program) {
+        if (program.state() != QProcess::NotRunning) {
+            program.terminate();
+            if (!program.waitForFinished(5000))
+                program.kill();
+            program.waitForFinished(5000);
+        }
+    };
+    for (const std::unique_ptr<QProcess> &program : m_laterStarts)
+        end(*program);
+    end(m_program);
 }
 
 QString XSession::xdotool(const QStringList &arguments)
@@ -33,23 +44,34 @@ QString XSession::xdotool(const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+void XSession::setEnvironmentVariable(const QString &name, const QString &value)
+{
+    m_environment.insert(name, value);
+}
+
+void XSession::prepare(QProcess &program) const
+{
+    program.setProcessEnvironment(m_environment);
+    program.setWorkingDirectory(folder());
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+}
+
 bool XSession::start(const QStringList &arguments)
 {
-    const QString program = qEnvironmentVariable("OLVO_PROGRAM");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
-    environment.insert(u"HOME"_qs, m_folder.path() + u"/home"_qs);
-    environment.insert(u"XDG_CONFIG_HOME"_qs, m_folder.path() + u"/config"_qs);
-    environment.insert(u"XDG_CACHE_HOME"_qs, m_folder.path() + u"/cache"_qs);
-    environment.insert(u"XDG_RUNTIME_DIR"_qs, m_folder.path() + u"/runtime"_qs);
-    m_program.setProcessEnvironment(environment);
-    m_program.setWorkingDirectory(folder());
-    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_program.start(program, arguments);
+    prepare(m_program);
+    m_program.start(qEnvironmentVariable("OLVO_PROGRAM"), arguments);
     if (!m_program.waitForStarted(10000) || !waitForWindow(u"Olvo Photo Renamer"_qs))
         return false;
     giveKeyboardToWindow();
     return true;
+}
+
+QProcess &XSession::startAgain(const QStringList &arguments)
+{
+    QProcess &program = *m_laterStarts.emplace_back(std::make_unique<QProcess>());
+    prepare(program);
+    program.start(qEnvironmentVariable("OLVO_PROGRAM"), arguments);
+    return program;
 }
 
 void XSession::giveKeyboardToWindow()

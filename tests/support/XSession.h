@@ -5,6 +5,9 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <memory>
+#include <vector>
+
 /// The built program running on the test's X server, driven from outside with real input events
 /// (xdotool) and looked at through screenshots. Its home and settings folders are in a temporary
 /// folder of the test's own.
@@ -17,8 +20,14 @@ public:
     /// The folder the program starts in; the test's files go here.
     QString folder() const { return m_folder.path() + u"/files"_qs; }
 
+    /// Sets a variable of the environment the program starts with, over the test's own.
+    void setEnvironmentVariable(const QString &name, const QString &value);
     /// Starts the program and waits for its main window; false when it does not appear.
     bool start(const QStringList &arguments = {});
+    /// Starts the program once more, as start() did, and returns at once; the session ends it with the first.
+    QProcess &startAgain(const QStringList &arguments);
+    /// The process of the program that start() started.
+    qint64 processId() const { return m_program.processId(); }
     /// Gives the main window the keyboard, as a window manager does when it appears or a box on it closes:
     /// there is none on the test's X server, and a window without the keyboard runs none of its shortcuts.
     void giveKeyboardToWindow();
@@ -46,7 +55,11 @@ public:
     static QString xdotool(const QStringList &arguments);
 
 private:
+    void prepare(QProcess &program) const;
+
     QTemporaryDir m_folder;
+    QProcessEnvironment m_environment;
     QProcess m_program;
+    std::vector<std::unique_ptr<QProcess>> m_laterStarts;
     QString m_window;
 };
