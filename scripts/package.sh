@@ -25,15 +25,22 @@ expect() {
     fi
 }
 expect usr/bin/olvo-photo-renamer
-expect usr/share/applications/olvo-photo-renamer.desktop
+expect usr/share/applications/example.tarsin.OlvoPhotoRenamer.desktop
+expect usr/share/dbus-1/services/example.tarsin.OlvoPhotoRenamer.service
 expect usr/share/metainfo/example.tarsin.OlvoPhotoRenamer.metainfo.xml
-expect usr/share/icons/hicolor/scalable/apps/olvo-photo-renamer.svg
+expect usr/share/icons/hicolor/scalable/apps/example.tarsin.OlvoPhotoRenamer.svg
 for size in 16 32 48 128 256 512; do
-    expect "usr/share/icons/hicolor/${size}x${size}/apps/olvo-photo-renamer.png"
+    expect "usr/share/icons/hicolor/${size}x${size}/apps/example.tarsin.OlvoPhotoRenamer.png"
 done
 expect usr/share/man/man1/olvo-photo-renamer.1.gz
 expect usr/share/doc/olvo-photo-renamer/copyright
-desktop-file-validate "$unpacked/usr/share/applications/olvo-photo-renamer.desktop" || failed=1
+desktop-file-validate "$unpacked/usr/share/applications/example.tarsin.OlvoPhotoRenamer.desktop" || failed=1
+# The bus starts the installed program for a desktop that activates it over D-Bus.
+if ! grep -qx 'Exec=/usr/bin/olvo-photo-renamer' \
+    "$unpacked/usr/share/dbus-1/services/example.tarsin.OlvoPhotoRenamer.service"; then
+    echo "The D-Bus service does not start /usr/bin/olvo-photo-renamer"
+    failed=1
+fi
 appstreamcli validate --no-net "$unpacked/usr/share/metainfo/example.tarsin.OlvoPhotoRenamer.metainfo.xml" \
     >/dev/null || failed=1
 if command -v lintian >/dev/null; then
