@@ -41,6 +41,7 @@ for locale in C.UTF-8 en_US.UTF-8; do
         "x $growth" "<= 2" "$met" "callgrind, start-up subtracted"
 done
 "$OLVO_BUILD/bench/bench_preview"
-# The shipped program itself, on an X server of its own.
-xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+# The shipped program itself, on an X server and a session bus of its own: on the desktop's bus a start
+# would hand itself over to the program the user has open.
+dbus-run-session -- xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
     env QT_QPA_PLATFORM=xcb OLVO_PROGRAM="$OLVO_BUILD/src/olvo-photo-renamer" "$OLVO_BUILD/bench/bench_realwindow"

@@ -17,7 +17,9 @@ display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1100x760x24 >/dev/null 2>&1 &
 server=$!
 sleep 1
-export DISPLAY=$display HOME=$work/home XDG_RUNTIME_DIR=$work/home QT_QPA_PLATFORM=xcb
+# No session bus: on the desktop's the program would hand itself over to one the user has open.
+export DISPLAY=$display HOME=$work/home XDG_RUNTIME_DIR=$work/home QT_QPA_PLATFORM=xcb \
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 (cd "$work/photos" && exec "$OLVO_BUILD/src/olvo-photo-renamer") &
 program=$!
 window=$(xdotool search --sync --onlyvisible --name '^Olvo Photo Renamer$' | head -n 1)
