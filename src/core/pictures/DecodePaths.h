@@ -2,7 +2,9 @@
 
 #include "Picture.h"
 #include "PictureFormats.h"
+#include "PictureLoader.h"
 #include "PreviewFit.h"
+#include "PreviewZoom.h"
 
 #include <QIODevice>
 
@@ -26,6 +28,11 @@ struct OpenedPicture
 /// Decodes with Qt's image plugins, at the size the target needs, the file's orientation applied.
 Picture decodeWithQt(const OpenedPicture &file, const PreviewFit::DecodeTarget &target,
                      const std::atomic<bool> *cancelled);
+
+/// Decodes a region of a JPEG with Qt's plugin: the part, widened to the blocks that the file stores it in,
+/// at the region's scale, the file's orientation applied.
+DecodedRegion decodeRegionWithQt(const OpenedPicture &file, const PreviewZoom::Region &region,
+                                 const std::atomic<bool> *cancelled);
 
 /// Decodes HEIF, JPEG XL and camera RAW files with their own libraries.
 Picture decodeWithLibrary(const OpenedPicture &file, const PreviewFit::DecodeTarget &target,

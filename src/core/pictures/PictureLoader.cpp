@@ -52,6 +52,21 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target, const std::a
     return picture;
 }
 
+DecodedRegion PictureFile::decodeRegion(const PreviewZoom::Region &region,
+                                        const std::atomic<bool> *cancelled) const
+{
+    if (m_format->engine != Engine::Qt || m_format->signature != Signature::None) {
+        // Their decoders read the whole picture whatever part is wanted: decoded once at its own size, it
+        // serves every view of the photo.
+        const Picture whole = decode({}, cancelled);
+        return { QRect(QPoint(0, 0), whole.size), whole, true };
+    }
+    FileReader device(*m_file);
+    if (!signatureMatches(m_format->signature, device.peek(16)))
+        throw Failure(Text::tr("Wrong image format"));
+    return decodeRegionWithQt({ device, *m_format, identity() }, region, cancelled);
+}
+
 std::optional<Picture> PictureFile::embeddedPreview() const
 {
     if (identity().size == 0)

@@ -3,6 +3,7 @@
 #include "Picture.h"
 #include "PictureFormats.h"
 #include "PreviewFit.h"
+#include "PreviewZoom.h"
 
 #include <QByteArray>
 
@@ -13,6 +14,14 @@
 // The picture loader's entry: opens a picture file, checks it and hands it to the road that decodes its
 // format (DecodePaths.h). Runs on any thread: it touches no widget and keeps no state between calls.
 namespace PictureLoader {
+
+/// A part of a picture decoded sharp, to paint over the picture enlarged.
+struct DecodedRegion
+{
+    QRect part; // of the picture, in its own pixels upright: what the image covers
+    Picture picture; // its image covers the part; its size is the whole picture's
+    bool sharpest = false; // the whole picture, as sharp as its file gives: no other view needs a decode
+};
 
 /// A picture file opened for reading, of a format known by its extension. Copies share the opened file,
 /// each reading it with a position of its own: they may be used on different threads at once.
@@ -35,6 +44,12 @@ public:
     /// upright, as a picture of the photo's own size: to show while the photo itself is decoded. None when
     /// the file holds none, or none fit to show.
     std::optional<Picture> embeddedPreview() const;
+
+    /// Decodes a region of the picture sharp: of a JPEG just that part, scaled as it is read, covering at
+    /// least the part asked for; of the other formats the whole picture, at the most the file gives. Throws
+    /// Failure as decode() does, and when the picture may not be decoded so within the memory budget.
+    DecodedRegion decodeRegion(const PreviewZoom::Region &region,
+                               const std::atomic<bool> *cancelled = nullptr) const;
 
 private:
     std::shared_ptr<const FileSystem::ReadOnlyFile> m_file;

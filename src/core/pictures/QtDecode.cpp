@@ -22,6 +22,54 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(PictureLoader)
 };
 
+// JPEG's blocks: Qt's reader scales a part as it reads it only when the part lies on this grid.
+constexpr int BlockGrid = 8;
+
+// Qt turns a picture upright by mirroring it, then flipping it, then turning it a quarter clockwise; a part
+// of the picture shown lies in the picture stored where these steps, undone backwards, take it.
+QRect storedPart(QRect upright, QSize stored, QImageIOHandler::Transformations turn)
+{
+    QRect part = upright;
+    if (turn & QImageIOHandler::TransformationRotate90)
+        part = QRect(part.y(), stored.height() - part.x() - part.width(), part.height(), part.width());
+    if (turn & QImageIOHandler::TransformationFlip)
+        part.moveTop(stored.height() - part.y() - part.height());
+    if (turn & QImageIOHandler::TransformationMirror)
+        part.moveLeft(stored.width() - part.x() - part.width());
+    return part;
+}
+
+QRect uprightPart(QRect part, QSize stored, QImageIOHandler::Transformations turn)
+{
+    if (turn & QImageIOHandler::TransformationMirror)
+        part.moveLeft(stored.width() - part.x() - part.width());
+    if (turn & QImageIOHandler::TransformationFlip)
+        part.moveTop(stored.height() - part.y() - part.height());
+    if (turn & QImageIOHandler::TransformationRotate90)
+        part = QRect(stored.height() - part.y() - part.height(), part.x(), part.height(), part.width());
+    return part;
+}
+
+// The part widened to the block grid as the file stores it, within the picture.
+QRect onBlockGrid(QRect part, QSize stored)
+{
+    const int left = part.left() / BlockGrid * BlockGrid;
+    const int top = part.top() / BlockGrid * BlockGrid;
+    const int right = std::min(stored.width(), (part.right() + BlockGrid) / BlockGrid * BlockGrid);
+    const int bottom = std::min(stored.height(), (part.bottom() + BlockGrid) / BlockGrid * BlockGrid);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+// The reduction that libjpeg applies while it reads: a half, a quarter or an eighth, as far as the picture
+// stays at least as sharp as the scale asks.
+int readReduction(double scale)
+{
+    int reduction = 1;
+    while (reduction < BlockGrid && 2 * reduction * scale <= 1)
+        reduction *= 2;
+    return reduction;
+}
+
 } // namespace
 
 Picture decodeWithQt(const OpenedPicture &file, const PreviewFit::DecodeTarget &target,
@@ -75,6 +123,52 @@ Picture decodeWithQt(const OpenedPicture &file, const PreviewFit::DecodeTarget &
     if (image.size() != wanted && !wanted.isEmpty())
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return { image, own, file.identity };
+}
+
+} // namespace PictureLoader
+
+namespace PictureLoader {
+
+DecodedRegion decodeRegionWithQt(const OpenedPicture &file, const PreviewZoom::Region &region,
+                                 const std::atomic<bool> *cancelled)
+{
+    const PictureFormat &format = file.format;
+    const bool progressive = HeaderProbes::isProgressiveJpeg(file.device.peek(65536));
+    MemoryBudget::limitQtAllocations();
+    CancellableReader device(file.device, cancelled);
+    QImageReader reader(&device, format.qtFormat);
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (stored.isEmpty() || region.isEmpty())
+        throw Failure(Text::tr("JPEG error"));
+    const QImageIOHandler::Transformations turn = reader.transformation();
+    const bool turned = turn & QImageIOHandler::TransformationRotate90;
+    const QSize upright = turned ? stored.transposed() : stored;
+
+    const QRect covered
+        = onBlockGrid(storedPart(region.part & QRect(QPoint(0, 0), upright), stored, turn), stored);
+    // At the picture's right or bottom edge the part may end off the grid: it is read a few pixels short,
+    // less than one pixel of what is read, and stretched over them.
+    const int reduction = readReduction(region.scale);
+    const QRect read(covered.topLeft(),
+                     QSize(std::max(reduction, covered.width() / reduction * reduction),
+                           std::max(reduction, covered.height() / reduction * reduction)));
+    const QSize readSize = read.size() / reduction;
+    MemoryBudget(format, file.identity.size).checkPicture(upright, readSize, progressive);
+    reader.setClipRect(read);
+    reader.setScaledSize(readSize);
+    QImage image;
+    if (!reader.read(&image)) {
+        device.throwIfCalledOff();
+        throw Failure(Text::tr("JPEG error"));
+    }
+    const QRect part = uprightPart(covered, stored, turn);
+    const QSize wanted = PreviewZoom::Region { part, region.scale }.decodedSize();
+    if (image.size() != wanted)
+        image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return { part, { image, upright, file.identity }, false };
 }
 
 } // namespace PictureLoader
