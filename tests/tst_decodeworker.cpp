@@ -45,6 +45,8 @@ private slots:
     void thePhotoToShowGoesBeforeThePhotosDecodedAhead();
     void aPhotoShownIsReadFromTheFileOpenedForIt_data();
     void aPhotoShownIsReadFromTheFileOpenedForIt();
+    void aRegionGoesBeforeThePhotosAheadAndCallsOffNoDecode();
+    void aRegionNoLongerWantedIsCalledOff();
 
 private:
     QByteArray photo(const QByteArray &name, const QColor &colour) const
@@ -336,6 +338,75 @@ void TestDecodeWorker::aPhotoShownIsReadFromTheFileOpenedForIt()
         QCOMPARE(preview->source, picture->source);
     // Another photo's preview is not this one's.
     QVERIFY(!m_worker->embeddedPreview(m_folder->bytes() + "/other.jpg"));
+}
+
+void TestDecodeWorker::aRegionGoesBeforeThePhotosAheadAndCallsOffNoDecode()
+{
+    const QByteArray shown = Fixtures::writeFile(m_folder->path(), "shown.jpg",
+                                                 Fixtures::encodedImage({ 4000, 3000 }, Qt::blue, "jpeg"));
+    const QByteArray slow = Fixtures::writeSlowPicture(m_folder->path(), "slow.png");
+    const QByteArray red = photo("red.png", Qt::red);
+    const QByteArray green = photo("green.png", Qt::green);
+    QList<QByteArray> decoded;
+    connect(m_worker.get(), &DecodeWorker::pictureDecoded, this,
+            [&](const QByteArray &path, const PreviewFit::DecodeTarget &, const Picture &) {
+                decoded.append(path);
+            });
+    std::optional<PictureLoader::DecodedRegion> region;
+    connect(
+        m_worker.get(), &DecodeWorker::regionDecoded, this,
+        [&](const QByteArray &path, const PreviewZoom::Region &, const PictureLoader::DecodedRegion &got) {
+            decoded.append("region of " + path);
+            region = got;
+        });
+
+    // As the window does: the photo shown, the photos ahead of it, then the user looks closer.
+    pictureNow(shown, Preview);
+    m_worker->prefetch({ slow, red, green }, Preview);
+    m_worker->decodeRegion(shown, { QRect(1600, 1200, 640, 480), 0.5 });
+    QTRY_VERIFY_WITH_TIMEOUT(!m_worker->busy(), 60000);
+    QCoreApplication::processEvents();
+    // The decode under way, of the first photo ahead when the worker had taken it already, goes on: it is
+    // never called off for a region. The region comes before the photos that waited, which follow in order.
+    QVERIFY(decoded.contains(slow));
+    decoded.removeAll(slow);
+    QCOMPARE(decoded, QList<QByteArray>({ "region of " + shown, red, green }));
+    QVERIFY(region);
+    QCOMPARE(region->part, QRect(1600, 1200, 640, 480));
+    QCOMPARE(region->picture.image.size(), QSize(320, 240));
+    QVERIFY(near(region->picture.image.pixelColor(160, 120), Qt::blue));
+}
+
+void TestDecodeWorker::aRegionNoLongerWantedIsCalledOff()
+{
+    const QByteArray shown = Fixtures::writeFile(m_folder->path(), "shown.jpg",
+                                                 Fixtures::encodedImage({ 4000, 3000 }, Qt::blue, "jpeg"));
+    const QByteArray next = photo("next.png", Qt::red);
+    QList<PreviewZoom::Region> regions;
+    connect(m_worker.get(), &DecodeWorker::regionDecoded, this,
+            [&](const QByteArray &, const PreviewZoom::Region &asked, const PictureLoader::DecodedRegion &) {
+                regions.append(asked);
+            });
+    pictureNow(shown, Preview);
+    const PreviewZoom::Region first { QRect(0, 0, 800, 600), 0.5 };
+    const PreviewZoom::Region second { QRect(800, 600, 800, 600), 0.5 };
+    const PreviewZoom::Region third { QRect(1600, 1200, 800, 600), 1 };
+
+    // Another region in its place: only the later one comes.
+    m_worker->decodeRegion(shown, first);
+    m_worker->decodeRegion(shown, second);
+    QTRY_VERIFY(!m_worker->busy());
+    QCoreApplication::processEvents();
+    QCOMPARE(regions, QList<PreviewZoom::Region>({ second }));
+
+    // Called off, fitted again: none comes. Another photo shown: neither.
+    m_worker->decodeRegion(shown, third);
+    m_worker->callOffRegion();
+    m_worker->decodeRegion(shown, first);
+    QVERIFY(m_worker->request(next, Preview, std::chrono::seconds(60)));
+    QTRY_VERIFY(!m_worker->busy());
+    QCoreApplication::processEvents();
+    QCOMPARE(regions, QList<PreviewZoom::Region>({ second }));
 }
 
 QTEST_GUILESS_MAIN(TestDecodeWorker)

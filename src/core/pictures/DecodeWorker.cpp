@@ -48,13 +48,16 @@ void DecodeWorker::work()
         m_current = job;
         lock.unlock();
 
-        Result result { job, std::nullopt, {} };
+        Result result { job, std::nullopt, std::nullopt, {} };
         result.job.file.reset(); // the result holds no file open
         try {
             // A photo to show comes with the file that request() opened; one decoded ahead is opened here.
             const PictureLoader::PictureFile file
                 = job.file ? *job.file : PictureLoader::PictureFile(job.path);
-            result.picture = file.decode(job.target, job.cancelled.get());
+            if (job.region)
+                result.region = file.decodeRegion(*job.region, job.cancelled.get());
+            else
+                result.picture = file.decode(job.target, job.cancelled.get());
         } catch (const Failure &failure) {
             result.failure = failure.message();
         } catch (const std::bad_alloc &) {
@@ -83,7 +86,11 @@ void DecodeWorker::collectResults()
         results.swap(m_results);
     }
     for (const Result &result : results) {
-        if (result.picture) {
+        // A region that fails leaves the picture enlarged: it is on screen already, and no sharper.
+        if (result.job.region) {
+            if (result.region)
+                emit regionDecoded(result.job.path, *result.job.region, *result.region);
+        } else if (result.picture) {
             m_cache.insert(result.job.path, result.job.target, *result.picture);
             emit pictureDecoded(result.job.path, result.job.target, *result.picture);
         } else if (result.job.wanted) {
@@ -104,10 +111,12 @@ std::optional<Picture> DecodeWorker::request(const QByteArray &path, const Previ
         return *ready;
     {
         const std::lock_guard lock(m_mutex);
-        // The user moved on: a decode under way of another photo is called off, unless it is this one.
+        // The user moved on: a decode under way of another photo is called off, unless it is this one, and so
+        // is the region of the photo that was on screen.
         if (m_current && !m_current->sameAs(path, target))
             *m_current->cancelled = true;
         std::erase_if(m_queue, [&](const Job &job) { return job.sameAs(path, target); });
+        callOffRegionsBut(path, std::nullopt);
         if (m_current && m_current->sameAs(path, target) && !*m_current->cancelled)
             m_current->wanted = true;
         else
@@ -150,11 +159,12 @@ void DecodeWorker::prefetch(const QList<QByteArray> &paths, const PreviewFit::De
     collectResults();
     {
         const std::lock_guard lock(m_mutex);
-        std::erase_if(m_queue, [](const Job &job) { return !job.wanted; });
+        // The region of the photo on screen stays: the user looks at it now.
+        std::erase_if(m_queue, [](const Job &job) { return !job.wanted && !job.region; });
         const bool currentWanted = m_current
-            && (m_current->wanted || std::any_of(paths.begin(), paths.end(), [&](const QByteArray &path) {
-                                       return m_current->sameAs(path, target);
-                                   }));
+            && (m_current->wanted || m_current->region
+                || std::any_of(paths.begin(), paths.end(),
+                               [&](const QByteArray &path) { return m_current->sameAs(path, target); }));
         if (m_current && !currentWanted)
             *m_current->cancelled = true;
         for (const QByteArray &path : paths) {
@@ -167,6 +177,48 @@ void DecodeWorker::prefetch(const QList<QByteArray> &paths, const PreviewFit::De
         }
     }
     m_wakeWorker.notify_one();
+}
+
+void DecodeWorker::decodeRegion(const QByteArray &path, const PreviewZoom::Region &region)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        callOffRegionsBut(path, region);
+        const bool underWay = (m_current && m_current->sameRegion(path, region))
+            || std::any_of(m_queue.begin(), m_queue.end(),
+                           [&](const Job &job) { return job.sameRegion(path, region); })
+            || std::any_of(m_results.begin(), m_results.end(),
+                           [&](const Result &result) { return result.job.sameRegion(path, region); });
+        if (underWay)
+            return;
+        // After the photos to show, whose decodes the window waits for; before the photos ahead. The decode
+        // under way goes on: the photo ahead that it is most likely is not put off for a region.
+        const auto ahead
+            = std::find_if(m_queue.begin(), m_queue.end(), [](const Job &job) { return !job.wanted; });
+        std::optional<PictureLoader::PictureFile> file;
+        if (path == m_requestedPath)
+            file = m_requestedFile;
+        m_queue.insert(ahead, { path, {}, false, file, region });
+    }
+    m_wakeWorker.notify_one();
+}
+
+void DecodeWorker::callOffRegion()
+{
+    const std::lock_guard lock(m_mutex);
+    callOffRegionsBut({}, std::nullopt);
+}
+
+void DecodeWorker::callOffRegionsBut(const QByteArray &path, const std::optional<PreviewZoom::Region> &kept)
+{
+    const auto calledOff = [&](const Job &job) {
+        return job.region && !(kept && job.sameRegion(path, *kept));
+    };
+    if (m_current && calledOff(*m_current))
+        *m_current->cancelled = true;
+    std::erase_if(m_queue, calledOff);
+    // One decoded already and not yet handed over is no longer for the view on screen either.
+    std::erase_if(m_results, [&](const Result &result) { return calledOff(result.job); });
 }
 
 bool DecodeWorker::busy()

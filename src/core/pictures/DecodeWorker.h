@@ -4,6 +4,7 @@
 #include "PictureCache.h"
 #include "PictureLoader.h"
 #include "PreviewFit.h"
+#include "PreviewZoom.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,9 +20,10 @@
 #include <optional>
 #include <thread>
 
-/// Decodes pictures on one worker thread: the photo to show now first, then the ones the user is likely to
-/// see next. Its methods run on the thread that made it (the window's); only the decoding runs on the
-/// worker, and a decode no longer wanted stops reading its file at once.
+/// Decodes pictures on one worker thread: the photo to show now first, then a region of the photo on screen
+/// that the user looks at closer, then the ones the user is likely to see next. Its methods run on the thread
+/// that made it (the window's); only the decoding runs on the worker, and a decode no longer wanted stops
+/// reading its file at once.
 class DecodeWorker : public QObject
 {
     Q_OBJECT
@@ -51,6 +53,14 @@ public:
     /// asked for to be shown stays first.
     void prefetch(const QList<QByteArray> &paths, const PreviewFit::DecodeTarget &target);
 
+    /// Decodes a region of the photo on screen sharp (see PictureFile::decodeRegion), from the file that
+    /// request() opened when it is that photo: after a photo asked for to be shown, before the photos
+    /// ahead, and without calling off the decode under way. It takes the place of the region asked for
+    /// before, which is called off; asking for another photo to show calls it off too.
+    void decodeRegion(const QByteArray &path, const PreviewZoom::Region &region);
+    /// Calls off the region asked for, if it has not come yet.
+    void callOffRegion();
+
     /// True while the worker has something to do or is doing it.
     bool busy();
     const PictureCache &cache() const { return m_cache; }
@@ -59,6 +69,10 @@ signals:
     /// A picture is decoded (emitted on the window's thread).
     void pictureDecoded(const QByteArray &path, const PreviewFit::DecodeTarget &target,
                         const Picture &picture);
+    /// A region asked for with decodeRegion() is decoded (emitted on the window's thread); its failure is
+    /// never told.
+    void regionDecoded(const QByteArray &path, const PreviewZoom::Region &asked,
+                       const PictureLoader::DecodedRegion &region);
     /// A picture asked for with request() could not be decoded (emitted on the window's thread).
     void decodeFailed(const QByteArray &path, const QString &message);
 
@@ -70,21 +84,29 @@ private:
         bool wanted = false; // asked for to be shown: its failure is reported
         // The file request() opened, for the worker to decode; none for a photo decoded ahead.
         std::optional<PictureLoader::PictureFile> file = std::nullopt;
+        std::optional<PreviewZoom::Region> region = std::nullopt; // a region of the photo on screen
         std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
         bool sameAs(const QByteArray &otherPath, const PreviewFit::DecodeTarget &otherTarget) const
         {
-            return path == otherPath && target == otherTarget;
+            return !region && path == otherPath && target == otherTarget;
+        }
+        bool sameRegion(const QByteArray &otherPath, const PreviewZoom::Region &otherRegion) const
+        {
+            return region && *region == otherRegion && path == otherPath;
         }
     };
     struct Result
     {
         Job job;
         std::optional<Picture> picture; // none when the file could not be decoded
+        std::optional<PictureLoader::DecodedRegion> region; // for a region, instead of the picture
         QString failure;
     };
 
     void work();
     void collectResults();
+    /// Calls off the regions asked for but the one given; the mutex is held.
+    void callOffRegionsBut(const QByteArray &path, const std::optional<PreviewZoom::Region> &kept);
 
     PictureCache m_cache;
     QByteArray m_requestedPath; // the photo asked for last with request(), and its file opened there
