@@ -326,14 +326,15 @@ void TestTranslations::windowSpeaksTheLanguageAsked_data()
     QTest::addColumn<QStringList>("qtButtons");
 
     QTest::newRow("pt_BR") << u"pt_BR"_qs << u"pt_BR"_qs
-                           << QStringList { u"&Lista"_qs, u"&Configurações"_qs, u"&Ajuda"_qs } << u"Ir!"_qs
-                           << u"Erro"_qs << RenameRefusedText << QStringList { u"OK"_qs, u"Cancelar"_qs };
+                           << QStringList { u"&Lista"_qs, u"&Configura\u00E7\u00F5es"_qs, u"&Ajuda"_qs }
+                           << u"Ir!"_qs << u"Erro"_qs << RenameRefusedText
+                           << QStringList { u"OK"_qs, u"Cancelar"_qs };
     QTest::newRow("de_DE") << u"de_DE"_qs << u"de"_qs
                            << QStringList { u"&Liste"_qs, u"&Einstellungen"_qs, u"&Hilfe"_qs } << u"Los!"_qs
-                           << u"Fehler"_qs << u"Umbenennen nicht möglich!"_qs
+                           << u"Fehler"_qs << u"Umbenennen nicht m\u00F6glich!"_qs
                            << QStringList { u"OK"_qs, u"Abbrechen"_qs };
     QTest::newRow("es_MX reads es") << u"es_MX"_qs << u"es"_qs
-                                    << QStringList { u"&Lista"_qs, u"&Configuración"_qs, u"A&yuda"_qs }
+                                    << QStringList { u"&Lista"_qs, u"&Configuraci\u00F3n"_qs, u"&Ayuda"_qs }
                                     << u"\u00A1Ya!"_qs << u"Error"_qs
                                     << u"\u00A1No se ha podido cambiar el nombre!"_qs
                                     << QStringList { u"Aceptar"_qs, u"Cancelar"_qs };

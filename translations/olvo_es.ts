@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>About</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Done:)</source>
-        <translation>¡Listo!:)</translation>
+        <translation>Listo:)</translation>
     </message>
     <message>
         <source>%1 + 1 companion file</source>
