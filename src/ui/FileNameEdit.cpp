@@ -9,6 +9,30 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
+#include <optional>
+
+namespace {
+
+// The zoom keys, from the main keys or the keypad; + needs Shift on many layouts, = is the same key without.
+std::optional<PreviewZoom::Change> zoomChangeOf(const QKeyEvent &key)
+{
+    if ((key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::ControlModifier)
+        return std::nullopt;
+    switch (key.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return PreviewZoom::Change::In;
+    case Qt::Key_Minus:
+        return PreviewZoom::Change::Out;
+    case Qt::Key_0:
+        return PreviewZoom::Change::Fit;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 FileNameEdit::FileNameEdit(QWidget *parent)
     : QLineEdit(parent)
 {
@@ -58,6 +82,11 @@ bool FileNameEdit::event(QEvent *event)
             event->ignore();
             return true;
         }
+        // The zoom keys come to the box whatever shortcut the window may have on them.
+        if (zoomChangeOf(*key)) {
+            event->accept();
+            return true;
+        }
     }
     return QLineEdit::event(event);
 }
@@ -82,6 +111,10 @@ void FileNameEdit::keyPressEvent(QKeyEvent *event)
 {
     if (m_holdingKeys) {
         m_heldKeys.emplace_back(event->clone());
+        return;
+    }
+    if (const std::optional<PreviewZoom::Change> change = zoomChangeOf(*event)) {
+        emit zoomRequested(*change);
         return;
     }
     if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PreviewZoom.h"
+
 #include <QByteArray>
 #include <QLineEdit>
 
@@ -44,6 +46,9 @@ signals:
     void submitted();
     /// Page Down (+1) or Page Up (-1) was pressed: the user asks for the next or previous photo.
     void stepRequested(int step);
+    /// Ctrl with + (or =, the same key without Shift), - or 0 was pressed: the user asks to look closer at
+    /// the photo, less close, or at all of it again.
+    void zoomRequested(PreviewZoom::Change change);
 
 protected:
     bool event(QEvent *event) override;

@@ -71,6 +71,7 @@ Controls build(QWidget *window)
         created->setBuddy(box);
     };
     controls.nameEdit = placed(new FileNameEdit(panel), "nameEdit", NameEdit);
+    QObject::connect(controls.nameEdit, &FileNameEdit::zoomRequested, controls.preview, &PreviewWidget::zoom);
     controls.extensionEdit = placed(new FileNameEdit(panel), "extensionEdit", ExtensionEdit);
     controls.goButton = button(Text::tr("Go!"), "goButton", GoButton);
     controls.previousButton = button(Text::tr("<<"), "previousButton", PreviousButton);

@@ -17,6 +17,8 @@ PreviewLoader::PreviewLoader(PreviewWidget &preview, QObject *parent)
     connect(m_sharperDecode, &QTimer::timeout, this, &PreviewLoader::decodeSharper);
     connect(m_worker, &DecodeWorker::pictureDecoded, this, &PreviewLoader::showDecodedPicture);
     connect(m_worker, &DecodeWorker::decodeFailed, this, &PreviewLoader::reportFailure);
+    connect(&m_preview, &PreviewWidget::sharpRegionWanted, this, &PreviewLoader::decodeSharpRegion);
+    connect(m_worker, &DecodeWorker::regionDecoded, this, &PreviewLoader::showSharpRegion);
 }
 
 // How long the window waits for a decode before it goes on without the picture: a photo decoded in this
@@ -120,4 +122,22 @@ void PreviewLoader::reportFailure(const QByteArray &path, const QString &message
     stopWaiting();
     emit pictureFailed(path, message);
     runAction();
+}
+
+void PreviewLoader::decodeSharpRegion(const PreviewZoom::Region &region)
+{
+    // While the photo asked for is on its way, the preview shows another photo's picture: what it asks
+    // for is of no use to this one.
+    if (region.isEmpty() || m_shown.isEmpty() || m_waiting) {
+        m_worker->callOffRegion();
+        return;
+    }
+    m_worker->decodeRegion(m_shown, region);
+}
+
+void PreviewLoader::showSharpRegion(const QByteArray &path, const PreviewZoom::Region &asked,
+                                    const PictureLoader::DecodedRegion &region)
+{
+    if (path == m_shown && !m_waiting)
+        m_preview.showSharpRegion(asked, region);
 }

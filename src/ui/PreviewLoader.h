@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Picture.h"
+#include "PictureLoader.h"
 #include "PreviewFit.h"
+#include "PreviewZoom.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,8 +16,9 @@ class PreviewWidget;
 class QTimer;
 
 /// Feeds the preview: the picture of the photo shown (decoded ahead when it could be), the photos to
-/// decode ahead of the user, and a sharper decode of the photo shown once resizing has settled. What is to
-/// happen once the photo is on screen waits here too.
+/// decode ahead of the user, a sharper decode of the photo shown once resizing has settled, and the region
+/// decoded sharp that the preview asks for when the user looks closer. What is to happen once the photo is on
+/// screen waits here too.
 class PreviewLoader : public QObject
 {
     Q_OBJECT
@@ -53,6 +56,9 @@ private:
     void showDecodedPicture(const QByteArray &path, const PreviewFit::DecodeTarget &target,
                             const Picture &picture);
     void reportFailure(const QByteArray &path, const QString &message);
+    void decodeSharpRegion(const PreviewZoom::Region &region);
+    void showSharpRegion(const QByteArray &path, const PreviewZoom::Region &asked,
+                         const PictureLoader::DecodedRegion &region);
     void stopWaiting();
     /// The photo on screen is drawn larger than decoded, and resizing has settled: decodes it again, sharper,
     /// before the photos ahead.
