@@ -4,6 +4,7 @@
 #include "XSession.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QTest>
 
 // The built program on a real X server, driven with real keyboard and mouse events.
@@ -23,6 +24,7 @@ private slots:
     void namesStartWithTheDateTakenOnceAskedTo();
     void photosFromAPhoneAndACameraAreShownAndRenamed();
     void namesTypedFastAheadOfSlowPhotosLandOnTheirOwnPhotos();
+    void zoomingInFromTheNameBoxShowsTheMiddleLargerAndTypingGoesOn();
 
 private:
     // Where things are on the screen, from the client area's top-left corner, as the window lays them out.
@@ -401,6 +403,38 @@ void TestRealWindow::namesTypedFastAheadOfSlowPhotosLandOnTheirOwnPhotos()
     QCOMPARE(Fixtures::readFile(folder + "sea.png"), contents[0]);
     QCOMPARE(Fixtures::readFile(folder + "sky.png"), contents[1]);
     QCOMPARE(Fixtures::readFile(folder + "sun.png"), contents[2]);
+}
+
+void TestRealWindow::zoomingInFromTheNameBoxShowsTheMiddleLargerAndTypingGoesOn()
+{
+    XSession session;
+    // Red, with a blue middle a third as wide and high as the photo.
+    QImage photo(3200, 2400, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    QPainter(&photo).fillRect(QRect(1067, 800, 1066, 800), Qt::blue);
+    const QByteArray path
+        = Fixtures::writeFile(session.folder(), "IMG_1.jpg", Fixtures::encodedImage(photo, "jpeg"));
+    QVERIFY(session.start({ QFile::decodeName(path) }));
+    const QRect client = session.clientArea();
+    const QPoint nearCorner = preview(client, { 100, 100 });
+    const QPoint farCorner = preview(client, { 600, 450 });
+    QVERIFY(waitForColour(session, nearCorner, Qt::red));
+    QVERIFY(colourIsNear(session.screenshot().pixelColor(farCorner), Qt::red));
+
+    // Four steps in from the name box, with + and with = (+ without Shift): the blue middle fills the
+    // preview.
+    session.key(u"ctrl+plus"_qs);
+    session.key(u"ctrl+plus"_qs);
+    session.key(u"ctrl+equal"_qs);
+    session.key(u"ctrl+equal"_qs);
+    QVERIFY(waitForColour(session, nearCorner, Qt::blue));
+    QVERIFY(colourIsNear(session.screenshot().pixelColor(farCorner), Qt::blue));
+
+    // The name box still has the keyboard and the photo's name, selected: typing replaces it, Return renames.
+    session.type(u"closer"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(session.folder() + u"/closer.jpg"_qs); }, 5000));
+    QVERIFY(!QFile::exists(QFile::decodeName(path)));
 }
 
 QTEST_MAIN(TestRealWindow)
