@@ -277,6 +277,7 @@ void PreviewWidget::showSharpRegion(const PreviewZoom::Region &asked,
         return;
     m_wanted = {};
     m_sharp = region;
+    m_sharpHalves.clear();
     m_sharpScale = { region.part,
                      std::min(double(image.width()) / region.part.width(),
                               double(image.height()) / region.part.height()) };
@@ -289,6 +290,7 @@ void PreviewWidget::showSharpRegion(const PreviewZoom::Region &asked,
 void PreviewWidget::dropSharpRegion()
 {
     m_sharp = {};
+    m_sharpHalves.clear();
     m_sharpScale = {};
     if (!m_wanted.isEmpty()) {
         m_wanted = {};
@@ -348,18 +350,35 @@ void PreviewWidget::rebuildZoomedPixmap(QRect part, qreal pixelRatio)
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.translate(-part.topLeft());
-        drawPiece(painter, QRect(QPoint(0, 0), m_picture.size), m_picture.image, part, pixelRatio);
+        drawPiece(painter, QRect(QPoint(0, 0), m_picture.size), m_picture.image, part);
         // The sharp pixels replace the enlarged ones, so that no blur shows through where they are clear.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        if (!m_sharp.picture.image.isNull())
-            drawPiece(painter, m_sharp.part, m_sharp.picture.image, part, pixelRatio);
+        if (!m_sharp.picture.image.isNull()) {
+            const double shown = PreviewZoom::scaleOf(m_view, m_picture.size, pixelRatio);
+            drawPiece(painter, m_sharp.part, sharpImageFor(m_sharpScale.scale / shown), part);
+        }
     }
     m_zoomedPixmap = QPixmap::fromImage(std::move(canvas));
     m_zoomedPart = part;
 }
 
-void PreviewWidget::drawPiece(QPainter &painter, QRect covered, const QImage &image, QRect part,
-                              qreal pixelRatio) const
+const QImage &PreviewWidget::sharpImageFor(double reduction)
+{
+    // Each half is made from the one before, the first time it is needed.
+    qsizetype level = 0;
+    for (; reduction > 2; reduction /= 2, ++level) {
+        if (level == m_sharpHalves.size()) {
+            const QImage &larger = level == 0 ? m_sharp.picture.image : m_sharpHalves.at(level - 1);
+            if (larger.width() < 2 || larger.height() < 2)
+                break;
+            m_sharpHalves.append(
+                larger.scaled(larger.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+    }
+    return level == 0 ? m_sharp.picture.image : m_sharpHalves.at(level - 1);
+}
+
+void PreviewWidget::drawPiece(QPainter &painter, QRect covered, const QImage &image, QRect part) const
 {
     const double across = m_view.width() / m_picture.size.width();
     const double down = m_view.height() / m_picture.size.height();
@@ -370,17 +389,7 @@ void PreviewWidget::drawPiece(QPainter &painter, QRect covered, const QImage &im
         return;
     const double imageAcross = image.width() / target.width();
     const double imageDown = image.height() / target.height();
-    const QRectF source((seen.x() - target.x()) * imageAcross, (seen.y() - target.y()) * imageDown,
-                        seen.width() * imageAcross, seen.height() * imageDown);
-    if (source.width() <= 2 * seen.width() * pixelRatio) {
-        painter.drawImage(seen, image, source);
-        return;
-    }
-    // Reduced more than twice, a picture sampled point by point loses its fine detail to noise: the piece
-    // is scaled first, each pixel from all those it covers.
-    const QRect from = source.toAlignedRect() & image.rect();
-    const QRectF into(target.x() + from.x() / imageAcross, target.y() + from.y() / imageDown,
-                      from.width() / imageAcross, from.height() / imageDown);
-    const QSize pixels = (into.size() * pixelRatio).toSize().expandedTo({ 1, 1 });
-    painter.drawImage(into, image.copy(from).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(seen, image,
+                      QRectF((seen.x() - target.x()) * imageAcross, (seen.y() - target.y()) * imageDown,
+                             seen.width() * imageAcross, seen.height() * imageDown));
 }

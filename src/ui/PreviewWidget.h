@@ -81,7 +81,10 @@ private:
     void paintZoomed();
     void rebuildZoomedPixmap(QRect part, qreal pixelRatio);
     /// Draws the image, which covers that part of the picture, where the view puts it within the part shown.
-    void drawPiece(QPainter &painter, QRect covered, const QImage &image, QRect part, qreal pixelRatio) const;
+    void drawPiece(QPainter &painter, QRect covered, const QImage &image, QRect part) const;
+    /// The sharp region's pixels, or a half of them, or a half of that..., to be drawn reduced no more than
+    /// twice: sampled point by point, a picture reduced further loses its fine detail to noise.
+    const QImage &sharpImageFor(double reduction);
 
     Picture m_picture;
     bool m_stretch = true;
@@ -94,6 +97,7 @@ private:
     bool m_zoomed = false;
     QRectF m_view; // while zoomed, where the whole picture lies
     PictureLoader::DecodedRegion m_sharp; // painted over the picture enlarged
+    QList<QImage> m_sharpHalves; // its pixels halved, halved again..., as far as a view has needed
     PreviewZoom::Region m_sharpScale; // its part and the scale its pixels have
     PreviewZoom::Region m_wanted; // asked for with sharpRegionWanted and not come yet
     // What is shown while zoomed, rebuilt when the view, the pictures or the shown part change.
