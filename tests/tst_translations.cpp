@@ -502,9 +502,6 @@ void TestTranslations::versionLineIsTranslated()
 {
     const Translations translations { QLocale(u"pt_BR"_qs) };
     QCOMPARE(translations.language(), u"pt_BR"_qs);
-    // lupdate reads the escaped "í" of "Líder" with the letters after it as one character, so the text in
-    // the translation files is not the one the program asks for.
-    QEXPECT_FAIL("", "the version line's source text is read differently by lupdate", Continue);
     QVERIFY2(ProgramInfo::versionText().startsWith(u"Vers\u00E3o "_qs),
              qPrintable(ProgramInfo::versionText()));
 }

@@ -408,12 +408,12 @@
         <translation>Olvo Photo Renamer</translation>
     </message>
     <message>
-        <source>Version %1/CDN 3748-10 (Metrô Belém - Cidade Lr)</source>
-        <translation>Version %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</translation>
-    </message>
-    <message>
         <source>Olvo Photo Renamer is made by Tarsin.</source>
         <translation>Olvo Photo Renamer est réalisé par Tarsin.</translation>
+    </message>
+    <message>
+        <source>Version %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</source>
+        <translation>Version %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</translation>
     </message>
 </context>
 <context>

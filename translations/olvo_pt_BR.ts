@@ -408,12 +408,12 @@
         <translation>Olvo Photo Renamer</translation>
     </message>
     <message>
-        <source>Version %1/CDN 3748-10 (Metrô Belém - Cidade Lr)</source>
-        <translation>Versão %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</translation>
-    </message>
-    <message>
         <source>Olvo Photo Renamer is made by Tarsin.</source>
         <translation>O Olvo Photo Renamer é feito pela Tarsin.</translation>
+    </message>
+    <message>
+        <source>Version %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</source>
+        <translation>Versão %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</translation>
     </message>
 </context>
 <context>

@@ -16,8 +16,10 @@ inline QString applicationName()
 /// The version as the about box shows it.
 inline QString versionText()
 {
+    // The escape ends its literal: Qt's translation tool would read "\u00EDde" as one character.
     return QCoreApplication::translate("ProgramInfo",
-                                       "Version %1/CDN 3748-10 (Metr\u00F4 Bel\u00E9m - Cidade L\u00EDder)")
+                                       "Version %1/CDN 3748-10 (Metr\u00F4 Bel\u00E9m - Cidade L\u00ED"
+                                       "der)")
         .arg(QLatin1StringView(ProgramShortVersion));
 }
 
