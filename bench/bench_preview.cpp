@@ -1,6 +1,7 @@
 // How quickly the next photo is on screen after Return, against the naive way (whole decode, then a
 // smooth scale) and against the limit (a bare scaled decode of the same file); one repaint; the memory
-// taken to show a 50 megapixel photo; and start-up to the first painted window.
+// taken to show a 50 megapixel photo, fitted and at its own size; how quickly a closer look is sharp; and
+// start-up to the first painted window.
 #include "BenchTable.h"
 #include "CameraFormats.h"
 #include "DecodeWorker.h"
@@ -11,6 +12,7 @@
 #include "PreviewFit.h"
 #include "PreviewLoader.h"
 #include "PreviewWidget.h"
+#include "PreviewZoom.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -33,6 +35,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <functional>
 
 namespace {
 
@@ -281,8 +284,60 @@ ReturnTimes returnTimes(const QString &path)
     return result;
 }
 
-// Run in a process of its own: the rise of the peak resident size, from idle to the photo painted.
-int peakMemoryChild(const QString &path, bool naive)
+// Looking closer from the name box, until the region decoded sharp for the view is painted, once per try:
+// Ctrl++ from the fitted photo, and a double-click to its own size. Each try starts fitted, with the worker
+// idle and no region held.
+struct ZoomTimes
+{
+    double stepIn = 0;
+    double ownSize = 0;
+};
+
+ZoomTimes zoomTimes(const QString &path)
+{
+    QTemporaryDir folder;
+    const QString copy = folder.path() + u"/photo.jpg"_qs;
+    if (!QFile::copy(path, copy))
+        qFatal("cannot copy %s", qPrintable(path));
+    FakeDesktop desktop;
+    MainWindow window(desktop);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window did not show");
+    desktop.fileAnswers.append({ QFile::encodeName(copy) });
+    QTest::mouseClick(window.findChild<QWidget *>(u"addImagesButton"_qs), Qt::LeftButton);
+    auto *worker = window.findChild<DecodeWorker *>();
+    auto *loader = window.findChild<PreviewLoader *>();
+    auto *preview = window.findChild<PreviewWidget *>(u"preview"_qs);
+    auto *name = window.findChild<QLineEdit *>(u"nameEdit"_qs);
+    const auto settle = [&] {
+        while (loader->waiting() || worker->busy())
+            QTest::qWait(5);
+        QCoreApplication::processEvents();
+    };
+    const auto untilSharp = [&](const std::function<void()> &zoom) {
+        QTest::keyClick(name, Qt::Key_0, Qt::ControlModifier);
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        zoom();
+        while (preview->sharpRegion().picture.image.isNull())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        preview->repaint();
+        return double(timer.nsecsElapsed()) / 1e6;
+    };
+    QList<double> stepIn, ownSize;
+    for (int i = 0; i < 7; ++i) {
+        stepIn.append(untilSharp([&] { QTest::keyClick(name, Qt::Key_Plus, Qt::ControlModifier); }));
+        ownSize.append(
+            untilSharp([&] { QTest::mouseDClick(preview, Qt::LeftButton, {}, preview->rect().center()); }));
+    }
+    return { Bench::median(stepIn), Bench::median(ownSize) };
+}
+
+// Run in a process of its own: the rise of the peak resident size, from idle to the photo painted; at its
+// own size, from idle to the region decoded sharp painted.
+int peakMemoryChild(const QString &path, bool naive, bool atOwnSize = false)
 {
     FakeDesktop desktop;
     MainWindow window(desktop);
@@ -309,7 +364,16 @@ int peakMemoryChild(const QString &path, bool naive)
         while (loader->waiting())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
-    window.findChild<PreviewWidget *>(u"preview"_qs)->repaint();
+    auto *preview = window.findChild<PreviewWidget *>(u"preview"_qs);
+    if (atOwnSize) {
+        QTest::mouseDClick(preview, Qt::LeftButton, {}, preview->rect().center());
+        while (preview->sharpRegion().picture.image.isNull())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        // A view that is not at its own size measures something else: no figure rather than a wrong one.
+        if (!qFuzzyCompare(PreviewZoom::scaleOf(preview->pictureRect(), preview->picture().size, 1), 1.0))
+            return 1;
+    }
+    preview->repaint();
     const qint64 peak = Bench::statusKilobytes(u"self"_qs, "VmHWM:");
     if (idle < 0 || peak < 0)
         return 1;
@@ -317,11 +381,14 @@ int peakMemoryChild(const QString &path, bool naive)
     return 0;
 }
 
-double peakMegabytes(const QString &path, bool naive)
+double peakMegabytes(const QString &path, bool naive, bool atOwnSize = false)
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
-                { naive ? u"--peak-memory-naive"_qs : u"--peak-memory"_qs, path });
+                { naive           ? u"--peak-memory-naive"_qs
+                      : atOwnSize ? u"--peak-memory-own-size"_qs
+                                  : u"--peak-memory"_qs,
+                  path });
     // A child that fails has measured nothing: no figure rather than a wrong one.
     bool parsed = false;
     const double kilobytes
@@ -365,7 +432,8 @@ int main(int argc, char *argv[])
     QImageReader::setAllocationLimit(1100);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments[1].startsWith(u"--peak-memory"))
-        return peakMemoryChild(arguments[2], arguments[1] == u"--peak-memory-naive");
+        return peakMemoryChild(arguments[2], arguments[1] == u"--peak-memory-naive",
+                               arguments[1] == u"--peak-memory-own-size");
 
     const QString folder = QCoreApplication::applicationDirPath() + u"/bench-photos"_qs;
     QDir().mkpath(folder);
@@ -381,11 +449,14 @@ int main(int argc, char *argv[])
 
     Bench::printHeading(u"Preview, 650 x 487 area, offscreen"_qs);
     QString fiftyMegapixels;
+    QString twentyFourMegapixels;
     QString heic;
     for (const Sample &sample : samples) {
         const QString path = sampleFile(folder, sample);
         if (sample.size.width() == 8660)
             fiftyMegapixels = path;
+        if (sample.extension == u"jpg" && sample.size.width() == 6000)
+            twentyFourMegapixels = path;
         if (sample.extension == u"heic")
             heic = path;
         const bool qtFormat = isQtFormat(path);
@@ -425,6 +496,17 @@ int main(int argc, char *argv[])
     Bench::printRow(u"50 MP JPEG: rise of peak resident memory to show it"_qs,
                     QString::number(peak, 'f', 1) + u" MB"_qs, u"<= 30 MB"_qs, peak <= 30,
                     QStringLiteral("naive: %1 MB").arg(naivePeak, 0, 'f', 1));
+
+    const ZoomTimes zoom = zoomTimes(twentyFourMegapixels);
+    Bench::printRow(u"24 MP JPEG: Ctrl++ to the sharp region painted, median"_qs,
+                    Bench::milliseconds(zoom.stepIn), u"<= 150 ms"_qs, zoom.stepIn <= 150,
+                    u"from fitted, a step in"_qs);
+    Bench::printRow(u"24 MP JPEG: double-click to the sharp region at 100 % painted, median"_qs,
+                    Bench::milliseconds(zoom.ownSize), u"<= 150 ms"_qs, zoom.ownSize <= 150);
+    const double ownSizePeak = peakMegabytes(fiftyMegapixels, false, true);
+    Bench::printRow(u"50 MP JPEG: rise of peak resident memory to show it at 100 %"_qs,
+                    QString::number(ownSizePeak, 'f', 1) + u" MB"_qs, u"<= 80 MB"_qs, ownSizePeak <= 80,
+                    u"fitted first, then a double-click"_qs);
 
     const QString startup = QCoreApplication::applicationDirPath() + u"/bench_startup"_qs;
     const double started = startupMilliseconds(startup);
