@@ -4,6 +4,7 @@
 #include "Desktop.h"
 #include "FileNameEdit.h"
 #include "FileNames.h"
+#include "FolderListings.h"
 #include "MainMenus.h"
 #include "MainWindowLayout.h"
 #include "NamingSession.h"
@@ -58,6 +59,13 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     m_controls.photoListView->useSelection(m_naming->selection());
     m_previewLoader = new PreviewLoader(*m_controls.preview, this);
     m_newNameCaption = new NewNameCaption(m_controls.preview);
+    m_folderListings = new FolderListings(this);
+    connect(m_folderListings, &FolderListings::busyChanged, this, [this](bool busy) {
+        if (busy)
+            m_controls.photoListView->setCursor(Qt::BusyCursor);
+        else
+            m_controls.photoListView->unsetCursor();
+    });
     // The names of this run's renames are offered as the user types; Down and Up choose one. Return with
     // none chosen renames to what was typed.
     m_namesUsed = new QStringListModel(this);
@@ -76,12 +84,7 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     m_aboutDialog = new AboutDialog(m_desktop, m_reportFailure, this);
 }
 
-MainWindow::~MainWindow()
-{
-    // A folder still being listed is waited for: its thread must not outlive the window.
-    for (FolderListing &listing : m_listings)
-        listing.thread->wait();
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::bindMenus()
 {
@@ -208,20 +211,8 @@ void MainWindow::addDroppedFiles(const QList<QByteArray> &paths)
 
 void MainWindow::appendHandedOver(const QList<QByteArray> &paths, bool folders, HandedOver how)
 {
-    if (!folders && m_listings.empty()) {
-        // Plain files go in as they are, at once: there is nothing to list.
-        takeListed({ { { paths, false } } }, how);
-    } else {
-        auto result = std::make_shared<FolderListing::Result>();
-        std::unique_ptr<QThread> thread(QThread::create([paths, result] {
-            result->listed = FolderScan::list(paths);
-            result->done = true;
-        }));
-        connect(thread.get(), &QThread::finished, this, guarded([this] { appendFinishedListings(); }));
-        thread->start();
-        m_listings.push_back({ std::move(thread), result, how });
-        m_controls.photoListView->setCursor(Qt::BusyCursor);
-    }
+    m_folderListings->list(
+        paths, folders, guarded([this, how](const FolderScan::Listed &listed) { takeListed(listed, how); }));
 }
 
 void MainWindow::takeListed(FolderScan::Listed listed, HandedOver how)
@@ -238,23 +229,16 @@ void MainWindow::takeListed(FolderScan::Listed listed, HandedOver how)
         showFirstOf(listed);
 }
 
+bool MainWindow::listingFolders() const
+{
+    return m_folderListings->busy();
+}
+
 void MainWindow::showFirstPhotoIfNoneIs()
 {
     if (!m_naming->hasSelection() && m_naming->photos().count() > 0) {
         m_naming->selectRow(0);
         showSelectedPhotoReadyToName();
-    }
-}
-
-void MainWindow::appendFinishedListings()
-{
-    while (!m_listings.empty() && m_listings.front().result->done) {
-        const FolderListing listing = std::move(m_listings.front());
-        m_listings.pop_front();
-        listing.thread->wait(); // it has done its work, and is only returning
-        if (m_listings.empty())
-            m_controls.photoListView->unsetCursor();
-        takeListed(listing.result->listed, listing.how);
     }
 }
 

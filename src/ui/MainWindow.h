@@ -9,14 +9,11 @@
 #include <QByteArray>
 #include <QDate>
 #include <QMainWindow>
-#include <QThread>
 
-#include <atomic>
-#include <deque>
-#include <memory>
 #include <type_traits>
 
 class AboutDialog;
+class FolderListings;
 class NewNameCaption;
 class QStringListModel;
 class Desktop;
@@ -40,7 +37,7 @@ public:
     /// handed over; folders are listed on a worker thread, so their pictures may come a moment later.
     void addDroppedFiles(const QList<QByteArray> &paths);
     /// True while folders handed over are still being listed.
-    bool listingFolders() const { return !m_listings.empty(); }
+    bool listingFolders() const;
     /// Takes the paths the program was started with, as a drop; those that name no file or folder are
     /// left out. With no photo in front of the user yet, the first is shown, the name box ready.
     void openAtStart(const QList<QByteArray> &paths);
@@ -109,8 +106,6 @@ private:
     void showFirstPhotoIfNoneIs();
     /// Selects the first photo listed, in the row the list holds it in, and shows it with the name box ready.
     void showFirstOf(const FolderScan::Listed &listed);
-    /// Appends the listings that have finished, in the order they were handed over.
-    void appendFinishedListings();
     /// Names, in one box, the paths given at start that name nothing.
     void sayNotFound(const QList<QByteArray> &paths);
 
@@ -143,16 +138,5 @@ private:
     NewNameCaption *m_newNameCaption = nullptr;
     QStringListModel *m_namesUsed = nullptr; // offered as the user types a name
 
-    struct FolderListing
-    {
-        struct Result
-        {
-            FolderScan::Listed listed;
-            std::atomic<bool> done = false; // set by the worker once the listing is complete
-        };
-        std::unique_ptr<QThread> thread;
-        std::shared_ptr<Result> result;
-        HandedOver how = HandedOver::Dropped;
-    };
-    std::deque<FolderListing> m_listings; // first handed over first
+    FolderListings *m_folderListings = nullptr;
 };
