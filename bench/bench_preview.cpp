@@ -321,8 +321,10 @@ ZoomTimes zoomTimes(const QString &path)
         QElapsedTimer timer;
         timer.start();
         zoom();
+        // Asleep until the region comes: with a time limit, processEvents() does not wait but spins, and the
+        // window's thread takes a core from the worker.
         while (preview->sharpRegion().picture.image.isNull())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         preview->repaint();
         return double(timer.nsecsElapsed()) / 1e6;
     };
@@ -368,7 +370,7 @@ int peakMemoryChild(const QString &path, bool naive, bool atOwnSize = false)
     if (atOwnSize) {
         QTest::mouseDClick(preview, Qt::LeftButton, {}, preview->rect().center());
         while (preview->sharpRegion().picture.image.isNull())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // A view that is not at its own size measures something else: no figure rather than a wrong one.
         if (!qFuzzyCompare(PreviewZoom::scaleOf(preview->pictureRect(), preview->picture().size, 1), 1.0))
             return 1;
