@@ -52,7 +52,7 @@ private:
         Fixtures::writeImage(session.folder(), "IMG_1.jpg", { 800, 600 }, Qt::red, "jpeg");
         Fixtures::writeImage(session.folder(), "IMG_2.jpg", { 800, 600 }, Qt::blue, "jpeg");
         return session.start() && addThroughTheDialog(session, u"\"IMG_1.jpg\" \"IMG_2.jpg\""_qs)
-            && waitForColour(session, preview(session.clientArea(), { 300, 200 }), Qt::red);
+            && session.waitForColour(preview(session.clientArea(), { 300, 200 }), Qt::red);
     }
 
     /// "Add images...", then the names typed into the real dialog: the folder first, then the names.
@@ -80,17 +80,6 @@ private:
         }
         return paths;
     }
-
-    static bool colourIsNear(QColor seen, QColor expected)
-    {
-        return qAbs(seen.red() - expected.red()) < 16 && qAbs(seen.green() - expected.green()) < 16
-            && qAbs(seen.blue() - expected.blue()) < 16;
-    }
-    static bool waitForColour(const XSession &session, QPoint point, QColor expected)
-    {
-        return QTest::qWaitFor([&] { return colourIsNear(session.screenshot().pixelColor(point), expected); },
-                               10000);
-    }
 };
 
 void TestRealWindow::addImagesThroughTheFileDialogShowsThePhoto()
@@ -107,9 +96,9 @@ void TestRealWindow::addImagesThroughTheFileDialogShowsThePhoto()
 
     // The first photo, a portrait, is fitted with the window background to its right; its name and
     // extension wait in the boxes.
-    QVERIFY(waitForColour(session, preview(client, { 100, 300 }), Qt::blue));
+    QVERIFY(session.waitForColour(preview(client, { 100, 300 }), Qt::blue));
     const QColor right = session.screenshot().pixelColor(preview(client, { 500, 300 }));
-    QVERIFY2(!colourIsNear(right, Qt::blue), qPrintable(right.name()));
+    QVERIFY2(!XSession::colourIsNear(right, Qt::blue), qPrintable(right.name()));
     QCOMPARE(session.textOfBoxAt(nameBox(client)), u"Blue"_qs);
     QCOMPARE(session.textOfBoxAt(extensionBox(client)), u".PNG"_qs);
 
@@ -117,7 +106,7 @@ void TestRealWindow::addImagesThroughTheFileDialogShowsThePhoto()
     // preview.
     session.click(list(client));
     session.key(u"Next"_qs);
-    QVERIFY(waitForColour(session, preview(client, { 600, 450 }), Qt::red));
+    QVERIFY(session.waitForColour(preview(client, { 600, 450 }), Qt::red));
     QCOMPARE(session.textOfBoxAt(nameBox(client)), u"red"_qs);
     QCOMPARE(session.textOfBoxAt(extensionBox(client)), u".jpg"_qs);
 }
@@ -134,7 +123,7 @@ void TestRealWindow::typingANameAndReturnRenamesAndShowsTheNext()
     session.key(u"Return"_qs);
 
     // The photo has its new name, and the next one is on screen with its name in the box.
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::blue));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::blue));
     QVERIFY(QFile::exists(session.folder() + u"/beach.jpg"_qs));
     QVERIFY(!QFile::exists(session.folder() + u"/IMG_1.jpg"_qs));
     QCOMPARE(session.textOfBoxAt(nameBox(client)), u"IMG_2"_qs);
@@ -148,8 +137,8 @@ void TestRealWindow::typingANameAndReturnRenamesAndShowsTheNext()
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2));
     session.key(u"Return"_qs);
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 1));
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }),
-                          session.screenshot().pixelColor(panel(client))));
+    QVERIFY(
+        session.waitForColour(preview(client, { 300, 200 }), session.screenshot().pixelColor(panel(client))));
 }
 
 void TestRealWindow::theNameStaysSelectedAfterAMenuOrABoxOpenedFromTheKeyboard()
@@ -165,7 +154,7 @@ void TestRealWindow::theNameStaysSelectedAfterAMenuOrABoxOpenedFromTheKeyboard()
     session.key(u"Escape"_qs);
     session.type(u"Plane"_qs);
     session.key(u"Return"_qs);
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::blue));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::blue));
     QVERIFY(QFile::exists(session.folder() + u"/Plane.jpg"_qs));
 
     // The about box, opened from the Help menu with the keyboard and closed with Escape.
@@ -201,14 +190,14 @@ void TestRealWindow::aSavedListComesBackAfterClearing()
 
     // Settings > Clear list: the preview goes blank.
     session.chooseMenuEntry(45, 1);
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), background));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), background));
 
     // List > Load list...: the first photo is back.
     session.chooseMenuEntry(0, 3);
     QVERIFY(session.waitForWindow(u"Open"_qs));
     session.type(session.folder() + u"/mylist.txt"_qs);
     session.key(u"Return"_qs);
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::red));
     QCOMPARE(session.textOfBoxAt(nameBox(client)), u"IMG_1"_qs);
 }
 
@@ -220,7 +209,7 @@ void TestRealWindow::namingAFolderWithTheKeyboardAloneAndTakingTwoBack()
     // The folder is handed over as a file manager hands it over: its pictures are added as from a drop.
     QVERIFY(session.start({ session.folder() }));
     const QRect client = session.clientArea();
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::red));
 
     // No click anywhere: the name box is ready after adding, and again after each Return.
     const QString names[] = { u"one"_qs, u"two"_qs, u"three"_qs };
@@ -228,7 +217,7 @@ void TestRealWindow::namingAFolderWithTheKeyboardAloneAndTakingTwoBack()
         session.type(names[i]);
         session.key(u"Return"_qs);
         if (i < 2)
-            QVERIFY(waitForColour(session, preview(client, { 300, 200 }), colours[i + 1]));
+            QVERIFY(session.waitForColour(preview(client, { 300, 200 }), colours[i + 1]));
     }
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2)); // "Done:)"
     session.key(u"Return"_qs);
@@ -239,9 +228,9 @@ void TestRealWindow::namingAFolderWithTheKeyboardAloneAndTakingTwoBack()
 
     // Ctrl+Z twice: the last two renames are taken back, and the photo of the second is shown, ready.
     session.key(u"ctrl+z"_qs);
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::blue));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::blue));
     session.key(u"ctrl+z"_qs);
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::green));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::green));
     QVERIFY(QFile::exists(session.folder() + u"/one.jpg"_qs));
     QVERIFY(QFile::exists(session.folder() + u"/IMG_2.jpg"_qs));
     QVERIFY(QFile::exists(session.folder() + u"/IMG_3.jpg"_qs));
@@ -258,10 +247,10 @@ void TestRealWindow::photosOnTheCommandLineAreReadyToName()
     // As a file manager's "Open with" starts it; an argument naming nothing is left out.
     QVERIFY(session.start(arguments));
     const QRect client = session.clientArea();
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::red));
     session.type(u"beach"_qs);
     session.key(u"Return"_qs);
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::green));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::green));
     QVERIFY(QFile::exists(session.folder() + u"/beach.jpg"_qs));
 }
 
@@ -275,16 +264,17 @@ void TestRealWindow::aLivePhotoGoesWholeUnderTheNameShownAndAClearedListComesBac
     QVERIFY(
         session.start({ session.folder() + u"/IMG_0105.jpg"_qs, session.folder() + u"/IMG_0106.jpg"_qs }));
     const QRect client = session.clientArea();
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::red));
     // The bottom edge of the preview shows the photo until a new name is typed; then the caption.
     const QPoint captionPoint = preview(client, { 300, MainWindowLayout::PanelOrigin.y() - 6 });
-    QVERIFY(colourIsNear(session.screenshot().pixelColor(captionPoint), Qt::red));
+    QVERIFY(XSession::colourIsNear(session.screenshot().pixelColor(captionPoint), Qt::red));
     session.type(u"Pool"_qs);
     QVERIFY(QTest::qWaitFor(
-        [&] { return !colourIsNear(session.screenshot().pixelColor(captionPoint), Qt::red); }, 5000));
+        [&] { return !XSession::colourIsNear(session.screenshot().pixelColor(captionPoint), Qt::red); },
+        5000));
 
     session.key(u"Return"_qs);
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::blue));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::blue));
     QVERIFY(QFile::exists(session.folder() + u"/Pool_1.jpg"_qs));
     QVERIFY(QFile::exists(session.folder() + u"/Pool_1.MOV"_qs));
     QVERIFY(!QFile::exists(session.folder() + u"/IMG_0105.MOV"_qs));
@@ -294,9 +284,9 @@ void TestRealWindow::aLivePhotoGoesWholeUnderTheNameShownAndAClearedListComesBac
     session.key(u"alt+s"_qs);
     session.key(u"Return"_qs);
     const QColor empty = session.screenshot().pixelColor(panel(client));
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), empty));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), empty));
     session.key(u"ctrl+z"_qs);
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::blue));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::blue));
     session.type(u"Sea"_qs);
     session.key(u"Return"_qs);
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(session.folder() + u"/Sea.jpg"_qs); }, 5000));
@@ -308,15 +298,15 @@ void TestRealWindow::namesTypedBeforeAreOfferedButNeverTakenUnchosen()
     const QStringList arguments = redGreenAndBlue(session);
     QVERIFY(session.start(arguments));
     const QRect client = session.clientArea();
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::red));
     session.type(u"Poolside"_qs);
     session.key(u"Return"_qs);
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::green));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::green));
 
     // "Poolside" is offered under the box; Return with nothing chosen renames to what was typed.
     session.type(u"Pool"_qs);
     session.key(u"Return"_qs);
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::blue));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::blue));
     QVERIFY(QFile::exists(session.folder() + u"/Pool.jpg"_qs));
 
     // Both are offered now, the latest first: Down, Down chooses the older one, and Return takes it.
@@ -339,14 +329,14 @@ void TestRealWindow::namesStartWithTheDateTakenOnceAskedTo()
     Fixtures::writeImage(session.folder(), "IMG_2.jpg", { 800, 600 }, Qt::blue, "jpeg");
     QVERIFY(session.start({ session.folder() + u"/IMG_1.jpg"_qs, session.folder() + u"/IMG_2.jpg"_qs }));
     const QRect client = session.clientArea();
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::red));
 
     // Settings > Start names with the date taken, from the keyboard; then a name and Return.
     session.key(u"alt+s"_qs);
     session.key(u"d"_qs);
     session.type(u"Pool"_qs);
     session.key(u"Return"_qs);
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::blue));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::blue));
     QVERIFY(QFile::exists(session.folder() + u"/2024-07-14_Pool.jpg"_qs));
     // A photo without a date keeps the name as typed.
     session.type(u"Sea"_qs);
@@ -368,10 +358,10 @@ void TestRealWindow::photosFromAPhoneAndACameraAreShownAndRenamed()
         = Fixtures::writeFile(session.folder(), "IMG_0002.DNG", CameraFormats::dng({ 800, 600 }, 1, green));
     QVERIFY(session.start({ QFile::decodeName(heic), QFile::decodeName(dng) }));
     const QRect client = session.clientArea();
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::red));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::red));
     session.type(u"phone"_qs);
     session.key(u"Return"_qs);
-    QVERIFY(waitForColour(session, preview(client, { 300, 200 }), Qt::green));
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::green));
     session.type(u"camera"_qs);
     session.key(u"Return"_qs);
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2)); // "Done:)"
@@ -418,8 +408,8 @@ void TestRealWindow::zoomingInFromTheNameBoxShowsTheMiddleLargerAndTypingGoesOn(
     const QRect client = session.clientArea();
     const QPoint nearCorner = preview(client, { 100, 100 });
     const QPoint farCorner = preview(client, { 600, 450 });
-    QVERIFY(waitForColour(session, nearCorner, Qt::red));
-    QVERIFY(colourIsNear(session.screenshot().pixelColor(farCorner), Qt::red));
+    QVERIFY(session.waitForColour(nearCorner, Qt::red));
+    QVERIFY(XSession::colourIsNear(session.screenshot().pixelColor(farCorner), Qt::red));
 
     // Four steps in from the name box, with + and with = (+ without Shift): the blue middle fills the
     // preview.
@@ -427,8 +417,8 @@ void TestRealWindow::zoomingInFromTheNameBoxShowsTheMiddleLargerAndTypingGoesOn(
     session.key(u"ctrl+plus"_qs);
     session.key(u"ctrl+equal"_qs);
     session.key(u"ctrl+equal"_qs);
-    QVERIFY(waitForColour(session, nearCorner, Qt::blue));
-    QVERIFY(colourIsNear(session.screenshot().pixelColor(farCorner), Qt::blue));
+    QVERIFY(session.waitForColour(nearCorner, Qt::blue));
+    QVERIFY(XSession::colourIsNear(session.screenshot().pixelColor(farCorner), Qt::blue));
 
     // The name box still has the keyboard and the photo's name, selected: typing replaces it, Return renames.
     session.type(u"closer"_qs);

@@ -154,16 +154,6 @@ private:
     {
         return client.topLeft() + MainWindowLayout::PanelOrigin + MainWindowLayout::NameEdit.center();
     }
-    static bool colourIsNear(QColor seen, QColor expected)
-    {
-        return qAbs(seen.red() - expected.red()) < 16 && qAbs(seen.green() - expected.green()) < 16
-            && qAbs(seen.blue() - expected.blue()) < 16;
-    }
-    static bool waitForColour(const XSession &session, QPoint point, QColor expected)
-    {
-        return QTest::qWaitFor([&] { return colourIsNear(session.screenshot().pixelColor(point), expected); },
-                               10000);
-    }
     static QString focusedWindowTitle()
     {
         return XSession::xdotool({ u"getwindowfocus"_qs, u"getwindowname"_qs });
@@ -350,7 +340,7 @@ void TestSingleWindow::aSecondStartHandsItsPhotosAndAFolderToTheFirst()
     Fixtures::writeImage(folder, "trip/a.jpg", { 800, 600 }, Qt::yellow, "jpeg");
     QVERIFY(session.start({ folder + u"/IMG_0.jpg"_qs }));
     const QRect client = session.clientArea();
-    QVERIFY(waitForColour(session, preview(client), Qt::gray));
+    QVERIFY(session.waitForColour(preview(client), Qt::gray));
 
     // Names relative to the folder, as a shell there gives them; one the first lists already, one twice
     // (by itself and in its folder), one that names nothing.
@@ -365,14 +355,14 @@ void TestSingleWindow::aSecondStartHandsItsPhotosAndAFolderToTheFirst()
     session.key(u"Return"_qs);
     QVERIFY(session.waitForWindowCount(u"Ops..."_qs, 0));
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 1));
-    QVERIFY(waitForColour(session, preview(client), Qt::blue));
+    QVERIFY(session.waitForColour(preview(client), Qt::blue));
     // Its name is ready: what is typed replaces it.
     session.giveKeyboardToWindow();
     session.type(u"sea"_qs);
     session.key(u"Return"_qs);
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(folder + u"/sea.jpg"_qs); }, 5000));
     QVERIFY(!QFile::exists(folder + u"/IMG_3.jpg"_qs));
-    QVERIFY(waitForColour(session, preview(client), Qt::red));
+    QVERIFY(session.waitForColour(preview(client), Qt::red));
 
     // List > Save list...: every photo once, in the order handed over, after the one listed before.
     session.chooseMenuEntry(0, 2);
@@ -403,7 +393,7 @@ void TestSingleWindow::aSecondStartWithoutPhotosBringsTheFirstToTheFront()
     XSession::xdotool(
         { u"search"_qs, u"--name"_qs, u"^Another window$"_qs, u"windowfocus"_qs, u"--sync"_qs });
     QCOMPARE(focusedWindowTitle(), u"Another window"_qs);
-    QVERIFY(waitForColour(session, preview(client), Qt::magenta));
+    QVERIFY(session.waitForColour(preview(client), Qt::magenta));
 
     QProcess &second = session.startAgain({});
     QVERIFY(second.waitForFinished(20000));
@@ -411,7 +401,10 @@ void TestSingleWindow::aSecondStartWithoutPhotosBringsTheFirstToTheFront()
     QCOMPARE(second.exitCode(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(focusedWindowTitle(), u"Olvo Photo Renamer"_qs, 10000);
     QVERIFY(QTest::qWaitFor(
-        [&] { return !colourIsNear(session.screenshot().pixelColor(preview(client)), Qt::magenta); }, 10000));
+        [&] {
+            return !XSession::colourIsNear(session.screenshot().pixelColor(preview(client)), Qt::magenta);
+        },
+        10000));
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 1));
 }
 
@@ -449,7 +442,7 @@ void TestSingleWindow::withoutABusEachStartOpensItsOwnWindow()
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2));
     QCOMPARE(second.state(), QProcess::Running);
     // The second window, over the first, shows its photo.
-    QVERIFY(waitForColour(session, preview(session.clientArea()), Qt::red));
+    QVERIFY(session.waitForColour(preview(session.clientArea()), Qt::red));
 }
 
 void TestSingleWindow::aFirstThatDoesNotAnswerLeavesTheSecondItsOwnWindow()
@@ -468,8 +461,8 @@ void TestSingleWindow::aFirstThatDoesNotAnswerLeavesTheSecondItsOwnWindow()
     QProcess &second = session.startAgain({ QFile::decodeName(photo) });
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2));
     QCOMPARE(second.state(), QProcess::Running);
-    QVERIFY(!colourIsNear(empty, Qt::red));
-    QVERIFY(waitForColour(session, preview(client), Qt::red));
+    QVERIFY(!XSession::colourIsNear(empty, Qt::red));
+    QVERIFY(session.waitForColour(preview(client), Qt::red));
 }
 
 QTEST_MAIN(TestSingleWindow)

@@ -170,6 +170,17 @@ QImage XSession::screenshot() const
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
+bool XSession::colourIsNear(QColor seen, QColor expected)
+{
+    return qAbs(seen.red() - expected.red()) < 16 && qAbs(seen.green() - expected.green()) < 16
+        && qAbs(seen.blue() - expected.blue()) < 16;
+}
+
+bool XSession::waitForColour(QPoint point, QColor expected) const
+{
+    return QTest::qWaitFor([&] { return colourIsNear(screenshot().pixelColor(point), expected); }, 10000);
+}
+
 QString XSession::textOfBoxAt(QPoint point)
 {
     QGuiApplication::clipboard()->clear();

@@ -48,6 +48,10 @@ public:
     void type(const QString &text);
     void key(const QString &keys);
     QImage screenshot() const;
+    /// True when the colours are the same but for what compression and scaling change.
+    static bool colourIsNear(QColor seen, QColor expected);
+    /// Waits up to 10 seconds until the screen shows the colour at the point.
+    bool waitForColour(QPoint point, QColor expected) const;
     /// Clicks into the edit box at the point, selects its text and copies it: the box's text.
     QString textOfBoxAt(QPoint point);
 

@@ -22,6 +22,15 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(PictureLoader)
 };
 
+// The reader of a format that the extension chose: the content never chooses another, and photos from
+// phones, which record their orientation instead of turning the pixels, come out upright.
+void readOnlyTheFormat(QImageReader &reader)
+{
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoTransform(true);
+}
+
 // JPEG's blocks: Qt's reader scales a part as it reads it only when the part lies on this grid.
 constexpr int BlockGrid = 8;
 
@@ -90,10 +99,7 @@ Picture decodeWithQt(const OpenedPicture &file, const PreviewFit::DecodeTarget &
         = format.signature == Signature::Webp ? Exif::webpOrientation(file.device, file.identity.size) : 1;
     CancellableReader device(file.device, cancelled);
     QImageReader reader(&device, format.qtFormat);
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
-    // Photos from phones record their orientation instead of turning the pixels; show them upright.
-    reader.setAutoTransform(true);
+    readOnlyTheFormat(reader);
 
     // The size is read from the header, so that the picture can be decoded at the size it is drawn. A
     // header that claims an empty picture says nothing useful: the decoded picture is taken as it comes.
@@ -137,9 +143,7 @@ DecodedRegion decodeRegionWithQt(const OpenedPicture &file, const PreviewZoom::R
     MemoryBudget::limitQtAllocations();
     CancellableReader device(file.device, cancelled);
     QImageReader reader(&device, format.qtFormat);
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
-    reader.setAutoTransform(true);
+    readOnlyTheFormat(reader);
     const QSize stored = reader.size();
     if (stored.isEmpty() || region.isEmpty())
         throw Failure(Text::tr("JPEG error"));
