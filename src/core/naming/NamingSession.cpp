@@ -112,9 +112,12 @@ void NamingSession::undoListChange()
     if (!before)
         return;
     m_photos->replaceAll(before->paths);
-    m_currentPhoto = before->photo;
-    photoShownAgain();
     selectRow(before->row);
+    // Without a selection the photo that was in front of the user comes back all the same.
+    if (!hasSelection()) {
+        m_currentPhoto = before->photo;
+        photoShownAgain();
+    }
     emit undoChanged();
 }
 

@@ -1,5 +1,7 @@
 #include "DateTaken.h"
 
+#include "Exif.h"
+
 #include <QtEndian>
 
 #include <functional>
@@ -111,11 +113,6 @@ quint32 bigEndian32(const QByteArray &bytes, qsizetype at)
     return qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(bytes.constData()) + at);
 }
 
-quint32 littleEndian32(const QByteArray &bytes, qsizetype at)
-{
-    return qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(bytes.constData()) + at);
-}
-
 // How many chunks or boxes a walk looks at before it gives up: a hostile file of endless tiny ones.
 constexpr int MostChunks = 100000;
 
@@ -134,41 +131,6 @@ std::optional<QDate> inPng(QIODevice &device)
         if (type == "IEND")
             break;
         at += 12 + length;
-    }
-    return std::nullopt;
-}
-
-// A WebP's EXIF chunk.
-std::optional<QDate> inWebp(QIODevice &device)
-{
-    qint64 at = 12;
-    for (int chunk = 0; chunk < MostChunks && device.seek(at); ++chunk) {
-        const QByteArray header = device.read(8);
-        if (header.size() < 8)
-            break;
-        const qint64 length = littleEndian32(header, 4);
-        if (header.startsWith("EXIF"))
-            return inExif(device.read(std::min<qint64>(length, 1 << 20)));
-        at += 8 + length + (length & 1);
-    }
-    return std::nullopt;
-}
-
-// The TIFF structure in a JPEG's APP1 segment, among the segments before the picture data.
-std::optional<QDate> inJpeg(QIODevice &device)
-{
-    const QByteArray head = device.read(256 * 1024);
-    qsizetype at = 2;
-    while (at + 4 <= head.size() && uchar(head[at]) == 0xFF) {
-        const uchar marker = uchar(head[at + 1]);
-        const qsizetype length = (uchar(head[at + 2]) << 8) | uchar(head[at + 3]);
-        if (marker == 0xDA || length < 2)
-            break;
-        const QByteArrayView payload
-            = QByteArrayView(head).sliced(at + 4, std::min(length - 2, head.size() - at - 4));
-        if (marker == 0xE1 && payload.startsWith(QByteArrayView("Exif\0\0", 6)))
-            return inExif(payload);
-        at += 2 + length;
     }
     return std::nullopt;
 }
@@ -216,11 +178,12 @@ std::optional<QDate> inFile(QIODevice &device, const PictureFormat &format)
         return std::nullopt;
     switch (format.signature) {
     case Signature::None:
-        return inJpeg(device);
+        // The APP1 segment comes first, and holds at most 64 KB.
+        return inExif(Exif::inJpeg(device.read(128 * 1024)));
     case Signature::Png:
         return inPng(device);
     case Signature::Webp:
-        return inWebp(device);
+        return inExif(Exif::inWebp(device, device.size()));
     case Signature::Tiff:
         return inTiffFile(device);
     default:

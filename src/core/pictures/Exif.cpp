@@ -116,10 +116,10 @@ QByteArrayView inJpeg(QByteArrayView head)
     return {};
 }
 
-int webpOrientation(QIODevice &device, qint64 fileSize)
+QByteArray inWebp(QIODevice &device, qint64 fileSize)
 {
     // Qt's reader does not look at the EXIF chunk: the chunks' headers are walked here.
-    int found = 1;
+    QByteArray found;
     qint64 at = 12;
     while (at + 8 <= fileSize && device.seek(at)) {
         const QByteArray header = device.read(8);
@@ -128,13 +128,18 @@ int webpOrientation(QIODevice &device, qint64 fileSize)
         const qint64 length = qint64(uchar(header[4])) | (qint64(uchar(header[5])) << 8)
             | (qint64(uchar(header[6])) << 16) | (qint64(uchar(header[7])) << 24);
         if (header.startsWith("EXIF")) {
-            found = orientation(device.read(std::min<qint64>(length, 65536)));
+            found = device.read(std::min<qint64>(length, 65536));
             break;
         }
         at += 8 + length + (length & 1);
     }
     device.seek(0);
     return found;
+}
+
+int webpOrientation(QIODevice &device, qint64 fileSize)
+{
+    return orientation(inWebp(device, fileSize));
 }
 
 } // namespace Exif

@@ -29,6 +29,9 @@ std::pair<qint64, qint64> thumbnailPlace(QByteArrayView exif);
 /// The EXIF block (its TIFF structure) of a JPEG, from the APP1 segment among those before the picture
 /// data; empty without one.
 QByteArrayView inJpeg(QByteArrayView head);
+/// A WebP file's EXIF chunk (its TIFF structure, or that with the "Exif" header before it); empty without
+/// one. The device is left at the start.
+QByteArray inWebp(QIODevice &device, qint64 fileSize);
 /// A WebP file's orientation, from its EXIF chunk; 1 without one. The device is left at the start.
 int webpOrientation(QIODevice &device, qint64 fileSize);
 
