@@ -19,6 +19,9 @@ Paths numberedPaths(int count)
     return paths;
 }
 
+// Long enough that its lookup is still being worked out on another thread when the next call comes.
+constexpr int LongList = 200000;
+
 // The first row equal to the path with letter case ignored, -1 when none.
 int firstRow(const PhotoList &list, const QByteArray &path)
 {
@@ -39,6 +42,9 @@ private slots:
     void firstMatchIsFoundAndRemovalsKeepTheLookupRight();
     void lookupWorksAfterALoadedList();
     void lookupWorksAfterALongListIsLoadedAndChanged();
+    void addingAtOnceAfterALongLoadSkipsListedPaths_data();
+    void addingAtOnceAfterALongLoadSkipsListedPaths();
+    void changesAtOnceAfterALongLoadKeepTheirOrder();
 };
 
 void TestPhotoList::cleanup()
@@ -158,6 +164,97 @@ void TestPhotoList::lookupWorksAfterALongListIsLoadedAndChanged()
     list.replaceAll({ "/a.jpg" });
     QVERIFY(list.contains("/A.JPG"));
     QVERIFY(!list.contains("/photos/img_1.jpg"));
+}
+
+void TestPhotoList::addingAtOnceAfterALongLoadSkipsListedPaths_data()
+{
+    QTest::addColumn<QList<Paths>>("rounds");
+    QTest::addColumn<Paths>("added");
+
+    QTest::newRow("exact duplicate") << QList<Paths> { { "/photos/img_17.jpg" } } << Paths {};
+    QTest::newRow("letter-case duplicate") << QList<Paths> { { "/PHOTOS/Img_17.JPG" } } << Paths {};
+    QTest::newRow("last row, letter case") << QList<Paths> { { "/photos/IMG_199999.jpg" } } << Paths {};
+    QTest::newRow("new path") << QList<Paths> { { "/photos/new.jpg" } } << Paths { "/photos/new.jpg" };
+    QTest::newRow("mixed, in order") << QList<Paths> { { "/photos/b.jpg", "/photos/img_3.jpg",
+                                                         "/photos/a.jpg", "/PHOTOS/IMG_3.JPG",
+                                                         "/photos/B.JPG", "/photos/c.jpg" } }
+                                     << Paths { "/photos/b.jpg", "/photos/a.jpg", "/photos/c.jpg" };
+    QTest::newRow("repeat in a later round") << QList<Paths> {
+        { "/photos/b.jpg" }, { "/Photos/B.jpg", "/photos/img_0.JPG", "/photos/a.jpg" }, { "/photos/A.jpg" }
+    } << Paths { "/photos/b.jpg", "/photos/a.jpg" };
+}
+
+void TestPhotoList::addingAtOnceAfterALongLoadSkipsListedPaths()
+{
+    QFETCH(QList<Paths>, rounds);
+    QFETCH(Paths, added);
+
+    PhotoList list;
+    const Paths loaded = numberedPaths(LongList);
+    list.replaceAll(loaded);
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+    for (const Paths &round : rounds)
+        list.appendAbsent(round);
+
+    // Left to the event loop, the paths added come in once the lookup is there, at the end and in order.
+    QTRY_COMPARE(list.count(), LongList + int(added.size()));
+    QCOMPARE(list.items().mid(0, LongList), loaded);
+    QCOMPARE(list.items().mid(LongList), added);
+    int insertedRows = 0;
+    for (const QList<QVariant> &signal : std::as_const(inserted)) {
+        QCOMPARE(signal.at(1).toInt(), LongList + insertedRows);
+        insertedRows += signal.at(2).toInt() - signal.at(1).toInt() + 1;
+    }
+    QCOMPARE(insertedRows, int(added.size()));
+
+    // Asked at once instead, the list answers with them in.
+    list.replaceAll(loaded);
+    for (const Paths &round : rounds)
+        list.appendAbsent(round);
+    for (int i = 0; i < int(added.size()); ++i)
+        QCOMPARE(firstRow(list, added.at(i).toUpper()), LongList + i);
+    QCOMPARE(list.count(), LongList + int(added.size()));
+}
+
+void TestPhotoList::changesAtOnceAfterALongLoadKeepTheirOrder()
+{
+    PhotoList list;
+    const Paths loaded = numberedPaths(LongList);
+
+    // Appending without the test comes after the paths to be tested that came before it.
+    list.replaceAll(loaded);
+    list.appendAbsent({ "/photos/a.jpg", "/PHOTOS/IMG_5.JPG" });
+    list.append({ "/photos/img_5.jpg", "/photos/a.jpg" });
+    list.appendAbsent({ "/photos/A.JPG", "/photos/b.jpg" });
+    QCOMPARE(list.items().mid(LongList),
+             Paths({ "/photos/a.jpg", "/photos/img_5.jpg", "/photos/a.jpg", "/photos/b.jpg" }));
+
+    // A path is tested against the row it was added with, even when that row goes next.
+    list.replaceAll(loaded);
+    list.appendAbsent({ "/photos/IMG_0.jpg", "/photos/c.jpg" });
+    list.removeAt(0);
+    QCOMPARE(list.count(), LongList);
+    QCOMPARE(list.at(0), QByteArray("/photos/img_1.jpg"));
+    QCOMPARE(list.at(LongList - 1), QByteArray("/photos/c.jpg"));
+
+    // A row put back goes in among them at its place.
+    list.replaceAll(loaded);
+    list.appendAbsent({ "/photos/d.jpg" });
+    list.insert(LongList + 5, "/photos/e.jpg");
+    QCOMPARE(list.items().mid(LongList), Paths({ "/photos/d.jpg", "/photos/e.jpg" }));
+
+    // Loading again drops them with the list they were added to.
+    list.replaceAll(loaded);
+    list.appendAbsent({ "/photos/f.jpg" });
+    list.replaceAll({ "/photos/g.jpg" });
+    QCOMPARE(list.items(), Paths({ "/photos/g.jpg" }));
+
+    // A list that goes with paths still held back goes at once.
+    {
+        PhotoList leaving;
+        leaving.replaceAll(loaded);
+        leaving.appendAbsent({ "/photos/h.jpg" });
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPhotoList)

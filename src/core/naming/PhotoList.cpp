@@ -3,6 +3,8 @@
 #include "FileNames.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace {
 
@@ -24,8 +26,9 @@ PhotoList::~PhotoList()
 void PhotoList::startHashing()
 {
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    // Runs on its own thread: it reads a copy of the rows and the matcher, which only reads the locale.
-    auto work = [matcher = m_matcher, rows = m_items, cancelled] {
+    // Runs on its own thread: it reads a copy of the rows and the matcher, which only reads the locale. The
+    // list itself is only told that the lookup is there; it waits for this thread before it goes.
+    auto work = [matcher = m_matcher, rows = m_items, cancelled, list = this] {
         // The collation keys are the costly part: the second half of the rows is hashed on another thread
         // at the same time.
         const auto hashesOf = [&](qsizetype from, qsizetype to) {
@@ -48,6 +51,9 @@ void PhotoList::startHashing()
             if (entry.count++ == 0)
                 entry.sample = rows.at(row);
         }
+        if (!cancelled->load())
+            QMetaObject::invokeMethod(
+                list, [list, cancelled] { list->lookupBuilt(cancelled); }, Qt::QueuedConnection);
         return lookup;
     };
     m_pending = PendingHashes { cancelled, std::async(std::launch::async, std::move(work)), {} };
@@ -60,6 +66,41 @@ void PhotoList::stopHashing()
     m_pending->cancelled->store(true);
     m_pending->lookup.wait();
     m_pending.reset();
+}
+
+bool PhotoList::waitsForPendingHashes(int rows) const
+{
+    // A few thousand rows left of a long list are hashed again sooner than the rest of it is waited for.
+    return m_pending && rows > int(m_hashes.size()) && rows > RowsHashedInTheBackground / 4;
+}
+
+bool PhotoList::lookupIsBeingBuilt() const
+{
+    return waitsForPendingHashes(count())
+        && m_pending->lookup.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+void PhotoList::lookupBuilt(const std::shared_ptr<std::atomic<bool>> &cancelled)
+{
+    // Told by a lookup that was stopped since, or taken in already by a question asked meanwhile: the
+    // lookup now pending, if any, tells in its turn.
+    if (m_pending && m_pending->cancelled == cancelled)
+        takeInHeldBack();
+}
+
+void PhotoList::takeInHeldBack() const
+{
+    if (m_heldBack.isEmpty())
+        return;
+    // The paths were handed over before whatever asks now, so the list that answers must hold them: this
+    // makes the change its caller made already, only late, and so a const question may make it too.
+    auto *list = const_cast<PhotoList *>(this);
+    for (const HeldBack &run : std::exchange(m_heldBack, {})) {
+        if (run.onlyAbsent)
+            list->appendEachAbsent(run.paths);
+        else
+            list->appendRows(run.paths);
+    }
 }
 
 void PhotoList::takePendingHashes() const
@@ -100,9 +141,15 @@ QVariant PhotoList::data(const QModelIndex &index, int role) const
     return {};
 }
 
+const QList<QByteArray> &PhotoList::items() const
+{
+    takeInHeldBack();
+    return m_items;
+}
+
 void PhotoList::indexUpTo(int rows) const
 {
-    if (m_pending && rows > int(m_hashes.size()) && rows > RowsHashedInTheBackground / 4)
+    if (waitsForPendingHashes(rows))
         takePendingHashes();
     m_hashes.reserve(rows);
     for (auto row = int(m_hashes.size()); row < rows; ++row) {
@@ -161,12 +208,14 @@ bool PhotoList::equalsAt(int row, const QByteArray &path, quint64 hash) const
 
 bool PhotoList::contains(const QByteArray &path) const
 {
+    takeInHeldBack();
     indexUpTo(count());
     return indexHolds(path, m_matcher.hash(path));
 }
 
 QList<int> PhotoList::rowsEqualTo(const QByteArray &path) const
 {
+    takeInHeldBack();
     indexUpTo(count());
     const quint64 hash = m_matcher.hash(path);
     QList<int> rows;
@@ -188,12 +237,40 @@ void PhotoList::append(const QList<QByteArray> &paths)
 {
     if (paths.isEmpty())
         return;
+    // Behind the paths held back, if any, so that all keep the order they were given in.
+    if (!m_heldBack.isEmpty() && lookupIsBeingBuilt()) {
+        m_heldBack.append({ paths, false });
+        return;
+    }
+    takeInHeldBack();
+    appendRows(paths);
+}
+
+void PhotoList::appendRows(const QList<QByteArray> &paths)
+{
+    if (paths.isEmpty())
+        return;
     beginInsertRows({}, count(), count() + int(paths.size()) - 1);
     m_items.append(paths);
     endInsertRows();
 }
 
 void PhotoList::appendAbsent(const QList<QByteArray> &paths)
+{
+    // Right after a long list is loaded, its lookup takes up to a second for a million rows on another
+    // thread, and no path can be told absent before it is there: an exact copy of a listed path is a
+    // duplicate, but a path that no row matches byte for byte may still be equal to one under the locale's
+    // collation. So that the window does not freeze for it, the paths wait, and the list's thread takes
+    // them in, in order, when the lookup is there, unless a question about the whole list comes first.
+    if (lookupIsBeingBuilt()) {
+        m_heldBack.append({ paths, true });
+        return;
+    }
+    takeInHeldBack();
+    appendEachAbsent(paths);
+}
+
+void PhotoList::appendEachAbsent(const QList<QByteArray> &paths)
 {
     indexUpTo(count());
     // Room for all of them at once, rather than growing (and rehashing) again and again on the way.
@@ -213,11 +290,13 @@ void PhotoList::appendAbsent(const QList<QByteArray> &paths)
         m_items.append(path);
     }
     m_items.resize(m_items.size() - added.size());
-    append(added);
+    appendRows(added);
 }
 
 void PhotoList::removeAt(int row)
 {
+    // The paths held back were each to be tested against the list with this row still in it.
+    takeInHeldBack();
     Q_ASSERT(row >= 0 && row < count());
     beginRemoveRows({}, row, row);
     if (row < int(m_hashes.size()))
@@ -230,6 +309,7 @@ void PhotoList::removeAt(int row)
 
 void PhotoList::insert(int row, const QByteArray &path)
 {
+    takeInHeldBack();
     row = std::clamp(row, 0, count());
     // Rows hashed on another thread are numbered as the list stood: take them in before the rows move.
     if (m_pending)
@@ -247,6 +327,7 @@ void PhotoList::insert(int row, const QByteArray &path)
 void PhotoList::replaceAll(const QList<QByteArray> &paths)
 {
     stopHashing();
+    m_heldBack.clear(); // what they would have been added to goes
     beginResetModel();
     m_items = paths;
     m_hashes.clear();

@@ -27,8 +27,10 @@ public:
 
     int count() const { return int(m_items.size()); }
     const QByteArray &at(int row) const { return m_items.at(row); }
-    const QList<QByteArray> &items() const { return m_items; }
+    /// Every path, those held back by appendAbsent() included (it may wait for them).
+    const QList<QByteArray> &items() const;
 
+    /// Whether a row is equal to the path with letter case ignored; it may wait for the lookup.
     bool contains(const QByteArray &path) const;
     /// Every row equal to the path with letter case ignored (its own bytes included), first to last.
     QList<int> rowsEqualTo(const QByteArray &path) const;
@@ -36,7 +38,8 @@ public:
     void removeRowsAt(const QList<int> &rows);
 
     void append(const QList<QByteArray> &paths);
-    /// Appends each path that the list, as it stands at that moment, does not hold yet.
+    /// Appends each path that the list, as it stands at that moment, does not hold yet. Right after a long
+    /// list was loaded the paths may be held back until its lookup is ready, and then appended in order.
     void appendAbsent(const QList<QByteArray> &paths);
     void removeAt(int row);
     /// Puts the path in at the row (at the end when past it).
@@ -66,8 +69,22 @@ private:
         QList<int> removedRows;
     };
 
+    // Paths handed over while the lookup of a long list that was just loaded is still being worked out, in
+    // the order given: appendAbsent() would otherwise keep its caller waiting for the whole of it.
+    struct HeldBack
+    {
+        QList<QByteArray> paths;
+        bool onlyAbsent = false;
+    };
+
     void startHashing();
     void stopHashing();
+    bool waitsForPendingHashes(int rows) const;
+    bool lookupIsBeingBuilt() const;
+    void lookupBuilt(const std::shared_ptr<std::atomic<bool>> &cancelled);
+    void takeInHeldBack() const;
+    void appendEachAbsent(const QList<QByteArray> &paths);
+    void appendRows(const QList<QByteArray> &paths);
     void takePendingHashes() const;
     void indexUpTo(int rows) const;
     void addToIndex(const QByteArray &path, quint64 hash) const;
@@ -81,4 +98,5 @@ private:
     mutable QList<quint64> m_hashes; // hashes of m_items[0 .. m_hashes.size())
     mutable QHash<quint64, HashEntry> m_index;
     mutable std::optional<PendingHashes> m_pending;
+    mutable QList<HeldBack> m_heldBack;
 };
