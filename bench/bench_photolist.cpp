@@ -155,10 +155,12 @@ int main(int argc, char *argv[])
     Bench::printRow(QStringLiteral("add 100,000 new paths to a list of 100,000, wall"),
                     Bench::milliseconds(hundredThousand), QStringLiteral("<= 500 ms"),
                     hundredThousand <= 500);
+    // Shown, not judged: the larger table misses the cache more often, which is no work that grows faster
+    // than the paths. The instructions counted below are what must double.
     const double growth = hundredThousand / fiftyThousand;
     Bench::printRow(QStringLiteral("add 100,000 to 100,000 / 50,000 to 50,000, wall"),
-                    QStringLiteral("x %1").arg(growth, 0, 'f', 2), QStringLiteral("<= 2.2"), growth <= 2.2,
-                    QStringLiteral("%1 for 50,000; the instructions counted below should double")
+                    QStringLiteral("x %1").arg(growth, 0, 'f', 2), QStringLiteral("-"), std::nullopt,
+                    QStringLiteral("%1 for 50,000; the instructions counted below are judged")
                         .arg(Bench::milliseconds(fiftyThousand)));
 
     const QList<QByteArray> listed = paths("2010 Trip to the beach", 100000);

@@ -31,14 +31,16 @@ instructions() { # locale, count: instructions of adding count paths to a list o
 }
 for locale in C.UTF-8 en_US.UTF-8; do
     in_locale "$locale" "$OLVO_BUILD/bench/bench_photolist"
-    # Wall time on a busy machine wavers; instructions do not. Doubling the count should double them.
+    # Wall time on a busy machine wavers, and a larger table misses the cache more often; instructions do
+    # neither. Doubling the count should double them: more is work that grows faster than the paths, less
+    # a count that missed the work.
     base=$(instructions "$locale" 0)
     half=$(instructions "$locale" 50000)
     whole=$(instructions "$locale" 100000)
     growth=$(awk -v a="$half" -v b="$whole" -v c="$base" 'BEGIN { printf "%.2f", (b - c) / (a - c) }')
-    met=$(awk -v g="$growth" 'BEGIN { print (g <= 2 ? "✔" : "✘") }')
+    met=$(awk -v g="$growth" 'BEGIN { d = g - 2; print (d >= -0.05 && d <= 0.05 ? "✔" : "✘") }')
     printf '%-72s %12s  %-16s %s  %s\n' "instructions: 100,000 added to 100,000 / 50,000 to 50,000" \
-        "x $growth" "<= 2" "$met" "callgrind, start-up subtracted"
+        "x $growth" "2.00 +/- 0.05" "$met" "callgrind, start-up subtracted"
 done
 "$OLVO_BUILD/bench/bench_preview"
 # The shipped program itself, on an X server and a session bus of its own: on the desktop's bus a start
