@@ -10,11 +10,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <clocale>
@@ -212,13 +214,29 @@ int main(int argc, char *argv[])
     });
     Bench::printRow(QStringLiteral("put 1,000,000 loaded paths in the list box, best of 3"),
                     Bench::milliseconds(showing), QStringLiteral("<= 300 ms"), showing <= 300);
-    const double firstLookup
-        = Bench::bestMilliseconds(1, {}, [&] { shownList.contains("/elsewhere/new.jpg"); });
-    // The window waits this long for its first "Add images..." right after such a load: the lookup is
-    // still being built on another thread, and the test waits for it on the window's.
-    Bench::printRow(QStringLiteral("first duplicate test at once after that load, GUI wait"),
-                    Bench::milliseconds(firstLookup), QStringLiteral("<= 50 ms"), firstLookup <= 50,
-                    QStringLiteral("waits for the lookup being built"));
+    // "Add images..." right after such a load: the lookup is still being built on another thread, and the
+    // photo chosen waits for it, not the window. How long until it is listed is shown beside.
+    QElapsedTimer sinceAdding;
+    const double adding = Bench::bestMilliseconds(1, {}, [&] {
+        sinceAdding.start();
+        session.addChosen({ "/elsewhere/new.jpg" });
+    });
+    Bench::printRow(QStringLiteral("add a photo at once after that load, GUI wait"),
+                    Bench::milliseconds(adding), QStringLiteral("<= 50 ms"), adding <= 50,
+                    QStringLiteral("tested when the lookup is built"));
+    // Waited for asleep: an event loop that spins would take the time of the thread building the lookup.
+    QEventLoop waiting;
+    QObject::connect(&shownList, &QAbstractItemModel::rowsInserted, &waiting, &QEventLoop::quit);
+    QTimer::singleShot(20000, &waiting, [] { qFatal("the photo added was never listed"); });
+    if (shownList.count() == int(loaded.size()))
+        waiting.exec();
+    const double listedAfter = double(sinceAdding.nsecsElapsed()) / 1e6;
+    if (shownList.count() != int(loaded.size()) + 1
+        || shownList.at(int(loaded.size())) != "/elsewhere/new.jpg")
+        qFatal("the photo added is not the last row");
+    Bench::printRow(QStringLiteral("the photo added at once after that load, listed after"),
+                    Bench::milliseconds(listedAfter), QStringLiteral("-"), std::nullopt,
+                    QStringLiteral("the window is free meanwhile"));
     shownList.replaceAll(loaded);
     QThread::sleep(2);
     const double laterLookup
