@@ -23,7 +23,7 @@ for target in fuzz_listfile fuzz_picture fuzz_names; do
     # touching it, which is no harm, so a single reservation may be larger.
     if ! QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         LSAN_OPTIONS=suppressions="$OLVO_ROOT/tests/sanitizers/leaks.supp":print_suppressions=0 \
-        "$tree/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=8192 \
+        "$tree/tests/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=8192 \
         -print_final_stats=1 "${seed[@]}" \
         -artifact_prefix="$artifacts/" "$corpus" "$OLVO_ROOT/tests/fuzz/corpus/$target" 2>"$tree/$target.log"; then
         tail -n 40 "$tree/$target.log"

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <libheif/heif.h>
+
 // Today's photo formats: HEIC and AVIF from phones and the web, WebP, JPEG XL and camera RAW.
 class TestPhotoFormats : public QObject
 {
@@ -21,6 +23,9 @@ private slots:
     void decodesAtTheDrawnSize();
     void readsFilesLargerThanOneReadingStep();
     void embeddedPreviewsComeFromTheFileItself();
+    void heifColoursAreTheLibrarysOwn_data();
+    void heifColoursAreTheLibrarysOwn();
+    void stillWebpIsDecodedAtTheDrawnSize();
 
 private:
     Picture load(const QByteArray &name, const QByteArray &content) const
@@ -276,6 +281,120 @@ void TestPhotoFormats::embeddedPreviewsComeFromTheFileItself()
                        QByteArray::fromHex("ffd8ffe100104578696600004949") + QByteArray("*\0", 2) } })
         QVERIFY2(!PictureLoader::embeddedPreview(Fixtures::writeFile(m_folder->path(), name, content)),
                  name.constData());
+}
+
+namespace {
+
+// Every hue at full and half strength, light to dark: the weights of each colour in luma and chroma show.
+QImage colourful(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixelColor(
+                x, y,
+                QColor::fromHsv(x * 359 / size.width(), 255 - (y % 64) * 2, 255 - y * 200 / size.height()));
+    return image;
+}
+
+// libheif's own conversion of the file's primary picture to RGB.
+QImage libheifRgb(const QByteArray &content)
+{
+    heif_context *context = heif_context_alloc();
+    heif_image_handle *handle = nullptr;
+    heif_image *image = nullptr;
+    heif_context_read_from_memory_without_copy(context, content.data(), size_t(content.size()), nullptr);
+    heif_context_get_primary_image_handle(context, &handle);
+    QImage result;
+    if (heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code
+        == heif_error_Ok) {
+        int stride = 0;
+        const uint8_t *pixels = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+        result = QImage(pixels, heif_image_get_width(image, heif_channel_interleaved),
+                        heif_image_get_height(image, heif_channel_interleaved), stride, QImage::Format_RGB888)
+                     .convertToFormat(QImage::Format_RGB32);
+        heif_image_release(image);
+    }
+    heif_image_handle_release(handle);
+    heif_context_free(context);
+    return result;
+}
+
+struct Difference
+{
+    int largest = 0;
+    double mean = 0;
+};
+
+Difference differenceOf(const QImage &a, const QImage &b)
+{
+    Difference difference;
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            for (const int d :
+                 { qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)) }) {
+                difference.largest = std::max(difference.largest, d);
+                sum += d;
+            }
+        }
+    difference.mean = double(sum) / (3.0 * a.width() * a.height());
+    return difference;
+}
+
+} // namespace
+
+void TestPhotoFormats::heifColoursAreTheLibrarysOwn_data()
+{
+    QTest::addColumn<bool>("av1");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("HEIC") << false << QSize(640, 480);
+    QTest::newRow("AVIF") << true << QSize(640, 480);
+    // Chroma planes half as large, rounded up: the last column and row of chroma cover one pixel each.
+    QTest::newRow("HEIC, odd sides") << false << QSize(641, 479);
+}
+
+void TestPhotoFormats::heifColoursAreTheLibrarysOwn()
+{
+    // The picture is turned into RGB from its luma and chroma while it is made smaller: the colours are
+    // those libheif's own conversion gives, whole and made smaller.
+    QFETCH(bool, av1);
+    QFETCH(QSize, size);
+    const QByteArray content = CameraFormats::heif(colourful(size), av1);
+    QVERIFY(!content.isEmpty());
+    const QImage reference = libheifRgb(content);
+    QCOMPARE(reference.size(), size);
+    const QByteArray path = Fixtures::writeFile(m_folder->path(), av1 ? "a.avif" : "a.heic", content);
+
+    const Picture whole = PictureLoader::load(path, { size, true, true });
+    QCOMPARE(whole.image.size(), size);
+    const Difference atOwnSize = differenceOf(whole.image, reference);
+    QVERIFY2(atOwnSize.largest <= 3, qPrintable(QString::number(atOwnSize.largest)));
+
+    const Picture small = PictureLoader::load(path, { { 150, 113 }, true, true });
+    QCOMPARE(small.size, size);
+    QVERIFY(small.image.width() <= 160);
+    const Difference shrunk = differenceOf(
+        small.image, reference.scaled(small.image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QVERIFY2(shrunk.mean <= 2, qPrintable(QString::number(shrunk.mean)));
+}
+
+void TestPhotoFormats::stillWebpIsDecodedAtTheDrawnSize()
+{
+    // A still WebP is decoded by libwebp scaled as it is read: the colours of Qt's own decode, smaller.
+    const QImage picture = colourful({ 640, 480 });
+    const QByteArray path = Fixtures::writeFile(m_folder->path(), "a.webp", CameraFormats::webp(picture, 6));
+    const Picture small = PictureLoader::load(path, { { 120, 160 }, true, true });
+    QCOMPARE(small.size, QSize(480, 640));
+    QCOMPARE(small.image.size(), QSize(120, 160));
+    QImage qtWhole;
+    QVERIFY(qtWhole.load(QFile::decodeName(path), "webp"));
+    const QImage reference = qtWhole.transformed(QTransform().rotate(90))
+                                 .scaled(small.image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const Difference difference = differenceOf(small.image, reference);
+    QVERIFY2(difference.mean <= 3, qPrintable(QString::number(difference.mean)));
 }
 
 QTEST_GUILESS_MAIN(TestPhotoFormats)

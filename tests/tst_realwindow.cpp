@@ -23,6 +23,7 @@ private slots:
     void namesTypedBeforeAreOfferedButNeverTakenUnchosen();
     void namesStartWithTheDateTakenOnceAskedTo();
     void photosFromAPhoneAndACameraAreShownAndRenamed();
+    void formatLibrariesAreOpenedOnlyWhenAPhotoNeedsThem();
     void namesTypedFastAheadOfSlowPhotosLandOnTheirOwnPhotos();
     void zoomingInFromTheNameBoxShowsTheMiddleLargerAndTypingGoesOn();
 
@@ -367,6 +368,46 @@ void TestRealWindow::photosFromAPhoneAndACameraAreShownAndRenamed()
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2)); // "Done:)"
     QVERIFY(QFile::exists(session.folder() + u"/phone.HEIC"_qs));
     QVERIFY(QFile::exists(session.folder() + u"/camera.DNG"_qs));
+}
+
+namespace {
+
+// The files the process has mapped whose paths hold the text.
+QStringList mappedFiles(qint64 process, const QString &text)
+{
+    QFile maps(u"/proc/%1/maps"_qs.arg(process));
+    if (!maps.open(QIODevice::ReadOnly))
+        return { u"(no maps)"_qs };
+    QStringList found;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains('/') && path.contains(text) && !found.contains(path))
+            found.append(path);
+    }
+    return found;
+}
+
+} // namespace
+
+void TestRealWindow::formatLibrariesAreOpenedOnlyWhenAPhotoNeedsThem()
+{
+    // A start maps no format library and no image plugin: the first HEIC brings libheif, and only it.
+    XSession session;
+    QImage green(800, 600, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    Fixtures::writeFile(session.folder(), "IMG_0001.HEIC", CameraFormats::heif(green, false));
+    QVERIFY(session.start());
+    for (const QString &library :
+         { u"libheif"_qs, u"libraw"_qs, u"libjxl"_qs, u"libwebp"_qs, u"/imageformats/"_qs })
+        QVERIFY2(mappedFiles(session.processId(), library).isEmpty(),
+                 qPrintable(mappedFiles(session.processId(), library).join(u", ")));
+    QVERIFY(addThroughTheDialog(session, u"\"IMG_0001.HEIC\""_qs));
+    QVERIFY(session.waitForColour(preview(session.clientArea(), { 300, 200 }), Qt::green));
+    QVERIFY(!mappedFiles(session.processId(), u"libheif"_qs).isEmpty());
+    QVERIFY(!mappedFiles(session.processId(), u"olvo-heif"_qs).isEmpty());
+    for (const QString &library : { u"libraw"_qs, u"libjxl"_qs })
+        QVERIFY2(mappedFiles(session.processId(), library).isEmpty(),
+                 qPrintable(mappedFiles(session.processId(), library).join(u", ")));
 }
 
 void TestRealWindow::namesTypedFastAheadOfSlowPhotosLandOnTheirOwnPhotos()

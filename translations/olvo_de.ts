@@ -373,6 +373,10 @@
         <source>This camera RAW file cannot be read: %1</source>
         <translation>Diese RAW-Datei einer Kamera kann nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>%1 was built for another version of the program</source>
+        <translation>%1 wurde für eine andere Version des Programms gebaut</translation>
+    </message>
 </context>
 <context>
     <name>PlaceholderPicture</name>

@@ -373,6 +373,10 @@
         <source>This camera RAW file cannot be read: %1</source>
         <translation>No se puede leer este archivo RAW de cámara: %1</translation>
     </message>
+    <message>
+        <source>%1 was built for another version of the program</source>
+        <translation>%1 se compiló para otra versión del programa</translation>
+    </message>
 </context>
 <context>
     <name>PlaceholderPicture</name>

@@ -373,6 +373,10 @@
         <source>This camera RAW file cannot be read: %1</source>
         <translation>Impossible de lire ce fichier RAW d&apos;appareil photo&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1 was built for another version of the program</source>
+        <translation>%1 a été compilé pour une autre version du programme</translation>
+    </message>
 </context>
 <context>
     <name>PlaceholderPicture</name>

@@ -373,6 +373,10 @@
         <source>This camera RAW file cannot be read: %1</source>
         <translation>Não é possível ler este arquivo RAW de câmera: %1</translation>
     </message>
+    <message>
+        <source>%1 was built for another version of the program</source>
+        <translation>%1 foi compilado para outra versão do programa</translation>
+    </message>
 </context>
 <context>
     <name>PlaceholderPicture</name>

@@ -108,7 +108,8 @@ QImage redOverBlue(QSize size)
     return image;
 }
 
-QByteArray heif(const QImage &stored, bool av1, int orientation, int thumbnailSide, const QByteArray &exif)
+QByteArray heif(const QImage &stored, bool av1, int orientation, int thumbnailSide, const QByteArray &exif,
+                int quality)
 {
     const QImage source = rgb(stored);
     std::unique_ptr<heif_context, void (*)(heif_context *)> context(heif_context_alloc(), heif_context_free);
@@ -128,7 +129,7 @@ QByteArray heif(const QImage &stored, bool av1, int orientation, int thumbnailSi
             .code
         != heif_error_Ok)
         return {};
-    heif_encoder_set_lossy_quality(encoder, 90);
+    heif_encoder_set_lossy_quality(encoder, quality);
     heif_encoding_options *options = heif_encoding_options_alloc();
     options->image_orientation = heif_orientation(orientation);
     heif_image_handle *handle = nullptr;

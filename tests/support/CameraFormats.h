@@ -10,8 +10,9 @@ namespace CameraFormats {
 /// 1 to 8) that the file records for showing it.
 /// With a thumbnail side, the file also holds a thumbnail that fits in a square of that side; with an EXIF
 /// block (its TIFF structure), the file holds it as its Exif metadata.
+/// The quality is the encoder's, 0 to 100: phones write about 50.
 QByteArray heif(const QImage &stored, bool av1, int orientation = 1, int thumbnailSide = 0,
-                const QByteArray &exif = {});
+                const QByteArray &exif = {}, int quality = 90);
 
 /// A JPEG of the photo whose EXIF block records the orientation and holds the thumbnail (itself a JPEG).
 QByteArray jpegWithThumbnail(const QImage &photo, const QImage &thumbnail, int orientation = 1);

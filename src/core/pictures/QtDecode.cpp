@@ -6,6 +6,7 @@
 #include "Failure.h"
 #include "HeaderProbes.h"
 #include "MemoryBudget.h"
+#include "decoders/Decoders.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
@@ -79,6 +80,21 @@ int readReduction(double scale)
     return reduction;
 }
 
+// A still WebP decoded by libwebp at the size asked, which is quicker than Qt's plugin; a null picture when
+// it cannot be decoded so (an animation, a broken file), for the plugin to read from the start.
+QImage stillWebp(QIODevice &device, qint64 size, QSize scaledTo)
+{
+    // Read whole; a file far larger than any still picture in it is left to the plugin, which streams it.
+    if (size > (qint64(64) << 20))
+        return {};
+    device.seek(0);
+    const QByteArray content = device.read(size);
+    device.seek(0);
+    if (content.size() != size)
+        return {};
+    return Decoders::webp(content, scaledTo).value_or(QImage());
+}
+
 } // namespace
 
 Picture decodeWithQt(const OpenedPicture &file, const PreviewFit::DecodeTarget &target,
@@ -116,7 +132,9 @@ Picture decodeWithQt(const OpenedPicture &file, const PreviewFit::DecodeTarget &
             reader.setScaledSize(turned ? wanted.transposed() : wanted);
     }
     QImage image;
-    if (!reader.read(&image)) {
+    if (format.signature == Signature::Webp && !stored.isEmpty())
+        image = stillWebp(device, file.identity.size, turned ? wanted.transposed() : wanted);
+    if (image.isNull() && !reader.read(&image)) {
         device.throwIfCalledOff();
         if (jpeg)
             throw Failure(Text::tr("JPEG error"));

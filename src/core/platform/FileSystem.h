@@ -117,4 +117,8 @@ QByteArray pathFromText(const QString &path);
 /// The bytes of the local file a file: URL names (a dropped file, a file the desktop asks us to open).
 QByteArray pathFromFileUrl(const QUrl &url);
 
+/// The folder of the running program's file, links resolved: the program finds what it installs beside
+/// itself from there. Empty when the system does not say.
+QByteArray programFolder();
+
 } // namespace FileSystem

@@ -337,4 +337,14 @@ QByteArray pathFromFileUrl(const QUrl &url)
     return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
 }
 
+QByteArray programFolder()
+{
+    QByteArray path(4096, Qt::Uninitialized);
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), size_t(path.size()));
+    if (length <= 0 || length >= path.size())
+        return {};
+    path.truncate(length);
+    return path.left(path.lastIndexOf('/'));
+}
+
 } // namespace FileSystem

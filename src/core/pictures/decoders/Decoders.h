@@ -39,6 +39,10 @@ Decoded jpegXl(QByteArrayView content, const PreviewFit::DecodeTarget &target, c
 /// decoded at half size.
 Decoded cameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check);
 
+/// A still WebP picture decoded at the size (its own when empty), as stored, without its orientation; none
+/// when it is an animation or cannot be decoded so, which Qt's plugin then decodes, or says why not.
+std::optional<QImage> webp(QByteArrayView content, QSize scaledTo);
+
 /// The picture scaled to the target's decode size, if it is larger; the own size stays as it was.
 QImage scaledFor(QImage image, QSize own, const PreviewFit::DecodeTarget &target);
 

@@ -1,7 +1,8 @@
-#include "Decoders.h"
+#include "DecoderModule.h"
 
 #include "DateTaken.h"
 #include "Failure.h"
+#include "YCbCr.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -131,6 +132,51 @@ std::pair<std::unique_ptr<heif_image, ImageDeleter>, QImage> decodedView(heif_im
                     alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888) };
 }
 
+// The picture decoded as its planes of luma and chroma are stored, then turned into RGB while it is made
+// smaller: neither a full-size RGB copy nor its scaling is needed, and both cores share the work. None, with
+// no error, when the picture is not stored so (monochrome, RGB, more than 8 bits) or comes out another size
+// than its handle says: the RGB road decodes those.
+std::optional<QImage> shrunkFromPlanes(heif_image_handle *handle, const PreviewFit::DecodeTarget &target,
+                                       heif_error &error)
+{
+    heif_image *decoded = nullptr;
+    error = heif_decode_image(handle, &decoded, heif_colorspace_YCbCr, heif_chroma_undefined, nullptr);
+    const std::unique_ptr<heif_image, ImageDeleter> image(decoded);
+    if (error.code != heif_error_Ok)
+        return std::nullopt;
+    const auto plane = [&](heif_channel channel) {
+        int stride = 0;
+        const uint8_t *data = heif_image_get_plane_readonly(image.get(), channel, &stride);
+        const bool eightBits = heif_image_get_bits_per_pixel_range(image.get(), channel) == 8;
+        return YCbCr::Plane { eightBits ? data : nullptr, stride,
+                              QSize(heif_image_get_width(image.get(), channel),
+                                    heif_image_get_height(image.get(), channel)) };
+    };
+    const YCbCr::Plane luma = plane(heif_channel_Y);
+    const QSize own(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
+    if (heif_image_get_colorspace(image.get()) != heif_colorspace_YCbCr || luma.size != own)
+        return std::nullopt;
+    // The weights and range libheif's own conversion to RGB takes: those of the decoded picture's colour
+    // information, and BT.601 in the whole range without it.
+    YCbCr::Coefficients coefficients;
+    heif_color_profile_nclx *nclx = nullptr;
+    if (heif_image_get_nclx_color_profile(image.get(), &nclx).code == heif_error_Ok && nclx) {
+        coefficients = YCbCr::forMatrix(nclx->matrix_coefficients, nclx->full_range_flag);
+        heif_nclx_color_profile_free(nclx);
+    }
+    // Made smaller by a whole factor that keeps it at least twice the size drawn, then scaled smoothly.
+    const QSize wanted = PreviewFit::decodeSize(own, target);
+    const int factor = wanted.isEmpty()
+        ? 1
+        : std::max(1, std::min(own.width() / wanted.width(), own.height() / wanted.height()) / 2);
+    QImage rgb = YCbCr::toRgb(luma, plane(heif_channel_Cb), plane(heif_channel_Cr), coefficients, factor);
+    if (rgb.isNull())
+        return std::nullopt;
+    if (!wanted.isEmpty() && rgb.size() != wanted && wanted.width() < own.width())
+        rgb = rgb.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return rgb;
+}
+
 } // namespace
 
 namespace {
@@ -154,9 +200,7 @@ std::optional<QDate> takenOn(heif_image_handle *handle)
     return DateTaken::inExif(QByteArrayView(block).sliced(4 + start));
 }
 
-} // namespace
-
-Decoded heif(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
+Decoded decodeHeif(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
 {
     requireDecoder(file.peek(12));
     const Primary primary = openPrimary(file);
@@ -172,6 +216,12 @@ Decoded heif(QIODevice &file, const PreviewFit::DecodeTarget &target, const Size
 
     const bool alpha = heif_image_handle_has_alpha_channel(handle);
     heif_error error {};
+    if (!alpha && heif_image_handle_get_luma_bits_per_pixel(handle) == 8) {
+        if (std::optional<QImage> small = shrunkFromPlanes(handle, target, error))
+            return { *small, own, takenOn(handle) };
+        if (error.code != heif_error_Ok)
+            throw unreadable(error);
+    }
     const auto [image, view] = decodedView(handle, alpha, error);
     if (error.code != heif_error_Ok)
         throw unreadable(error);
@@ -188,7 +238,7 @@ Decoded heif(QIODevice &file, const PreviewFit::DecodeTarget &target, const Size
     return { upright, view.size(), takenOn(handle) };
 }
 
-std::optional<Decoded> heifThumbnail(QIODevice &file)
+std::optional<Decoded> thumbnailOfHeif(QIODevice &file)
 {
     const Primary primary = openPrimary(file);
     if (primary.error.code != heif_error_Ok)
@@ -214,4 +264,8 @@ std::optional<Decoded> heifThumbnail(QIODevice &file)
     return Decoded { view.copy(), own };
 }
 
+} // namespace
+
 } // namespace Decoders
+
+OLVO_DECODER_MODULE(.heif = &Decoders::decodeHeif, .heifThumbnail = &Decoders::thumbnailOfHeif)

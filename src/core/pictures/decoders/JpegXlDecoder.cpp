@@ -1,4 +1,4 @@
-#include "Decoders.h"
+#include "DecoderModule.h"
 
 #include "Failure.h"
 
@@ -32,9 +32,7 @@ Failure jpegXlError()
     return Failure(Text::tr("JPEG XL error"));
 }
 
-} // namespace
-
-Decoded jpegXl(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
+Decoded decodeJpegXl(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
 {
     std::unique_ptr<JxlDecoder, DecoderDeleter> decoder(JxlDecoderCreate(nullptr));
     std::unique_ptr<void, RunnerDeleter> runner(JxlResizableParallelRunnerCreate(nullptr));
@@ -98,4 +96,8 @@ Decoded jpegXl(QByteArrayView content, const PreviewFit::DecodeTarget &target, c
     }
 }
 
+} // namespace
+
 } // namespace Decoders
+
+OLVO_DECODER_MODULE(.jpegXl = &Decoders::decodeJpegXl)

@@ -1,4 +1,4 @@
-#include "Decoders.h"
+#include "DecoderModule.h"
 
 #include "Exif.h"
 #include "Failure.h"
@@ -123,9 +123,7 @@ std::optional<QImage> embeddedPreview(LibRaw &raw, QSize own, const PreviewFit::
     return Exif::oriented(image, orientation);
 }
 
-} // namespace
-
-Decoded cameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
+Decoded decodeCameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
 {
     auto raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
     // LibRaw's own bound on what it allocates for the raw data; ours is checked on the picture's size.
@@ -172,4 +170,8 @@ Decoded cameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target, const
     return { upright, own, taken };
 }
 
+} // namespace
+
 } // namespace Decoders
+
+OLVO_DECODER_MODULE(.cameraRaw = &Decoders::decodeCameraRaw)
