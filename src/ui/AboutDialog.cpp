@@ -1,5 +1,7 @@
 #include "AboutDialog.h"
 
+#include "ApplicationIcon.h"
+
 #include "Desktop.h"
 #include "ProgramInfo.h"
 #include "ScreenRoom.h"
@@ -56,7 +58,7 @@ AboutDialog::AboutDialog(Desktop &desktop, FailureReporter reportFailure, QWidge
 
     // The picture has an alpha channel: the dialog's background shows through its empty parts.
     const int side = PictureSide - m_raised;
-    QPixmap picture(QStringLiteral(":/icons/olvo-512.png"));
+    QPixmap picture = QPixmap::fromImage(resourcePng(QStringLiteral(":/icons/olvo-512.png")));
     if (side < PictureSide) {
         const qreal ratio = devicePixelRatioF();
         picture = picture.scaled(QSize(side, side) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);

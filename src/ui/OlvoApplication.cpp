@@ -1,5 +1,7 @@
 #include "OlvoApplication.h"
 
+#include "DeferredIconStyle.h"
+
 #include "platform/FileSystem.h"
 
 #include <QFileOpenEvent>
@@ -9,6 +11,8 @@ OlvoApplication::OlvoApplication(int &argc, char **argv)
     // Before any window: the windows take their texts when they are made.
     , m_translations(Translations::ofEnvironment())
 {
+    // The desktop's style (or the one asked for with -style), its standard icons made when first drawn.
+    setStyle(new DeferredIconStyle(style()->name()));
 }
 
 bool OlvoApplication::notify(QObject *receiver, QEvent *event)

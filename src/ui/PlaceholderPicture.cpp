@@ -1,5 +1,7 @@
 #include "PlaceholderPicture.h"
 
+#include "ApplicationIcon.h"
+
 #include "ProgramInfo.h"
 
 #include <QCoreApplication>
@@ -68,7 +70,7 @@ QImage render()
     painter.setFont(fontFitting({ ProgramInfo::applicationName() }, 1110, 104, true));
     painter.drawText(QRect(300, 60, 1110, 180), Qt::AlignLeft | Qt::AlignVCenter,
                      ProgramInfo::applicationName());
-    painter.drawImage(QRect(1440, 60, 180, 180), QImage(QStringLiteral(":/icons/olvo-512.png")));
+    painter.drawImage(QRect(1440, 60, 180, 180), resourcePng(QStringLiteral(":/icons/olvo-512.png")));
 
     // The four steps, then the two hints.
     const QStringList steps {
