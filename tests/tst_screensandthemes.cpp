@@ -82,8 +82,7 @@ void TestScreensAndThemes::thePreviewIsDecodedForEveryDevicePixel()
 
 void TestScreensAndThemes::theAboutBoxFitsTheScreen()
 {
-    auto *about = m_fixture->window.findChild<AboutDialog *>(u"aboutDialog"_qs);
-    QVERIFY(about);
+    auto *about = &m_fixture->window.aboutDialog();
     QVERIFY(about->height() + ScreenRoom::TitleBarAllowance <= 540);
     // The lines under the picture stay inside the box, below the picture.
     const QRect box = about->rect();
@@ -98,8 +97,7 @@ void TestScreensAndThemes::theAboutBoxFitsTheScreen()
 
 void TestScreensAndThemes::theHomePageIsNavyOnLightAndTheThemesLinkColourOnDark()
 {
-    auto *about = m_fixture->window.findChild<AboutDialog *>(u"aboutDialog"_qs);
-    QVERIFY(about);
+    auto *about = &m_fixture->window.aboutDialog();
     const auto homePageColour = [about] {
         return about->findChild<QLabel *>(u"homePageLabel"_qs)->palette().color(QPalette::WindowText);
     };

@@ -81,7 +81,6 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     applyOptions();
     setInitialSize();
     setAcceptDrops(true);
-    m_aboutDialog = new AboutDialog(m_desktop, m_reportFailure, this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -329,9 +328,16 @@ void MainWindow::loadList()
 
 void MainWindow::showAboutBox()
 {
-    m_aboutDialog->setTexts(windowTitle(),
-                            ProgramInfo::applicationName() + u' ' + ProgramInfo::versionText());
-    m_desktop.showModal(*m_aboutDialog);
+    AboutDialog &about = aboutDialog();
+    about.setTexts(windowTitle(), ProgramInfo::applicationName() + u' ' + ProgramInfo::versionText());
+    m_desktop.showModal(about);
+}
+
+AboutDialog &MainWindow::aboutDialog()
+{
+    if (!m_aboutDialog)
+        m_aboutDialog = new AboutDialog(m_desktop, m_reportFailure, this);
+    return *m_aboutDialog;
 }
 
 void MainWindow::toggleOption(bool Options::*option)

@@ -44,6 +44,8 @@ public:
     /// Takes the paths a later start of the program handed over, as openAtStart does, but lists none twice
     /// and shows the first of them, whatever photo was in front of the user, the name box ready.
     void openFromAnotherStart(const QList<QByteArray> &paths);
+    /// The About box, made the first time it is asked for: a start does not need it.
+    AboutDialog &aboutDialog();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -134,7 +136,7 @@ private:
 
     MainMenus::Entries m_menus;
 
-    AboutDialog *m_aboutDialog = nullptr;
+    AboutDialog *m_aboutDialog = nullptr; // made when first shown
     NewNameCaption *m_newNameCaption = nullptr;
     QStringListModel *m_namesUsed = nullptr; // offered as the user types a name
 

@@ -9,9 +9,39 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace MainWindowLayout {
+
+namespace {
+
+// The quick-start picture, drawn at the size the preview starts with (as fitted), and drawn again, sharp,
+// when the preview grows beyond that, a moment after it stops growing.
+void showPlaceholder(PreviewWidget *preview)
+{
+    const QSize area(ClientSize.width() - ListWidth - SplitterWidth, ClientSize.height() - PanelHeight);
+    preview->showPicture(
+        { PlaceholderPicture::render(PlaceholderPicture::Size.scaled(area, Qt::KeepAspectRatio)),
+          PlaceholderPicture::Size,
+          {} });
+    auto *redraw = new QTimer(preview);
+    redraw->setSingleShot(true);
+    redraw->setInterval(200);
+    QObject::connect(preview, &PreviewWidget::sharperPictureWanted, redraw, qOverload<>(&QTimer::start));
+    QObject::connect(redraw, &QTimer::timeout, preview, [preview] {
+        // Only while the placeholder is shown: a photo has a file, the placeholder none.
+        const Picture &shown = preview->picture();
+        if (shown.size != PlaceholderPicture::Size || shown.source != FileSystem::FileIdentity {})
+            return;
+        const QSize pixels = (QSizeF(preview->drawnSize()) * preview->devicePixelRatioF()).toSize();
+        preview->showPicture({ PlaceholderPicture::render(pixels.boundedTo(PlaceholderPicture::Size)),
+                               PlaceholderPicture::Size,
+                               {} });
+    });
+}
+
+} // namespace
 
 namespace {
 
@@ -44,7 +74,7 @@ Controls build(QWidget *window)
     splitter->setChildrenCollapsible(false);
     controls.preview = new PreviewWidget(splitter);
     controls.preview->setObjectName(QStringLiteral("preview"));
-    controls.preview->showPicture({ PlaceholderPicture::render(), { 1680, 1260 }, {} });
+    showPlaceholder(controls.preview);
     controls.photoListView = new PhotoListView(splitter);
     controls.photoListView->setObjectName(QStringLiteral("photoList"));
     splitter->addWidget(controls.preview);

@@ -33,27 +33,41 @@ QFont fontOfPixels(int pixels, bool bold)
 }
 
 // The widest of the lines, at the largest size up to the given one that fits the width: the fonts at
-// hand differ from machine to machine.
+// hand differ from machine to machine. Text grows about in step with its size, so the search starts at the
+// size that the widest line at the given size foretells.
 QFont fontFitting(const QStringList &lines, int width, int pixels, bool bold)
 {
     QFont font = fontOfPixels(pixels, bold);
-    for (; pixels > 8; --pixels) {
-        font.setPixelSize(pixels);
+    const auto fits = [&](int size) {
+        font.setPixelSize(size);
         const QFontMetrics metrics(font);
-        if (std::all_of(lines.begin(), lines.end(),
-                        [&](const QString &line) { return metrics.horizontalAdvance(line) <= width; }))
-            break;
+        return std::all_of(lines.begin(), lines.end(),
+                           [&](const QString &line) { return metrics.horizontalAdvance(line) <= width; });
+    };
+    int widest = 0;
+    {
+        const QFontMetrics metrics(font);
+        for (const QString &line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
     }
+    int size = widest > width ? std::max(9, pixels * width / widest) : pixels;
+    while (size < pixels && fits(size + 1))
+        ++size;
+    while (size > 9 && !fits(size))
+        --size;
+    font.setPixelSize(size);
     return font;
 }
 
 } // namespace
 
-QImage render()
+QImage render(QSize size)
 {
-    QImage picture(1680, 1260, QImage::Format_RGB32);
+    QImage picture(size.expandedTo({ 1, 1 }), QImage::Format_RGB32);
     picture.fill(Qt::black);
     QPainter painter(&picture);
+    // Laid out on the picture's own 1680 x 1260, drawn at the size asked for.
+    painter.scale(qreal(picture.width()) / Size.width(), qreal(picture.height()) / Size.height());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
