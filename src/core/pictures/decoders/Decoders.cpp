@@ -1,6 +1,9 @@
 #include "Decoders.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace Decoders {
@@ -8,33 +11,45 @@ namespace Decoders {
 namespace {
 
 // The picture made smaller by a whole factor, each pixel the average of a square of the picture's: quick,
-// and it spares the smooth scaling a whole copy of a large picture in its own pixel format.
+// and it spares the smooth scaling a whole copy of a large picture in its own pixel format. The rows are
+// shared between the cores.
 QImage shrunk(const QImage &image, int factor)
 {
     const int bytesPerPixel = image.format() == QImage::Format_RGB888 ? 3 : 4;
     QImage small(image.width() / factor, image.height() / factor, QImage::Format_RGB32);
     if (small.isNull())
         return image;
-    std::vector<quint32> sums(size_t(small.width()) * 3);
     const quint32 area = quint32(factor * factor);
-    for (int y = 0; y < small.height(); ++y) {
-        std::fill(sums.begin(), sums.end(), 0);
-        for (int row = 0; row < factor; ++row) {
-            const uchar *line = image.constScanLine(y * factor + row);
-            for (int x = 0; x < small.width(); ++x) {
-                const uchar *pixel = line + size_t(x) * factor * bytesPerPixel;
-                for (int column = 0; column < factor; ++column, pixel += bytesPerPixel) {
-                    sums[size_t(x) * 3] += pixel[0];
-                    sums[size_t(x) * 3 + 1] += pixel[1];
-                    sums[size_t(x) * 3 + 2] += pixel[2];
+    const auto shrinkRows = [&](int from, int to) {
+        std::vector<quint32> sums(size_t(small.width()) * 3);
+        for (int y = from; y < to; ++y) {
+            std::fill(sums.begin(), sums.end(), 0);
+            for (int row = 0; row < factor; ++row) {
+                const uchar *line = image.constScanLine(y * factor + row);
+                for (int x = 0; x < small.width(); ++x) {
+                    const uchar *pixel = line + size_t(x) * factor * bytesPerPixel;
+                    for (int column = 0; column < factor; ++column, pixel += bytesPerPixel) {
+                        sums[size_t(x) * 3] += pixel[0];
+                        sums[size_t(x) * 3 + 1] += pixel[1];
+                        sums[size_t(x) * 3 + 2] += pixel[2];
+                    }
                 }
             }
+            auto *out = reinterpret_cast<QRgb *>(small.scanLine(y));
+            for (int x = 0; x < small.width(); ++x)
+                out[x] = qRgb(int(sums[size_t(x) * 3] / area), int(sums[size_t(x) * 3 + 1] / area),
+                              int(sums[size_t(x) * 3 + 2] / area));
         }
-        auto *out = reinterpret_cast<QRgb *>(small.scanLine(y));
-        for (int x = 0; x < small.width(); ++x)
-            out[x] = qRgb(int(sums[size_t(x) * 3] / area), int(sums[size_t(x) * 3 + 1] / area),
-                          int(sums[size_t(x) * 3 + 2] / area));
-    }
+    };
+    const int bands = std::clamp(QThread::idealThreadCount(), 1, 4);
+    const int rowsPerBand = (small.height() + bands - 1) / bands;
+    std::vector<std::thread> helpers;
+    for (int band = 0; band + 1 < bands; ++band)
+        helpers.emplace_back(shrinkRows, band * rowsPerBand,
+                             std::min(small.height(), (band + 1) * rowsPerBand));
+    shrinkRows(std::min(small.height(), (bands - 1) * rowsPerBand), small.height());
+    for (std::thread &helper : helpers)
+        helper.join();
     return small;
 }
 

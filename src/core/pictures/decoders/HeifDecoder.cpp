@@ -6,9 +6,11 @@
 
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QThread>
 
 #include <libheif/heif.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -100,6 +102,8 @@ Primary openPrimary(QIODevice &file)
     Q_UNUSED(initialised);
     Primary primary { std::unique_ptr<heif_context, ContextDeleter>(heif_context_alloc()), {}, {} };
     heif_context_set_maximum_image_size_limit(primary.context.get(), LargestSide);
+    // The tiles of a picture stored in a grid, as phones store theirs, decoded on every core.
+    heif_context_set_max_decoding_threads(primary.context.get(), std::max(1, QThread::idealThreadCount()));
     file.seek(0);
     primary.error = heif_context_read_from_reader(primary.context.get(), &DeviceReader, &file, nullptr);
     if (primary.error.code != heif_error_Ok)
