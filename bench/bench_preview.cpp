@@ -27,8 +27,11 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <jxl/decode.h>
+#include <jxl/resizable_parallel_runner.h>
 #include <libheif/heif.h>
 #include <libraw/libraw.h>
+#include <webp/decode.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,9 +94,17 @@ QString sampleFile(const QString &folder, const Sample &sample)
         return path;
     const QImage photo = photoLike(sample.size, quint32(sample.size.width()));
     QByteArray content;
-    if (sample.extension == u"heic") {
+    if (sample.extension == u"heic" || sample.extension == u"avif") {
         // As phones write them: a thumbnail beside the photo.
-        content = CameraFormats::heif(photo, false, 1, 320);
+        content = CameraFormats::heif(photo, sample.extension == u"avif", 1, 320);
+    } else if (sample.extension == u"phone.heic") {
+        // At the quality a phone writes: 2 to 3 MB for 12 megapixels.
+        content = CameraFormats::heif(photo, false, 1, 320, {}, 50);
+    } else if (sample.extension == u"jxl") {
+        content = CameraFormats::jpegXl(photo);
+    } else if (sample.extension == u"full.dng") {
+        // As some cameras write them: a JPEG preview as large as the photo.
+        content = CameraFormats::dng(sample.size, 1, photo);
     } else if (sample.extension == u"dng") {
         // As cameras write them: a JPEG preview of 1620 x 1080 beside the raw picture.
         content = CameraFormats::dng(sample.size, 1,
@@ -103,8 +114,9 @@ QString sampleFile(const QString &folder, const Sample &sample)
             photo, photo.scaled(160, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     } else {
         QFile file(path);
-        QImageWriter writer(&file, sample.extension == u"png" ? "png" : "jpeg");
-        // JPEG at quality 90; PNG at zlib's usual level, as image editors write it.
+        QImageWriter writer(&file,
+                            sample.extension.toLatin1() == "jpg" ? "jpeg" : sample.extension.toLatin1());
+        // JPEG and WebP at quality 90; PNG at zlib's usual level, as image editors write it.
         writer.setQuality(sample.extension == u"png" ? 40 : 90);
         if (!file.open(QIODevice::WriteOnly) || !writer.write(photo))
             qFatal("cannot write %s", qPrintable(path));
@@ -138,8 +150,11 @@ double naiveMilliseconds(const QString &path)
     return Bench::median(times);
 }
 
-// The least the photo's own library does to give a picture of the fitted size: libheif's decode of the
-// whole picture for HEIC; for a camera's raw file LibRaw finding its preview and Qt decoding it scaled.
+// The least the photo's own library does to give a picture of the fitted size: for HEIC and AVIF,
+// libheif's decode of the whole picture into its luma and chroma, with no conversion to RGB (which the
+// program does while it shrinks the picture); JPEG XL's decode on all cores (libjxl cannot decode smaller);
+// libwebp's decode at the fitted size on two threads; for a camera's raw file LibRaw finding its preview
+// and Qt decoding it scaled.
 double libraryLimitMilliseconds(const QString &path)
 {
     QElapsedTimer timer;
@@ -148,18 +163,67 @@ double libraryLimitMilliseconds(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(path));
     const QByteArray content = file.readAll();
-    if (path.endsWith(u".heic")) {
+    const auto *bytes = reinterpret_cast<const uint8_t *>(content.constData());
+    if (path.endsWith(u".heic") || path.endsWith(u".avif")) {
         heif_context *context = heif_context_alloc();
         heif_image_handle *handle = nullptr;
         heif_image *image = nullptr;
         heif_context_read_from_memory_without_copy(context, content.data(), size_t(content.size()), nullptr);
         heif_context_get_primary_image_handle(context, &handle);
-        if (heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code
+        if (heif_decode_image(handle, &image, heif_colorspace_undefined, heif_chroma_undefined, nullptr).code
             != heif_error_Ok)
             qFatal("the limit's decode of %s failed", qPrintable(path));
         heif_image_release(image);
         heif_image_handle_release(handle);
         heif_context_free(context);
+    } else if (path.endsWith(u".jxl")) {
+        JxlDecoder *decoder = JxlDecoderCreate(nullptr);
+        void *runner = JxlResizableParallelRunnerCreate(nullptr);
+        JxlDecoderSetParallelRunner(decoder, JxlResizableParallelRunner, runner);
+        JxlDecoderSubscribeEvents(decoder, JXL_DEC_BASIC_INFO | JXL_DEC_FULL_IMAGE);
+        JxlDecoderSetInput(decoder, bytes, size_t(content.size()));
+        JxlDecoderCloseInput(decoder);
+        const JxlPixelFormat format { 4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0 };
+        QByteArray pixels;
+        for (bool done = false; !done;) {
+            switch (JxlDecoderProcessInput(decoder)) {
+            case JXL_DEC_BASIC_INFO: {
+                JxlBasicInfo info;
+                JxlDecoderGetBasicInfo(decoder, &info);
+                JxlResizableParallelRunnerSetThreads(
+                    runner, JxlResizableParallelRunnerSuggestThreads(info.xsize, info.ysize));
+                break;
+            }
+            case JXL_DEC_NEED_IMAGE_OUT_BUFFER: {
+                size_t size = 0;
+                JxlDecoderImageOutBufferSize(decoder, &format, &size);
+                pixels.resize(qsizetype(size));
+                JxlDecoderSetImageOutBuffer(decoder, &format, pixels.data(), size);
+                break;
+            }
+            case JXL_DEC_FULL_IMAGE:
+                done = true;
+                break;
+            default:
+                qFatal("the limit's decode of %s failed", qPrintable(path));
+            }
+        }
+        JxlResizableParallelRunnerDestroy(runner);
+        JxlDecoderDestroy(decoder);
+    } else if (path.endsWith(u".webp")) {
+        WebPDecoderConfig config;
+        WebPInitDecoderConfig(&config);
+        WebPGetFeatures(bytes, size_t(content.size()), &config.input);
+        const QSize fitted = PreviewFit::decodeSize(QSize(config.input.width, config.input.height),
+                                                    { PreviewArea, true, true });
+        config.options.use_threads = 1;
+        config.options.use_scaling = 1;
+        config.options.scaled_width = fitted.width();
+        config.options.scaled_height = fitted.height();
+        config.output.colorspace = MODE_BGRA;
+        if (WebPDecode(bytes, size_t(content.size()), &config) != VP8_STATUS_OK)
+            qFatal("the limit's decode of %s failed", qPrintable(path));
+        WebPFreeDecBuffer(&config.output);
     } else {
         LibRaw raw;
         if (raw.open_buffer(const_cast<char *>(content.data()), size_t(content.size())) != LIBRAW_SUCCESS
@@ -237,9 +301,10 @@ ReturnTimes returnTimes(const QString &path)
         QTest::keyClick(name, Qt::Key_Return);
         preview->repaint(); // what the preview has now: the photo, or its thumbnail while it is decoded
         firstPaint = double(timer.nsecsElapsed()) / 1e6;
-        // A picture not ready at once comes later: the time runs until it is painted.
+        // A picture not ready at once comes later: the time runs until it is painted. Asleep until it comes:
+        // with a time limit, processEvents() spins and takes a core from the decode.
         while (loader->waiting())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         preview->repaint();
         return double(timer.nsecsElapsed()) / 1e6;
     };
@@ -364,7 +429,7 @@ int peakMemoryChild(const QString &path, bool naive, bool atOwnSize = false)
         // A photo that takes a while comes after the click: the peak counts its whole decode.
         const auto *loader = window.findChild<PreviewLoader *>();
         while (loader->waiting())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     auto *preview = window.findChild<PreviewWidget *>(u"preview"_qs);
     if (atOwnSize) {
@@ -446,14 +511,24 @@ int main(int argc, char *argv[])
         { u"24 MP PNG"_qs, { 6000, 4000 }, u"png"_qs },
         { u"24 MP JPEG with EXIF thumbnail"_qs, { 6000, 4000 }, u"thumb.jpg"_qs },
         { u"12 MP HEIC"_qs, { 4000, 3000 }, u"heic"_qs },
+        { u"12 MP HEIC, phone-sized"_qs, { 4000, 3000 }, u"phone.heic"_qs },
+        { u"12 MP AVIF"_qs, { 4000, 3000 }, u"avif"_qs },
+        { u"12 MP WebP"_qs, { 4000, 3000 }, u"webp"_qs },
+        { u"12 MP JPEG XL"_qs, { 4000, 3000 }, u"jxl"_qs },
         { u"24 MP DNG with preview"_qs, { 6000, 4000 }, u"dng"_qs },
+        { u"24 MP DNG with full-size preview"_qs, { 6000, 4000 }, u"full.dng"_qs },
     };
 
     Bench::printHeading(u"Preview, 650 x 487 area, offscreen"_qs);
     QString fiftyMegapixels;
     QString twentyFourMegapixels;
     QString heic;
+    // "--only TEXT": the samples whose label holds the text, and none of the rows after them.
+    const qsizetype only = arguments.indexOf(u"--only"_qs);
+    const QString chosen = only > 0 && only + 1 < arguments.size() ? arguments[only + 1] : QString();
     for (const Sample &sample : samples) {
+        if (!sample.label.contains(chosen))
+            continue;
         const QString path = sampleFile(folder, sample);
         if (sample.size.width() == 8660)
             fiftyMegapixels = path;
@@ -467,12 +542,14 @@ int main(int argc, char *argv[])
         Bench::printRow(sample.label + u": Return to painted, decoded ahead, median"_qs,
                         Bench::milliseconds(times.prefetched), u"<= 16 ms"_qs, times.prefetched <= 16,
                         qtFormat ? ratio(times.prefetched, naive) + u" (naive)"_qs : QString());
-        if (sample.extension == u"thumb.jpg" || !qtFormat)
+        const bool ownPreview = sample.extension == u"thumb.jpg" || sample.extension.endsWith(u"heic")
+            || sample.extension == u"avif" || sample.extension.endsWith(u"dng");
+        if (ownPreview)
             Bench::printRow(sample.label + u": Return to first paint, cold, median"_qs,
                             Bench::milliseconds(times.coldFirstPaint), u"<= 15 ms"_qs,
                             times.coldFirstPaint <= 15,
-                            sample.extension == u"dng" ? u"the camera's preview is the picture"_qs
-                                                       : u"the file's own thumbnail"_qs);
+                            sample.extension.endsWith(u"dng") ? u"the camera's preview is the picture"_qs
+                                                              : u"the file's own thumbnail"_qs);
         Bench::printRow(sample.label + u": Return to painted, cold, median"_qs,
                         Bench::milliseconds(times.cold), u"<= 1.2 x limit"_qs,
                         times.cold <= 1.2 * times.limit,
@@ -490,6 +567,8 @@ int main(int argc, char *argv[])
                         Bench::milliseconds(times.repaint), u"<= 1 ms"_qs, times.repaint <= 1);
     }
 
+    if (!chosen.isEmpty())
+        return 0;
     const double heicPeak = peakMegabytes(heic, false);
     Bench::printRow(u"12 MP HEIC: rise of peak resident memory to show it"_qs,
                     QString::number(heicPeak, 'f', 1) + u" MB"_qs, u"<= 80 MB"_qs, heicPeak <= 80);

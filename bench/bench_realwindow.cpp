@@ -3,7 +3,9 @@
 // megapixel photos. Keys go through XTest; the screen is read one pixel at a time. Run by
 // scripts/bench.sh under Xvfb, with OLVO_PROGRAM naming the program.
 #include "BenchTable.h"
+#include "CameraFormats.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -61,22 +63,53 @@ QImage cameraLike(QSize size, QColor patch, quint32 seed)
 const QColor Patches[]
     = { Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta, Qt::cyan, Qt::white, Qt::black };
 
+// The photo in the format of the extension, as cameras and phones write them: a HEIC or AVIF with its
+// thumbnail, a WebP and a JPEG at quality 90 (a HEIC at 50, the size a phone's takes).
+QByteArray encoded(const QImage &photo, const QString &extension)
+{
+    if (extension == u"heic" || extension == u"avif")
+        return CameraFormats::heif(photo, extension == u"avif", 1, 320, {}, extension == u"heic" ? 50 : 90);
+    QByteArray content;
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, extension == u"webp" ? "webp" : "jpeg");
+    writer.setQuality(90);
+    if (!writer.write(photo))
+        return {};
+    return content;
+}
+
 // Made once and kept beside the benchmark.
-QList<QByteArray> photos(const QString &folder, const QString &stem, QSize size, int count)
+QList<QByteArray> photos(const QString &folder, const QString &stem, QSize size, int count,
+                         const QString &extension = u"jpg"_qs)
 {
     QDir().mkpath(folder);
     QList<QByteArray> paths;
     for (int i = 0; i < count; ++i) {
-        const QString path = folder + u'/' + stem + u'_' + QString::number(i) + u".jpg"_qs;
+        const QString path = folder + u'/' + stem + u'_' + QString::number(i) + u'.' + extension;
         if (!QFile::exists(path)) {
-            QImageWriter writer(path, "jpeg");
-            writer.setQuality(90);
-            if (!writer.write(cameraLike(size, Patches[i % std::size(Patches)], quint32(i + 1))))
+            const QByteArray content
+                = encoded(cameraLike(size, Patches[i % std::size(Patches)], quint32(i + 1)), extension);
+            QFile file(path);
+            if (content.isEmpty() || !file.open(QIODevice::WriteOnly)
+                || file.write(content) != content.size())
                 qFatal("cannot write %s", qPrintable(path));
         }
         paths.append(QFile::encodeName(path));
     }
     return paths;
+}
+
+// Copies of the photos in a temporary folder, which the benchmark renames.
+QStringList copiesIn(const QTemporaryDir &working, const QList<QByteArray> &shots)
+{
+    QStringList copies;
+    for (const QByteArray &shot : shots) {
+        const QString copy = working.path() + u'/' + QFileInfo(QFile::decodeName(shot)).fileName();
+        QFile::copy(QFile::decodeName(shot), copy);
+        copies.append(copy);
+    }
+    return copies;
 }
 
 QColor pixelAt(QPoint point)
@@ -141,6 +174,22 @@ struct Running
     QPoint origin; // the window's top-left corner on the screen
 };
 
+// The time until the screen's middle row shows a window painted, in milliseconds from the timer's start;
+// -1 after 20 s.
+double untilPainted(const QElapsedTimer &timer)
+{
+    const int width = QGuiApplication::primaryScreen()->geometry().width();
+    const int middle = QGuiApplication::primaryScreen()->geometry().height() / 2;
+    while (timer.elapsed() < 20000) {
+        const QImage row = QGuiApplication::primaryScreen()->grabWindow(0, 0, middle, width, 1).toImage();
+        for (int x = 0; x < width; x += 4) {
+            if (row.pixel(x, 0) != qRgb(0, 0, 0))
+                return double(timer.nsecsElapsed()) / 1e6;
+        }
+    }
+    return -1;
+}
+
 // Starts the program with the arguments and waits for its window; the time until the screen's middle row
 // shows it painted, in milliseconds.
 double start(Running &running, const QStringList &arguments)
@@ -149,18 +198,7 @@ double start(Running &running, const QStringList &arguments)
     running.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     timer.start();
     running.process.start(program(), arguments);
-    const int width = QGuiApplication::primaryScreen()->geometry().width();
-    const int middle = QGuiApplication::primaryScreen()->geometry().height() / 2;
-    double painted = -1;
-    while (timer.elapsed() < 20000 && painted < 0) {
-        const QImage row = QGuiApplication::primaryScreen()->grabWindow(0, 0, middle, width, 1).toImage();
-        for (int x = 0; x < width; x += 4) {
-            if (row.pixel(x, 0) != qRgb(0, 0, 0)) {
-                painted = double(timer.nsecsElapsed()) / 1e6;
-                break;
-            }
-        }
-    }
+    const double painted = untilPainted(timer);
     running.window = xdotool({ u"search"_qs, u"--sync"_qs, u"--onlyvisible"_qs, u"--name"_qs,
                                u"^Olvo Photo Renamer$"_qs })
                          .section(u'\n', 0, 0);
@@ -193,32 +231,108 @@ int main(int argc, char *argv[])
     const QString folder = QCoreApplication::applicationDirPath() + u"/bench-photos"_qs;
     Bench::printHeading(u"The shipped program through the real window, Xvfb"_qs);
 
-    // Start-up: from the process's start to its window on the screen.
+    // Start-up: from the process's start to its window on the screen, empty and with a photo given on the
+    // command line, until that photo's colours are on the screen.
     QList<double> startups;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < 7; ++run) {
         Running running;
         startups.append(start(running, {}));
         stop(running);
     }
+    // The floor: a bare Qt Widgets window of the same size, started the same way.
+    QList<double> floors;
+    for (int run = 0; run < 7; ++run) {
+        QProcess bare;
+        QElapsedTimer timer;
+        timer.start();
+        bare.start(QCoreApplication::applicationDirPath() + u"/bench_qtwindow"_qs, {});
+        floors.append(untilPainted(timer));
+        bare.terminate();
+        bare.waitForFinished(5000);
+    }
+    const double floor = Bench::median(floors);
     const double startup = Bench::median(startups);
-    Bench::printRow(u"start-up to the first painted window, median of 5"_qs, Bench::milliseconds(startup),
-                    u"<= 50 ms"_qs, startup >= 0 && startup <= 50, u"the shipped program on xcb"_qs);
+    Bench::printRow(u"start-up to the first painted window, median of 7"_qs, Bench::milliseconds(startup),
+                    u"<= 40 ms"_qs, startup >= 0 && startup <= 40,
+                    u"a bare Qt Widgets window: %1"_qs.arg(Bench::milliseconds(floor)));
+    {
+        const QList<QByteArray> small = photos(folder, u"1 MP camera JPEG"_qs, { 1200, 900 }, 1);
+        const QStringList arguments { QFile::decodeName(small[0]) };
+        // Where the window lands, learnt once: with no window manager it lands there each time, and the
+        // runs below look at the screen alone, from the process's start.
+        QPoint probe;
+        {
+            Running running;
+            start(running, arguments);
+            probe = running.origin + QPoint(325, 270);
+            stop(running);
+        }
+        QList<double> withPhoto;
+        for (int run = 0; run < 7; ++run) {
+            QProcess process;
+            process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QElapsedTimer timer;
+            timer.start();
+            process.start(program(), arguments);
+            withPhoto.append(waitForColour(probe, Patches[0], timer));
+            process.terminate();
+            process.waitForFinished(5000);
+        }
+        const double median = Bench::median(withPhoto);
+        Bench::printRow(u"start-up with a 1 MP JPEG on the command line, to the photo painted"_qs,
+                        Bench::milliseconds(median), u"<= 50 ms"_qs, median >= 0 && median <= 50,
+                        u"median of 7"_qs);
+    }
+
+    // "--start-up": the rows above alone, for a quick look at a change to the start.
+    if (QCoreApplication::arguments().contains(u"--start-up"_qs))
+        return 0;
+
+    // A photo not decoded ahead: Return as soon as the previous photo appeared, when the next one's decode
+    // ahead has only just begun, to its colours on the screen.
+    for (const auto &[label, extension, goal] :
+         { std::tuple { u"12 MP HEIC (phone-sized)"_qs, u"heic"_qs, 600.0 },
+           std::tuple { u"12 MP AVIF"_qs, u"avif"_qs, 420.0 },
+           std::tuple { u"12 MP WebP"_qs, u"webp"_qs, 115.0 } }) {
+        const QList<QByteArray> shots
+            = photos(folder, u"12 MP camera "_qs + extension, { 4000, 3000 }, 6, extension);
+        QTemporaryDir working;
+        Running running;
+        start(running, copiesIn(working, shots));
+        const QPoint probe = running.origin + QPoint(325, 270);
+        QElapsedTimer since;
+        since.start();
+        if (waitForColour(probe, Patches[0], since) < 0)
+            qFatal("the first %s did not show", qPrintable(extension));
+        Keyboard keyboard;
+        QList<double> times;
+        for (int i = 1; i < int(shots.size()); ++i) {
+            keyboard.press(XK_a);
+            QElapsedTimer timer;
+            timer.start();
+            keyboard.press(XK_Return);
+            const double shown = waitForColour(probe, Patches[i % std::size(Patches)], timer);
+            if (shown < 0)
+                qFatal("%s %d did not show", qPrintable(extension), i);
+            times.append(shown);
+        }
+        stop(running);
+        const double median = Bench::median(times);
+        Bench::printRow(label + u": Return right after the previous photo appeared, to painted"_qs,
+                        Bench::milliseconds(median), u"<= %1 ms"_qs.arg(goal), median <= goal,
+                        u"median of %1"_qs.arg(times.size()));
+    }
 
     // Return to the next photo's colours on the screen.
     const QList<QByteArray> shots = photos(folder, u"24 MP camera JPEG"_qs, { 6000, 4000 }, 8);
     QTemporaryDir working;
+    const QStringList copies = copiesIn(working, shots);
     QList<QByteArray> listed;
-    for (const QByteArray &shot : shots) {
-        const QString copy = working.path() + u'/' + QFileInfo(QFile::decodeName(shot)).fileName();
-        QFile::copy(QFile::decodeName(shot), copy);
+    for (const QString &copy : copies)
         listed.append(QFile::encodeName(copy));
-    }
     {
         Running running;
-        QStringList arguments;
-        for (const QByteArray &path : listed)
-            arguments.append(QFile::decodeName(path));
-        start(running, arguments);
+        start(running, copies);
         const QPoint probe = running.origin + QPoint(325, 270);
         QElapsedTimer since;
         since.start();
