@@ -358,8 +358,8 @@ void TestPhotoFormats::heifColoursAreTheLibrarysOwn_data()
 
 void TestPhotoFormats::heifColoursAreTheLibrarysOwn()
 {
-    // The picture is turned into RGB from its luma and chroma while it is made smaller: the colours are
-    // those libheif's own conversion gives, whole and made smaller.
+    // At its own size the picture comes through libheif's own conversion to RGB; made smaller, it is turned
+    // into RGB from its luma and chroma while it shrinks: the colours are the same either way.
     QFETCH(bool, av1);
     QFETCH(QSize, size);
     const QByteArray content = CameraFormats::heif(colourful(size), av1);

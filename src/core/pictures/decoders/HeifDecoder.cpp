@@ -136,29 +136,42 @@ std::pair<std::unique_ptr<heif_image, ImageDeleter>, QImage> decodedView(heif_im
                     alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888) };
 }
 
-// The picture decoded as its planes of luma and chroma are stored, then turned into RGB while it is made
-// smaller: neither a full-size RGB copy nor its scaling is needed, and both cores share the work. None, with
-// no error, when the picture is not stored so (monochrome, RGB, more than 8 bits) or comes out another size
-// than its handle says: the RGB road decodes those.
+// A picture shown at half its size or smaller, decoded as luma and chroma planes of 4:2:0 (as phones and
+// cameras store it), then turned into RGB while it is made smaller: neither a full-size RGB copy nor its
+// scaling is needed, and both cores share the work. Chroma at half size loses nothing at half the size.
+// None, with no error, for a picture shown larger, or that does not come out as such planes of its
+// handle's size: the RGB road decodes those.
 std::optional<QImage> shrunkFromPlanes(heif_image_handle *handle, const PreviewFit::DecodeTarget &target,
                                        heif_error &error)
 {
+    const QSize own(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
+    const QSize wanted = PreviewFit::decodeSize(own, target);
+    if (wanted.isEmpty() || wanted.width() * 2 > own.width() || wanted.height() * 2 > own.height())
+        return std::nullopt;
     heif_image *decoded = nullptr;
-    error = heif_decode_image(handle, &decoded, heif_colorspace_YCbCr, heif_chroma_undefined, nullptr);
+    // Asked for the planes as stored; libheif gives RGB for "as stored", and full-size chroma for YCbCr
+    // without a layout.
+    error = heif_decode_image(handle, &decoded, heif_colorspace_YCbCr, heif_chroma_420, nullptr);
     const std::unique_ptr<heif_image, ImageDeleter> image(decoded);
     if (error.code != heif_error_Ok)
+        return std::nullopt;
+    const heif_channel channels[] = { heif_channel_Y, heif_channel_Cb, heif_channel_Cr };
+    // libheif stops the program at an assertion when asked about a channel the picture lacks.
+    if (heif_image_get_colorspace(image.get()) != heif_colorspace_YCbCr
+        || !std::all_of(std::begin(channels), std::end(channels), [&](heif_channel channel) {
+               return heif_image_has_channel(image.get(), channel)
+                   && heif_image_get_bits_per_pixel_range(image.get(), channel) == 8;
+           }))
         return std::nullopt;
     const auto plane = [&](heif_channel channel) {
         int stride = 0;
         const uint8_t *data = heif_image_get_plane_readonly(image.get(), channel, &stride);
-        const bool eightBits = heif_image_get_bits_per_pixel_range(image.get(), channel) == 8;
-        return YCbCr::Plane { eightBits ? data : nullptr, stride,
+        return YCbCr::Plane { data, stride,
                               QSize(heif_image_get_width(image.get(), channel),
                                     heif_image_get_height(image.get(), channel)) };
     };
     const YCbCr::Plane luma = plane(heif_channel_Y);
-    const QSize own(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
-    if (heif_image_get_colorspace(image.get()) != heif_colorspace_YCbCr || luma.size != own)
+    if (luma.size != own)
         return std::nullopt;
     // The weights and range libheif's own conversion to RGB takes: those of the decoded picture's colour
     // information, and BT.601 in the whole range without it.
@@ -169,14 +182,12 @@ std::optional<QImage> shrunkFromPlanes(heif_image_handle *handle, const PreviewF
         heif_nclx_color_profile_free(nclx);
     }
     // Made smaller by a whole factor that keeps it at least twice the size drawn, then scaled smoothly.
-    const QSize wanted = PreviewFit::decodeSize(own, target);
-    const int factor = wanted.isEmpty()
-        ? 1
-        : std::max(1, std::min(own.width() / wanted.width(), own.height() / wanted.height()) / 2);
+    const int factor
+        = std::max(1, std::min(own.width() / wanted.width(), own.height() / wanted.height()) / 2);
     QImage rgb = YCbCr::toRgb(luma, plane(heif_channel_Cb), plane(heif_channel_Cr), coefficients, factor);
     if (rgb.isNull())
         return std::nullopt;
-    if (!wanted.isEmpty() && rgb.size() != wanted && wanted.width() < own.width())
+    if (rgb.size() != wanted)
         rgb = rgb.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return rgb;
 }
