@@ -151,10 +151,10 @@ double naiveMilliseconds(const QString &path)
 }
 
 // The least the photo's own library does to give a picture of the fitted size: for HEIC and AVIF,
-// libheif's decode of the whole picture into its luma and chroma, with no conversion to RGB (which the
-// program does while it shrinks the picture); JPEG XL's decode on all cores (libjxl cannot decode smaller);
-// libwebp's decode at the fitted size on two threads; for a camera's raw file LibRaw finding its preview
-// and Qt decoding it scaled.
+// libheif's decode of the whole picture into its luma and chroma planes of 4:2:0, with no conversion to
+// RGB (which the program does while it shrinks the picture); JPEG XL's decode on all cores (libjxl cannot
+// decode smaller); libwebp's decode at the fitted size on two threads; for a camera's raw file LibRaw finding
+// its preview and Qt decoding it scaled.
 double libraryLimitMilliseconds(const QString &path)
 {
     QElapsedTimer timer;
@@ -170,7 +170,7 @@ double libraryLimitMilliseconds(const QString &path)
         heif_image *image = nullptr;
         heif_context_read_from_memory_without_copy(context, content.data(), size_t(content.size()), nullptr);
         heif_context_get_primary_image_handle(context, &handle);
-        if (heif_decode_image(handle, &image, heif_colorspace_undefined, heif_chroma_undefined, nullptr).code
+        if (heif_decode_image(handle, &image, heif_colorspace_YCbCr, heif_chroma_420, nullptr).code
             != heif_error_Ok)
             qFatal("the limit's decode of %s failed", qPrintable(path));
         heif_image_release(image);
