@@ -41,19 +41,24 @@ QImage shrunk(const QImage &image, int factor)
                               int(sums[size_t(x) * 3 + 2] / area));
         }
     };
-    const int bands = std::clamp(QThread::idealThreadCount(), 1, 4);
-    const int rowsPerBand = (small.height() + bands - 1) / bands;
-    std::vector<std::thread> helpers;
-    for (int band = 0; band + 1 < bands; ++band)
-        helpers.emplace_back(shrinkRows, band * rowsPerBand,
-                             std::min(small.height(), (band + 1) * rowsPerBand));
-    shrinkRows(std::min(small.height(), (bands - 1) * rowsPerBand), small.height());
-    for (std::thread &helper : helpers)
-        helper.join();
+    inRowBands(small.height(), shrinkRows);
     return small;
 }
 
 } // namespace
+
+void inRowBands(int rows, const std::function<void(int, int)> &work)
+{
+    const int bands = std::clamp(QThread::idealThreadCount(), 1, 4);
+    const int rowsPerBand = (rows + bands - 1) / bands;
+    std::vector<std::thread> helpers;
+    for (int band = 0; band + 1 < bands; ++band)
+        helpers.emplace_back(work, std::min(rows, band * rowsPerBand),
+                             std::min(rows, (band + 1) * rowsPerBand));
+    work(std::min(rows, (bands - 1) * rowsPerBand), rows);
+    for (std::thread &helper : helpers)
+        helper.join();
+}
 
 QImage scaledFor(QImage image, QSize own, const PreviewFit::DecodeTarget &target)
 {

@@ -1,9 +1,8 @@
 #include "YCbCr.h"
 
-#include <QThread>
+#include "Decoders.h"
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 namespace YCbCr {
@@ -113,16 +112,7 @@ QImage toRgb(const Plane &luma, const Plane &cb, const Plane &cr, const Coeffici
         }
     };
 
-    // Rows in bands, one per core (up to four), the last on this thread.
-    const int bands = std::clamp(QThread::idealThreadCount(), 1, 4);
-    const int rowsPerBand = (image.height() + bands - 1) / bands;
-    std::vector<std::thread> helpers;
-    for (int band = 0; band + 1 < bands; ++band)
-        helpers.emplace_back(convertRows, band * rowsPerBand,
-                             std::min(image.height(), (band + 1) * rowsPerBand));
-    convertRows(std::min(image.height(), (bands - 1) * rowsPerBand), image.height());
-    for (std::thread &helper : helpers)
-        helper.join();
+    Decoders::inRowBands(image.height(), convertRows);
     return image;
 }
 
