@@ -542,14 +542,16 @@ int main(int argc, char *argv[])
         Bench::printRow(sample.label + u": Return to painted, decoded ahead, median"_qs,
                         Bench::milliseconds(times.prefetched), u"<= 16 ms"_qs, times.prefetched <= 16,
                         qtFormat ? ratio(times.prefetched, naive) + u" (naive)"_qs : QString());
+        // A file that holds a small picture of the photo paints it first; a DNG whose preview is as large as
+        // the photo has no first picture but the photo itself, which the next row times.
         const bool ownPreview = sample.extension == u"thumb.jpg" || sample.extension.endsWith(u"heic")
-            || sample.extension == u"avif" || sample.extension.endsWith(u"dng");
+            || sample.extension == u"avif" || sample.extension == u"dng";
         if (ownPreview)
             Bench::printRow(sample.label + u": Return to first paint, cold, median"_qs,
                             Bench::milliseconds(times.coldFirstPaint), u"<= 15 ms"_qs,
                             times.coldFirstPaint <= 15,
-                            sample.extension.endsWith(u"dng") ? u"the camera's preview is the picture"_qs
-                                                              : u"the file's own thumbnail"_qs);
+                            sample.extension == u"dng" ? u"the camera's preview is the picture"_qs
+                                                       : u"the file's own thumbnail"_qs);
         Bench::printRow(sample.label + u": Return to painted, cold, median"_qs,
                         Bench::milliseconds(times.cold), u"<= 1.2 x limit"_qs,
                         times.cold <= 1.2 * times.limit,
