@@ -27,7 +27,7 @@ expect() {
 expect usr/bin/olvo-photo-renamer
 # The decoders of HEIF, JPEG XL, camera RAW and WebP, opened by the program when a picture needs them.
 for module in heif jpegxl raw webp; do
-    expect "usr/lib/olvo-photo-renamer/olvo-$module.so"
+    expect "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/olvo-photo-renamer/olvo-$module.so"
 done
 expect usr/share/applications/example.tarsin.OlvoPhotoRenamer.desktop
 expect usr/share/dbus-1/services/example.tarsin.OlvoPhotoRenamer.service

@@ -20,11 +20,12 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(PictureLoader)
 };
 
-// Where the modules are: beside the installed program in lib/olvo-photo-renamer/ of its prefix, and in a
-// build tree in lib/olvo-photo-renamer/ beside the folders of the program, the tests and the benchmarks.
+// Where the modules are: one folder up from the program, in lib/<multiarch>/olvo-photo-renamer/, both
+// installed and in a build tree, where the program, the tests and the benchmarks are one folder down.
 QString moduleFolder()
 {
-    return QFile::decodeName(FileSystem::programFolder()) + u"/../lib/olvo-photo-renamer/"_qs;
+    return QFile::decodeName(FileSystem::programFolder()) + u"/../"_qs + QStringLiteral(OLVO_MODULE_SUBFOLDER)
+        + u'/';
 }
 
 struct Opened
