@@ -392,6 +392,9 @@ QStringList mappedFiles(qint64 process, const QString &text)
 void TestRealWindow::formatLibrariesAreOpenedOnlyWhenAPhotoNeedsThem()
 {
     // A start maps no format library and no image plugin: the first HEIC brings libheif, and only it.
+#ifdef OLVO_FORMAT_LIBRARIES_AT_START
+    QSKIP("This build maps the format libraries at start.");
+#endif
     XSession session;
     QImage green(800, 600, QImage::Format_RGB32);
     green.fill(Qt::green);

@@ -49,7 +49,8 @@ QImage shrunk(const QImage &image, int factor)
 
 void inRowBands(int rows, const std::function<void(int, int)> &work)
 {
-    const int bands = std::clamp(QThread::idealThreadCount(), 1, 4);
+    // A few rows take less time than starting a thread.
+    const int bands = rows < 64 ? 1 : std::clamp(QThread::idealThreadCount(), 1, 4);
     const int rowsPerBand = (rows + bands - 1) / bands;
     std::vector<std::thread> helpers;
     for (int band = 0; band + 1 < bands; ++band)

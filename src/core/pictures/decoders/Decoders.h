@@ -43,8 +43,9 @@ Decoded cameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target, const
 /// when it is an animation or cannot be decoded so, which Qt's plugin then decodes, or says why not.
 std::optional<QImage> webp(QByteArrayView content, QSize scaledTo);
 
-/// Runs the work on the rows 0 to rows - 1 in bands, one band per core (up to four), the last on this thread;
-/// returns when all are done. The work is given the first row of its band and the row after its last.
+/// Runs the work on the rows 0 to rows - 1 in bands, one band per core (up to four; a few rows in one band),
+/// the last on this thread; returns when all are done. The work is given the first row of its band and the
+/// row after its last.
 void inRowBands(int rows, const std::function<void(int, int)> &work);
 
 /// The picture scaled to the target's decode size, if it is larger; the own size stays as it was.

@@ -30,7 +30,8 @@ std::optional<QImage> decodeWebp(QByteArrayView content, QSize scaledTo)
     config.output.u.RGBA.rgba = image.bits();
     config.output.u.RGBA.stride = int(image.bytesPerLine());
     config.output.u.RGBA.size = size_t(image.sizeInBytes());
-    config.options.use_threads = 1;
+    // A second thread for the filtering pays only on a picture of some size.
+    config.options.use_threads = own.width() * own.height() >= 1 << 20;
     if (size != own) {
         config.options.use_scaling = 1;
         config.options.scaled_width = size.width();
