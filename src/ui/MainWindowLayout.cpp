@@ -16,15 +16,20 @@ namespace MainWindowLayout {
 
 namespace {
 
+// The quick-start picture drawn at the size given, never larger than its own.
+Picture placeholderAt(QSize pixels)
+{
+    return { PlaceholderPicture::render(pixels.boundedTo(PlaceholderPicture::Size)),
+             PlaceholderPicture::Size,
+             {} };
+}
+
 // The quick-start picture, drawn at the size the preview starts with (as fitted), and drawn again, sharp,
 // when the preview grows beyond that, a moment after it stops growing.
 void showPlaceholder(PreviewWidget *preview)
 {
     const QSize area(ClientSize.width() - ListWidth - SplitterWidth, ClientSize.height() - PanelHeight);
-    preview->showPicture(
-        { PlaceholderPicture::render(PlaceholderPicture::Size.scaled(area, Qt::KeepAspectRatio)),
-          PlaceholderPicture::Size,
-          {} });
+    preview->showPicture(placeholderAt(PlaceholderPicture::Size.scaled(area, Qt::KeepAspectRatio)));
     auto *redraw = new QTimer(preview);
     redraw->setSingleShot(true);
     redraw->setInterval(200);
@@ -34,16 +39,10 @@ void showPlaceholder(PreviewWidget *preview)
         const Picture &shown = preview->picture();
         if (shown.size != PlaceholderPicture::Size || shown.source != FileSystem::FileIdentity {})
             return;
-        const QSize pixels = (QSizeF(preview->drawnSize()) * preview->devicePixelRatioF()).toSize();
-        preview->showPicture({ PlaceholderPicture::render(pixels.boundedTo(PlaceholderPicture::Size)),
-                               PlaceholderPicture::Size,
-                               {} });
+        preview->showPicture(
+            placeholderAt((QSizeF(preview->drawnSize()) * preview->devicePixelRatioF()).toSize()));
     });
 }
-
-} // namespace
-
-namespace {
 
 // The texts the user reads, for translation.
 struct Text

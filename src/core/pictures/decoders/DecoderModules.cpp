@@ -49,19 +49,26 @@ Opened open(const QString &name)
     return { module, {} };
 }
 
-// The module of the name, opened once; the failure given is thrown with the reason when it cannot be.
-const Module &module(const QString &name, const std::function<Failure(const QString &)> &failure)
+// The module of the name, opened once; one that could not be opened is not tried again for every picture
+// of its format. A copy of the answer: the table may grow under another thread.
+Opened opened(const QString &name)
 {
     static std::mutex guard;
-    static QHash<QString, const Module *> opened;
+    static QHash<QString, Opened> tried;
     const std::lock_guard lock(guard);
-    if (const Module *known = opened.value(name))
-        return *known;
-    const Opened attempt = open(name);
-    if (!attempt.module)
-        throw failure(attempt.error);
-    opened.insert(name, attempt.module);
-    return *attempt.module;
+    auto known = tried.constFind(name);
+    if (known == tried.cend())
+        known = tried.insert(name, open(name));
+    return *known;
+}
+
+// The module of the name; the failure is thrown, with the reason, when it cannot be opened.
+const Module &required(const QString &name, Failure (*failure)(const QString &))
+{
+    const Opened module = opened(name);
+    if (!module.module)
+        throw failure(module.error);
+    return *module.module;
 }
 
 Failure heifFailure(const QString &reason)
@@ -83,32 +90,29 @@ Failure jpegXlFailure(const QString &reason)
 
 Decoded heif(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
 {
-    return module(u"olvo-heif"_qs, heifFailure).heif(file, target, check);
+    return required(u"olvo-heif"_qs, heifFailure).heif(file, target, check);
 }
 
 std::optional<Decoded> heifThumbnail(QIODevice &file)
 {
-    return module(u"olvo-heif"_qs, heifFailure).heifThumbnail(file);
+    return required(u"olvo-heif"_qs, heifFailure).heifThumbnail(file);
 }
 
 Decoded jpegXl(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
 {
-    return module(u"olvo-jpegxl"_qs, jpegXlFailure).jpegXl(content, target, check);
+    return required(u"olvo-jpegxl"_qs, jpegXlFailure).jpegXl(content, target, check);
 }
 
 Decoded cameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
 {
-    return module(u"olvo-raw"_qs, rawFailure).cameraRaw(file, target, check);
+    return required(u"olvo-raw"_qs, rawFailure).cameraRaw(file, target, check);
 }
 
 std::optional<QImage> webp(QByteArrayView content, QSize scaledTo)
 {
-    try {
-        return module(u"olvo-webp"_qs, [](const QString &reason) { return Failure(reason); })
-            .webp(content, scaledTo);
-    } catch (const Failure &) {
-        return std::nullopt; // Qt's plugin reads WebP too
-    }
+    // Without its module, Qt's plugin reads WebP as before.
+    const Module *module = opened(u"olvo-webp"_qs).module;
+    return module ? module->webp(content, scaledTo) : std::nullopt;
 }
 
 } // namespace Decoders
