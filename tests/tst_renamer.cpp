@@ -21,6 +21,8 @@ private slots:
     void renamesToTheFirstFreeName();
     void refusesWhatTheFileSystemRefuses_data();
     void refusesWhatTheFileSystemRefuses();
+    void aNameThatWouldLeaveTheFolderMovesNothing_data();
+    void aNameThatWouldLeaveTheFolderMovesNothing();
     void aNameTakenJustBeforeTheRenameIsNeverReplaced();
     void renamingByLinkingNeverReplacesEither();
     void refusesToCrossFileSystems();
@@ -78,9 +80,6 @@ void TestRenamer::renamesToTheFirstFreeName_data()
     QTest::newRow("backslash in the photo's name")
         << QByteArrayList() << QByteArray("a\\b.jpg") << parts("", "beach", "", ".jpg")
         << QByteArray("a\\beach.jpg");
-    QTest::newRow("slash into a subfolder")
-        << QByteArrayList { "sub/" } << QByteArray("IMG_1.jpg") << parts("", "sub/beach", "", ".jpg")
-        << QByteArray("sub/beach.jpg");
     QTest::newRow("other letter case")
         << QByteArrayList() << QByteArray("IMG.jpg") << parts("", "img", "", ".jpg") << QByteArray("img.jpg");
     QTest::newRow("name not UTF-8") << QByteArrayList() << QByteArray("caf\xe9.jpg")
@@ -138,6 +137,52 @@ void TestRenamer::refusesWhatTheFileSystemRefuses()
         QCOMPARE(Fixtures::readFile(photo), QByteArray("the photo"));
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),
              photoExists ? 1 : 0);
+}
+
+void TestRenamer::aNameThatWouldLeaveTheFolderMovesNothing_data()
+{
+    QTest::addColumn<QByteArrayList>("parts"); // prefix, name, suffix, extension
+    QTest::addColumn<QString>("reason");
+    const QString slash = u"A file name cannot hold \"/\": \"%1\" would move the photo out of its folder."_qs;
+    const QString folderName = u"\"%1\" cannot be a file name: it stands for a folder."_qs;
+    const auto parts = [](const QByteArray &prefix, const QByteArray &name, const QByteArray &suffix,
+                          const QByteArray &extension) {
+        return QByteArrayList { prefix, name, suffix, extension };
+    };
+    QTest::newRow("into a folder that exists")
+        << parts("", "sub/x", "", ".jpg") << slash.arg(u"sub/x.jpg"_qs);
+    QTest::newRow("up into the parent") << parts("", "../esc", "", ".jpg") << slash.arg(u"../esc.jpg"_qs);
+    QTest::newRow("the date before a name going up")
+        << parts("2024-07-14_", "../up", "", ".jpg") << slash.arg(u"2024-07-14_../up.jpg"_qs);
+    QTest::newRow("in the prefix") << parts("sub/", "x", "", ".jpg") << slash.arg(u"sub/x.jpg"_qs);
+    QTest::newRow("in the suffix") << parts("", "x", "/y", ".jpg") << slash.arg(u"x/y.jpg"_qs);
+    QTest::newRow("in the extension") << parts("", "x", "", "./jpg") << slash.arg(u"x./jpg"_qs);
+    QTest::newRow("NUL") << parts("", QByteArray("x\0y", 3), "", ".jpg")
+                         << u"A file name cannot hold the NUL character."_qs;
+    QTest::newRow("dot") << parts("", ".", "", "") << folderName.arg(u"."_qs);
+    QTest::newRow("dot dot") << parts("", ".", "", ".") << folderName.arg(u".."_qs);
+}
+
+void TestRenamer::aNameThatWouldLeaveTheFolderMovesNothing()
+{
+    QFETCH(QByteArrayList, parts);
+    QFETCH(QString, reason);
+    // The photo and its sidecar in a folder of their own, beside an existing sub-folder "sub".
+    QVERIFY(QDir(m_folder->path()).mkpath(u"photos/sub"_qs));
+    const QByteArray photo = make("photos/IMG_1.jpg", "the photo");
+    const QByteArray sidecar = make("photos/IMG_1.xmp", "the sidecar");
+    const NameParts nameParts { folder() + "photos/", parts[0], parts[1], parts[2], parts[3] };
+
+    const RenameResult result = Renamer::renameTogether({ photo, sidecar }, { parts[3], ".xmp" }, nameParts);
+    QVERIFY(!result.renamed);
+    QCOMPARE(result.reason, reason);
+    QCOMPARE(result.details, reason);
+    QCOMPARE(Fixtures::readFile(photo), QByteArray("the photo"));
+    QCOMPARE(Fixtures::readFile(sidecar), QByteArray("the sidecar"));
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList { u"photos"_qs });
+    QCOMPARE(QDir(m_folder->path() + u"/photos/sub"_qs).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList());
 }
 
 void TestRenamer::aNameTakenJustBeforeTheRenameIsNeverReplaced()

@@ -4,6 +4,7 @@
 #include "Failure.h"
 #include "FileNames.h"
 #include "ListFile.h"
+#include "NameRules.h"
 #include "PhotoList.h"
 #include "platform/FileSystem.h"
 
@@ -88,6 +89,9 @@ void NamingSession::appendListed(const FolderScan::Listed &listed)
 
 void NamingSession::clear()
 {
+    // Clearing an empty list again must not take the list that Undo would bring back.
+    if (m_photos->items().isEmpty())
+        return;
     keepListBefore(ListChange::Cleared);
     m_photos->clear();
     m_currentPhoto.clear();
@@ -208,6 +212,7 @@ NamingSession::RenameOutcome NamingSession::renameCurrent(const NameParts &typed
         return { AfterRename::Refused, {}, result.reason, result.details };
     Rename record { result.moves, identities, {}, typed.name };
     forgetListBefore();
+    m_typedNames.remove(m_currentPhoto);
     m_namesUsed.removeOne(typed.name);
     m_namesUsed.prepend(typed.name);
     AfterRename next = AfterRename::GoToNext;
@@ -244,11 +249,23 @@ NamingSession::NewName NamingSession::newNameFor(const NameParts &typed) const
 {
     if (!hasSelection() || typed.name.isEmpty())
         return {};
+    NewName newName;
+    const QByteArray ownExtension = FileNames::extensionOf(m_currentPhoto);
+    if (typed.extension.isEmpty())
+        newName.extension = Extension::Missing;
+    else if (typed.extension.toLower() != ownExtension.toLower())
+        newName.extension = Extension::Changed;
+    newName.refusal
+        = NameRules::whyNotInItsFolder(typed.prefix + typed.name + typed.suffix + typed.extension);
+    if (!newName.refusal.isEmpty())
+        return newName;
     const PlannedRename planned = planRename(typed, true);
     const int counter = Renamer::firstCounterFreeForAll(planned.parts, planned.endings);
     NameParts photo = planned.parts;
     photo.extension = planned.endings.first();
-    return { Renamer::candidate(photo, counter), int(planned.files.size()) - 1 };
+    newName.path = Renamer::candidate(photo, counter);
+    newName.companions = int(planned.files.size()) - 1;
+    return newName;
 }
 
 NamingSession::AfterRename NamingSession::removeRowsAndSelectFollower(const QList<int> &leaving,
@@ -293,6 +310,8 @@ NamingSession::UndoOutcome NamingSession::undo(std::optional<qsizetype> which)
     forgetListBefore();
     for (const auto &[row, path] : step.rename->leftRows)
         m_photos->insert(row, path);
+    // The name typed for it comes back with it, to be mended.
+    keepTypedName(step.rename->moves.first().from, step.rename->typedName);
     selectRowHolding(step.rename->moves.first().from);
     emit undoChanged();
     return { true, {}, {}, step.rename->moves.first().from, step.rename->typedName };
@@ -313,6 +332,7 @@ NamingSession::RenameOutcome NamingSession::redo()
         return { AfterRename::Refused, {}, step.reason, {} };
     forgetListBefore();
     Rename &record = *step.rename;
+    m_typedNames.remove(record.moves.first().from);
     // The photo is selected, so that the list moves on from it as after the first rename; only now that
     // the move is done, so that a refusal leaves the photo on screen selected.
     selectRowHolding(record.moves.first().from);
@@ -329,4 +349,22 @@ QString NamingSession::typedIntoName(const QString &typed) const
     if (m_options.spaceToUnderscore && typed == u" ")
         return QStringLiteral("_");
     return typed;
+}
+
+void NamingSession::keepTypedName(const QByteArray &photo, const QByteArray &name)
+{
+    if (photo.isEmpty())
+        return;
+    if (name.isEmpty() || name == FileNames::baseNameOf(photo))
+        m_typedNames.remove(photo);
+    else
+        m_typedNames.insert(photo, name);
+}
+
+std::optional<QByteArray> NamingSession::typedNameFor(const QByteArray &photo) const
+{
+    const auto typed = m_typedNames.constFind(photo);
+    if (typed == m_typedNames.cend())
+        return std::nullopt;
+    return *typed;
 }

@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -101,7 +102,8 @@ public:
     /// Appends every path in order: a file as it is, a folder as the pictures directly in it (in natural
     /// name order, none the list holds already). The selection stays.
     void appendDropped(const QList<QByteArray> &paths) { appendListed(FolderScan::list(paths)); }
-    /// Empties the list and forgets the photo in front of the user. Can be undone.
+    /// Empties the list and forgets the photo in front of the user. Can be undone. An empty list stays as
+    /// it is, and so does what Undo takes back.
     void clear();
 
     /// Writes the list to a list file. Throws Failure with the text to show.
@@ -127,15 +129,25 @@ public:
     /// What Return would do now with the typed parts: the photo's new path, with the counter it would get in
     /// its folder, and how many companion files would go along. An empty path when no photo is selected or
     /// no name is typed. Return renames as this says, unless the folder changes meanwhile.
+    /// How the new name's extension stands to the photo's own.
+    enum class Extension { Kept, Changed, Missing };
     struct NewName
     {
         QByteArray path;
         int companions = 0;
+        Extension extension = Extension::Kept;
+        QString refusal; // why Return would refuse the name; the path is empty then
     };
     NewName newNameFor(const NameParts &typed) const;
 
     /// The text to put in the name box for text typed into it: "_" for a plain space while the option is on.
     QString typedIntoName(const QString &typed) const;
+
+    /// Keeps the name typed for the photo, not yet given, for when it is shown again; the photo's own name
+    /// forgets it.
+    void keepTypedName(const QByteArray &photo, const QByteArray &name);
+    /// The name typed for the photo and not given yet, if any: the box shows it when the photo comes back.
+    std::optional<QByteArray> typedNameFor(const QByteArray &photo) const;
 
     /// The names typed for this run's renames, the latest first, each once.
     const QList<QByteArray> &namesUsed() const { return m_namesUsed; }
@@ -188,6 +200,7 @@ private:
     bool m_movingBackwards = false; // the last step was "<<"
     RenameHistory m_history;
     QList<QByteArray> m_namesUsed;
+    QHash<QByteArray, QByteArray> m_typedNames; // by photo: what was typed for it and not given yet
     struct KnownCompanions
     {
         QByteArray photo;

@@ -1,6 +1,7 @@
 #include "Renamer.h"
 
 #include "FileNames.h"
+#include "NameRules.h"
 #include "platform/FileSystem.h"
 
 #include <QCoreApplication>
@@ -170,6 +171,14 @@ RenameResult renameTogether(const QList<QByteArray> &files, const QList<QByteArr
                                       FileNames::forDisplay(FileNames::nameOf(target)));
         return RenameResult { false, {}, text, text, {} };
     };
+    // Every name stays in the folder: one that would leave it is refused before anything moves.
+    for (qsizetype file = 0; file < files.size(); ++file) {
+        const NameParts own = partsFor(file);
+        const QString outside
+            = NameRules::whyNotInItsFolder(own.prefix + own.name + own.suffix + own.extension);
+        if (!outside.isEmpty())
+            return { false, {}, outside, outside, {} };
+    }
     // Two files with the same ending would want the same name at every counter: the first move would take
     // it from the second for ever.
     for (qsizetype file = 0; file < files.size(); ++file) {
