@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 using Paths = QList<QByteArray>;
@@ -160,12 +161,18 @@ void TestListFiles::clearingAndLoadingCanBeUndone()
     m_fixture->clickRow(1);
     auto *undo = m_fixture->child<QAction>("undoAction");
 
-    // Clear list, then Undo: the list, its selection and the photo are back, the name box ready.
+    // Clear list, again on the empty list, then Undo: the list, its selection and the photo are back, the
+    // name box ready. Meanwhile the line under the empty preview says how to bring the list back.
+    auto *caption = m_fixture->child<QLabel>("newNameCaption");
     m_fixture->child<QAction>("clearListAction")->trigger();
     QVERIFY(m_fixture->items().isEmpty());
+    QVERIFY(caption->isVisible());
+    QCOMPARE(caption->text(), u"The list was cleared. Ctrl+Z brings it back."_qs);
+    m_fixture->child<QAction>("clearListAction")->trigger();
     QVERIFY(undo->isEnabled());
     QCOMPARE(undo->text().remove(u'&'), u"Undo clear list"_qs);
     undo->trigger();
+    QVERIFY(!caption->isVisible());
     QCOMPARE(m_fixture->items(), m_photos);
     QCOMPARE(m_fixture->currentRow(), 1);
     QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"b"_qs);

@@ -253,9 +253,11 @@ void TestMainWindow::photoThatCannotBeShownStillFillsTheBoxes()
              u"Unable to open file \"%1\""_qs.arg(QFile::decodeName(gone)));
     QCOMPARE(m_fixture->desktop.messages.first().caption, u"Ops..."_qs);
     QCOMPARE(m_fixture->desktop.messages.first().icon, MessageIcon::Error);
-    // The previous photo stays on screen while the boxes name the missing one, which is now current.
-    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::red));
+    // The previous photo leaves the screen while the boxes name the missing one, which is now current, its
+    // name selected.
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), m_fixture->background());
     QCOMPARE(m_fixture->box("nameEdit")->text(), u"gone"_qs);
+    QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"gone"_qs);
     QCOMPARE(m_fixture->box("extensionEdit")->text(), u".png"_qs);
     QCOMPARE(m_fixture->window.naming().currentPhoto(), gone);
 }

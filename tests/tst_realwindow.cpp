@@ -3,6 +3,7 @@
 #include "MainWindowLayout.h"
 #include "XSession.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QTest>
@@ -26,6 +27,9 @@ private slots:
     void formatLibrariesAreOpenedOnlyWhenAPhotoNeedsThem();
     void namesTypedFastAheadOfSlowPhotosLandOnTheirOwnPhotos();
     void zoomingInFromTheNameBoxShowsTheMiddleLargerAndTypingGoesOn();
+    void aNameChosenFromTheOfferGoesToItsPhotoAndTheNextOpensWithItsOwn();
+    void aChoiceMadeWhileThePhotoIsOnItsWayGoesToThatPhoto();
+    void noNameLeavesTheFolderAndAPhotoThatCannotBeShownIsSaidAndReady();
 
 private:
     // Where things are on the screen, from the client area's top-left corner, as the window lays them out.
@@ -148,15 +152,15 @@ void TestRealWindow::theNameStaysSelectedAfterAMenuOrABoxOpenedFromTheKeyboard()
     QVERIFY(startWithTwoPhotosAdded(session));
     const QRect client = session.clientArea();
 
-    // A menu opened and closed from the keyboard: typing still replaces the whole name.
+    // A menu opened and closed with one Escape from the keyboard: the keys are the name box's again, its name
+    // selected, and the letters of a name open no menu ("H" would open Help).
     session.giveKeyboardToWindow();
     session.key(u"alt+s"_qs);
     session.key(u"Escape"_qs);
-    session.key(u"Escape"_qs);
-    session.type(u"Plane"_qs);
+    session.type(u"Hochzeit"_qs);
     session.key(u"Return"_qs);
     QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::blue));
-    QVERIFY(QFile::exists(session.folder() + u"/Plane.jpg"_qs));
+    QVERIFY(QFile::exists(session.folder() + u"/Hochzeit.jpg"_qs));
 
     // The about box, opened from the Help menu with the keyboard and closed with Escape.
     session.key(u"alt+h"_qs);
@@ -469,6 +473,109 @@ void TestRealWindow::zoomingInFromTheNameBoxShowsTheMiddleLargerAndTypingGoesOn(
     session.key(u"Return"_qs);
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(session.folder() + u"/closer.jpg"_qs); }, 5000));
     QVERIFY(!QFile::exists(QFile::decodeName(path)));
+}
+
+void TestRealWindow::aNameChosenFromTheOfferGoesToItsPhotoAndTheNextOpensWithItsOwn()
+{
+    XSession session;
+    const QStringList arguments = redGreenAndBlue(session);
+    QVERIFY(session.start(arguments));
+    const QRect client = session.clientArea();
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::red));
+    session.type(u"cat"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::green));
+
+    // "ca", Down chooses "cat", Return renames the green photo to it, with no click anywhere.
+    session.type(u"ca"_qs);
+    session.key(u"Down"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::blue));
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(session.folder() + u"/cat_1.jpg"_qs); }, 5000));
+    // The next photo opens with its own name, selected: what is typed replaces it whole.
+    QCOMPARE(session.textOfBoxAt(nameBox(client)), u"IMG_3"_qs);
+    session.key(u"ctrl+a"_qs);
+    session.giveKeyboardToWindow();
+    session.type(u"dog"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(session.folder() + u"/dog.jpg"_qs); }, 5000));
+}
+
+void TestRealWindow::aChoiceMadeWhileThePhotoIsOnItsWayGoesToThatPhoto()
+{
+    XSession session;
+    QStringList arguments;
+    QList<QByteArray> contents;
+    for (quint32 i = 1; i <= 3; ++i) {
+        const QByteArray photo
+            = Fixtures::writeSlowPicture(session.folder(), "p" + QByteArray::number(i) + ".png", i);
+        arguments.append(QFile::decodeName(photo));
+        contents.append(Fixtures::readFile(photo));
+    }
+    QVERIFY(session.start(arguments));
+
+    // Typed as the photos appear, far ahead of the decoder: "cat", Return; "ca", Down, Return; "dog", Return.
+    XSession::xdotool({ u"type"_qs, u"--delay"_qs, u"15"_qs, u"cat"_qs });
+    XSession::xdotool({ u"key"_qs, u"--delay"_qs, u"15"_qs, u"Return"_qs });
+    XSession::xdotool({ u"type"_qs, u"--delay"_qs, u"15"_qs, u"ca"_qs });
+    XSession::xdotool({ u"key"_qs, u"--delay"_qs, u"15"_qs, u"Down"_qs, u"Return"_qs });
+    XSession::xdotool({ u"type"_qs, u"--delay"_qs, u"15"_qs, u"dog"_qs });
+    XSession::xdotool({ u"key"_qs, u"--delay"_qs, u"15"_qs, u"Return"_qs });
+    QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2)); // "Done:)"
+    const QByteArray folder = QFile::encodeName(session.folder()) + '/';
+    QCOMPARE(Fixtures::readFile(folder + "cat.png"), contents[0]);
+    QCOMPARE(Fixtures::readFile(folder + "cat_1.png"), contents[1]);
+    QCOMPARE(Fixtures::readFile(folder + "dog.png"), contents[2]);
+}
+
+void TestRealWindow::noNameLeavesTheFolderAndAPhotoThatCannotBeShownIsSaidAndReady()
+{
+    XSession session;
+    Fixtures::writeImage(session.folder(), "IMG_1.jpg", { 800, 600 }, Qt::red, "jpeg");
+    Fixtures::writeImage(session.folder(), "IMG_2.jpg", { 800, 600 }, Qt::blue, "jpeg");
+    Fixtures::writeFile(session.folder(), "IMG_3.jpg", "not a picture");
+    QVERIFY(QDir(session.folder()).mkdir(u"sub"_qs));
+    QVERIFY(session.start({ session.folder() + u"/IMG_1.jpg"_qs, session.folder() + u"/IMG_2.jpg"_qs,
+                            session.folder() + u"/IMG_3.jpg"_qs }));
+    const QRect client = session.clientArea();
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::red));
+
+    // A name into the sub-folder: the box says no, nothing moves, and the name waits to be mended.
+    session.type(u"sub/x"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(session.waitForWindow(u"Erro"_qs));
+    session.key(u"Return"_qs);
+    QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 1));
+    session.giveKeyboardToWindow();
+    QVERIFY(QFile::exists(session.folder() + u"/IMG_1.jpg"_qs));
+    QVERIFY(QDir(session.folder() + u"/sub"_qs).isEmpty());
+    QCOMPARE(session.textOfBoxAt(nameBox(client)), u"sub/x"_qs);
+
+    // A name typed and left with Page Down comes back with Page Up.
+    session.key(u"ctrl+a"_qs);
+    session.type(u"Bride"_qs);
+    session.key(u"Next"_qs);
+    session.key(u"Prior"_qs);
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::red));
+    session.key(u"Return"_qs);
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::blue));
+    QVERIFY(QFile::exists(session.folder() + u"/Bride.jpg"_qs));
+    session.type(u"bleu"_qs);
+    session.key(u"Return"_qs);
+
+    // The next photo cannot be shown: reached by Return, it is said in a box, the preview is empty, and its
+    // name waits selected, so that the name typed replaces it.
+    QVERIFY(session.waitForWindow(u"Ops..."_qs));
+    session.key(u"Return"_qs);
+    QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 1));
+    session.giveKeyboardToWindow();
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }),
+                                  session.screenshot().pixelColor(panel(client) + QPoint(5, 5))));
+    session.type(u"voiture"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2)); // "Done:)"
+    QVERIFY(QFile::exists(session.folder() + u"/voiture.jpg"_qs));
+    QVERIFY(QFile::exists(session.folder() + u"/bleu.jpg"_qs));
 }
 
 QTEST_MAIN(TestRealWindow)

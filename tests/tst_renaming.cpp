@@ -32,7 +32,7 @@ private slots:
     void companionsThatWouldShareANameAreNamedInTheBox();
     void everyRowOfTheRenamedPhotoLeaves();
     void aFolderInTheListIsNotRenamed();
-    void nextPhotoThatCannotBeShownIsNotReported();
+    void nextPhotoThatCannotBeShownIsShownAsAClickShowsIt();
     void nameThatIsNotUtf8IsKeptExactly();
     void nothingHappensWithoutAPhotoOrAName();
     void buttonsMoveThroughTheList_data();
@@ -43,6 +43,11 @@ private slots:
     void renamedPhotosWindowUndoesTheChosen();
     void theCaptionShowsTheNameReturnGives();
     void theRenamedPhotosWindowShowsEachRenameOnceAfterAnUndo();
+    void aNameThatWouldLeaveTheFolderIsSaidBeforeAndRefusedOnReturn_data();
+    void aNameThatWouldLeaveTheFolderIsSaidBeforeAndRefusedOnReturn();
+    void theCaptionWarnsOfALostOrChangedExtension_data();
+    void theCaptionWarnsOfALostOrChangedExtension();
+    void aNameTypedAndLeftComesBackWithItsPhoto();
 
 private:
     QByteArray folder() const { return m_fixture->folder.bytes() + '/'; }
@@ -230,22 +235,40 @@ void TestRenaming::aFolderInTheListIsNotRenamed()
     QCOMPARE(m_fixture->items(), Paths({ folderRow, m_photos[0] }));
 }
 
-void TestRenaming::nextPhotoThatCannotBeShownIsNotReported()
+void TestRenaming::nextPhotoThatCannotBeShownIsShownAsAClickShowsIt()
 {
     const QByteArray broken = Fixtures::writeFile(m_fixture->folder.path(), "broken.png", "not a picture");
     m_fixture->addImages({ m_photos[0], broken, m_photos[1] });
     typeName(u"beach"_qs);
     QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
+    m_fixture->waitForPicture();
 
+    // The box a click on its row gives, and its name selected in the ready box: typing replaces it.
     QVERIFY(FileSystem::entryExists(folder() + "beach.png"));
-    QVERIFY(m_fixture->desktop.messages.isEmpty());
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages[0].caption, u"Ops..."_qs);
+    QVERIFY(!m_fixture->desktop.messages[0].text.isEmpty());
     QCOMPARE(m_fixture->items(), Paths({ broken, m_photos[1] }));
     QCOMPARE(m_fixture->box("nameEdit")->text(), u"broken"_qs);
     QCOMPARE(m_fixture->box("extensionEdit")->text(), u".png"_qs);
-    QVERIFY(!m_fixture->box("nameEdit")->hasSelectedText());
+    QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"broken"_qs);
+    QTRY_VERIFY(m_fixture->box("nameEdit")->hasFocus());
     // The renamed photo does not stay on screen under the next one's name.
     QVERIFY(m_fixture->child<PreviewWidget>("preview")->picture().isEmpty());
     QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), m_fixture->background());
+    QTest::keyClicks(m_fixture->box("nameEdit"), u"voiture"_qs);
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
+    QVERIFY(FileSystem::entryExists(folder() + "voiture.png"));
+
+    // A click on a photo as broken gives the same box.
+    const QString clicked = m_fixture->desktop.messages[0].text;
+    m_fixture->desktop.messages.clear();
+    const QByteArray another = Fixtures::writeFile(m_fixture->folder.path(), "another.png", "not a picture");
+    m_fixture->drop({ another });
+    m_fixture->clickRow(1);
+    m_fixture->waitForPicture();
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages[0].text, clicked);
 }
 
 void TestRenaming::nameThatIsNotUtf8IsKeptExactly()
@@ -327,9 +350,11 @@ void TestRenaming::buttonsMoveThroughTheList()
     } else {
         QCOMPARE(m_fixture->box("nameEdit")->text(), u"typed"_qs);
     }
-    // The buttons leave the focus where it was and select nothing in the name box.
+    // The buttons leave the focus where it was; a photo shown has its name selected, as however it is
+    // reached.
     QVERIFY(prefix->hasFocus());
-    QVERIFY(!m_fixture->box("nameEdit")->hasSelectedText());
+    if (shown >= 0)
+        QCOMPARE(m_fixture->box("nameEdit")->selectedText(), m_fixture->box("nameEdit")->text());
 }
 
 void TestRenaming::theNameBoxIsReadyWhenAPhotoIsPutInFront()
@@ -501,6 +526,104 @@ void TestRenaming::theRenamedPhotosWindowShowsEachRenameOnceAfterAnUndo()
     };
     m_fixture->child<QAction>("renamedPhotosAction")->trigger();
     QCOMPARE(painted, QStringList({ u"two.png"_qs, u"one.png"_qs }));
+}
+
+void TestRenaming::aNameThatWouldLeaveTheFolderIsSaidBeforeAndRefusedOnReturn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("up into the parent")
+        << u"../esc"_qs
+        << u"A file name cannot hold \"/\": \"../esc.png\" would move the photo out of its folder."_qs;
+    QTest::newRow("into a folder that exists")
+        << u"sub/x"_qs
+        << u"A file name cannot hold \"/\": \"sub/x.png\" would move the photo out of its folder."_qs;
+}
+
+void TestRenaming::aNameThatWouldLeaveTheFolderIsSaidBeforeAndRefusedOnReturn()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QVERIFY(QDir(m_fixture->folder.path()).mkdir(u"sub"_qs));
+    m_fixture->addImages(m_photos);
+    auto *caption = m_fixture->child<QLabel>("newNameCaption");
+    typeName(name);
+    // Said before Return, as a warning.
+    QVERIFY(caption->isVisible());
+    QCOMPARE(caption->text(), reason);
+    QVERIFY(caption->palette().color(QPalette::ToolTipBase)
+            != m_fixture->window.palette().color(QPalette::ToolTipBase));
+
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);
+    QCOMPARE(m_fixture->desktop.messages.size(), 1);
+    QCOMPARE(m_fixture->desktop.messages[0].caption, u"Erro"_qs);
+    QCOMPARE(m_fixture->desktop.messages[0].text, RenameRefusedText);
+    QCOMPARE(m_fixture->desktop.messages[0].details, reason);
+    // Nothing moved, nothing left the list, the typed name waits to be mended.
+    QVERIFY(FileSystem::entryExists(m_photos[0]));
+    QCOMPARE(QDir(m_fixture->folder.path() + u"/sub"_qs).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList());
+    QCOMPARE(m_fixture->items(), m_photos);
+    QCOMPARE(m_fixture->box("nameEdit")->text(), name);
+}
+
+void TestRenaming::theCaptionWarnsOfALostOrChangedExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("warning");
+    QTest::newRow("no extension") << u"Car"_qs << QString() << u"Car \u2014 no extension"_qs << true;
+    QTest::newRow("the name kept, the extension gone")
+        << u"a"_qs << QString() << u"a \u2014 no extension"_qs << true;
+    QTest::newRow("another extension")
+        << u"Car"_qs << u".jpg"_qs << u"Car.jpg \u2014 the photo's extension is .png"_qs << true;
+    QTest::newRow("the same in capitals") << u"Car"_qs << u".PNG"_qs << u"Car.PNG"_qs << false;
+    QTest::newRow("its own") << u"Car"_qs << u".png"_qs << u"Car.png"_qs << false;
+}
+
+void TestRenaming::theCaptionWarnsOfALostOrChangedExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, extension);
+    QFETCH(QString, said);
+    QFETCH(bool, warning);
+    m_fixture->addImages(m_photos);
+    auto *caption = m_fixture->child<QLabel>("newNameCaption");
+    const QColor plain = caption->palette().color(QPalette::ToolTipBase);
+    typeName(name);
+    // Tab goes on to the extension box, selected: what is typed replaces it.
+    QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Tab);
+    QTRY_VERIFY(m_fixture->box("extensionEdit")->hasFocus());
+    QCOMPARE(m_fixture->box("extensionEdit")->selectedText(), u".png"_qs);
+    QTest::keyClick(m_fixture->box("extensionEdit"), Qt::Key_Backspace);
+    QTest::keyClicks(m_fixture->box("extensionEdit"), extension);
+
+    QVERIFY(caption->isVisible());
+    QCOMPARE(caption->text(), said);
+    QCOMPARE(caption->palette().color(QPalette::ToolTipBase) != plain, warning);
+}
+
+void TestRenaming::aNameTypedAndLeftComesBackWithItsPhoto()
+{
+    m_fixture->addImages(m_photos);
+    QLineEdit *nameBox = m_fixture->box("nameEdit");
+    QTest::keyClicks(nameBox, u"Bride"_qs);
+    QTest::keyClick(nameBox, Qt::Key_PageDown);
+    QCOMPARE(nameBox->selectedText(), u"b"_qs);
+    QTest::keyClick(nameBox, Qt::Key_PageUp);
+    // Back, selected, and the caption says what Return gives.
+    QCOMPARE(nameBox->text(), u"Bride"_qs);
+    QCOMPARE(nameBox->selectedText(), u"Bride"_qs);
+    QCOMPARE(m_fixture->child<QLabel>("newNameCaption")->text(), u"Bride.png"_qs);
+    // Whichever way the photo comes back: a click on its row, ">>" round the list.
+    m_fixture->clickRow(2);
+    m_fixture->clickRow(0);
+    QCOMPARE(nameBox->selectedText(), u"Bride"_qs);
+    // Given, it is forgotten: the photo is no longer the one it was typed for.
+    QTest::keyClick(nameBox, Qt::Key_Return);
+    QVERIFY(FileSystem::entryExists(folder() + "Bride.png"));
+    QCOMPARE(nameBox->selectedText(), u"b"_qs);
 }
 
 QTEST_MAIN(TestRenaming)

@@ -287,6 +287,33 @@
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
+    <message>
+        <source>%1 — no extension</source>
+        <translation>%1 — ohne Dateiendung</translation>
+    </message>
+    <message>
+        <source>%1 — the photo&apos;s extension is %2</source>
+        <translation>%1 — das Foto hat die Endung %2</translation>
+    </message>
+    <message>
+        <source>The list was cleared. %1 brings it back.</source>
+        <translation>Die Liste wurde geleert. Mit %1 holen Sie sie zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>NameRules</name>
+    <message>
+        <source>A file name cannot hold &quot;/&quot;: &quot;%1&quot; would move the photo out of its folder.</source>
+        <translation>Ein Dateiname darf kein „/“ enthalten: „%1“ würde das Foto aus seinem Ordner verschieben.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold the NUL character.</source>
+        <translation>Ein Dateiname darf kein NUL-Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file name: it stands for a folder.</source>
+        <translation>„%1“ kann kein Dateiname sein: Es steht für einen Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>NamingSession</name>

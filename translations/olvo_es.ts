@@ -287,6 +287,33 @@
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
+    <message>
+        <source>%1 — no extension</source>
+        <translation>%1 — sin extensión</translation>
+    </message>
+    <message>
+        <source>%1 — the photo&apos;s extension is %2</source>
+        <translation>%1 — la extensión de la foto es %2</translation>
+    </message>
+    <message>
+        <source>The list was cleared. %1 brings it back.</source>
+        <translation>Se ha vaciado la lista. Con %1 vuelve a aparecer.</translation>
+    </message>
+</context>
+<context>
+    <name>NameRules</name>
+    <message>
+        <source>A file name cannot hold &quot;/&quot;: &quot;%1&quot; would move the photo out of its folder.</source>
+        <translation>Un nombre de archivo no puede llevar «/»: «%1» sacaría la foto de su carpeta.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold the NUL character.</source>
+        <translation>Un nombre de archivo no puede llevar el carácter NUL.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file name: it stands for a folder.</source>
+        <translation>«%1» no puede ser un nombre de archivo: designa una carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>NamingSession</name>

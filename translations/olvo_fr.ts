@@ -287,6 +287,33 @@
         <source>Photo</source>
         <translation>Photo</translation>
     </message>
+    <message>
+        <source>%1 — no extension</source>
+        <translation>%1 — sans extension</translation>
+    </message>
+    <message>
+        <source>%1 — the photo&apos;s extension is %2</source>
+        <translation>%1 — l&apos;extension de la photo est %2</translation>
+    </message>
+    <message>
+        <source>The list was cleared. %1 brings it back.</source>
+        <translation>La liste a été vidée. %1 la rétablit.</translation>
+    </message>
+</context>
+<context>
+    <name>NameRules</name>
+    <message>
+        <source>A file name cannot hold &quot;/&quot;: &quot;%1&quot; would move the photo out of its folder.</source>
+        <translation>Un nom de fichier ne peut pas contenir «&#xa0;/&#xa0;»&#xa0;: «&#xa0;%1&#xa0;» déplacerait la photo hors de son dossier.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold the NUL character.</source>
+        <translation>Un nom de fichier ne peut pas contenir le caractère NUL.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file name: it stands for a folder.</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être un nom de fichier&#xa0;: il désigne un dossier.</translation>
+    </message>
 </context>
 <context>
     <name>NamingSession</name>

@@ -287,6 +287,33 @@
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
+    <message>
+        <source>%1 — no extension</source>
+        <translation>%1 — sem extensão</translation>
+    </message>
+    <message>
+        <source>%1 — the photo&apos;s extension is %2</source>
+        <translation>%1 — a extensão da foto é %2</translation>
+    </message>
+    <message>
+        <source>The list was cleared. %1 brings it back.</source>
+        <translation>A lista foi limpa. %1 a traz de volta.</translation>
+    </message>
+</context>
+<context>
+    <name>NameRules</name>
+    <message>
+        <source>A file name cannot hold &quot;/&quot;: &quot;%1&quot; would move the photo out of its folder.</source>
+        <translation>Um nome de arquivo não pode conter &quot;/&quot;: &quot;%1&quot; tiraria a foto da pasta dela.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold the NUL character.</source>
+        <translation>Um nome de arquivo não pode conter o caractere NUL.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file name: it stands for a folder.</source>
+        <translation>&quot;%1&quot; não pode ser nome de arquivo: indica uma pasta.</translation>
+    </message>
 </context>
 <context>
     <name>NamingSession</name>

@@ -62,6 +62,35 @@ void FileNameEdit::clearFileName()
     m_edited = false;
 }
 
+void FileNameEdit::offerNames(QAbstractItemModel *names)
+{
+    auto *offer = new QCompleter(names, this);
+    offer->setCaseSensitivity(Qt::CaseInsensitive);
+    offer->setCompletionMode(QCompleter::PopupCompletion);
+    setCompleter(offer);
+    // Installed after the completer's own filter, so it sees the list's keys first.
+    offer->popup()->installEventFilter(this);
+}
+
+bool FileNameEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    // Return in the list of names: the completer would hand the key to the box, which renames and shows the
+    // next photo, and then write its choice into that photo's box. The choice goes in first, here, and the
+    // key goes to the box alone.
+    if (completer() && watched == completer()->popup() && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const QModelIndex chosen = completer()->popup()->currentIndex();
+            if (chosen.isValid())
+                setText(completer()->pathFromIndex(chosen));
+            completer()->popup()->hide();
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
 void FileNameEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
@@ -97,7 +126,12 @@ void FileNameEdit::releaseHeldKeys()
     while (!m_holdingKeys && !m_heldKeys.empty()) {
         const std::unique_ptr<QEvent> key = std::move(m_heldKeys.front());
         m_heldKeys.pop_front();
-        QCoreApplication::sendEvent(this, key.get());
+        // Where the key would have gone when pressed: the list of names takes Down, Up and Return while it
+        // is open.
+        QObject *receiver = this;
+        if (key->type() == QEvent::KeyPress && completer() && completer()->popup()->isVisible())
+            receiver = completer()->popup();
+        QCoreApplication::sendEvent(receiver, key.get());
     }
 }
 

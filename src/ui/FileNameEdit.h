@@ -2,6 +2,7 @@
 
 #include "PreviewZoom.h"
 
+#include <QAbstractItemModel>
 #include <QByteArray>
 #include <QLineEdit>
 
@@ -30,6 +31,10 @@ public:
     /// True when the user has typed, pasted or deleted in the box since the program last filled it.
     bool editedSinceFilled() const { return m_edited; }
 
+    /// Offers the names under the box as the user types (Down and Up choose one). Return takes the one
+    /// chosen, or what was typed when none is, and the list never writes into the box after it.
+    void offerNames(QAbstractItemModel *names);
+
     /// Applies the rule to typed text from now on; pasted text and text set by the program are left alone.
     void setTypingRule(TypingRule rule) { m_typingRule = std::move(rule); }
 
@@ -52,6 +57,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -16,6 +17,34 @@ namespace {
 struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(MainMenus)
+};
+
+// One Escape closes a menu of the menu bar and gives the keys back to the box that had them, as GTK programs
+// do. Qt's menu leaves the menu bar holding the keys, its title highlighted, and the next letters typed for a
+// name would open menus and choose their entries.
+class OneEscapeLeavesTheMenuBar : public QObject
+{
+public:
+    explicit OneEscapeLeavesTheMenuBar(QMenuBar &menuBar)
+        : QObject(&menuBar)
+        , m_menuBar(menuBar)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress
+            || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
+            return QObject::eventFilter(watched, event);
+        // The menu closes as Qt closes it; then the menu bar is left, as a second Escape leaves it.
+        watched->event(event);
+        QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_menuBar, &leave);
+        return true;
+    }
+
+private:
+    QMenuBar &m_menuBar;
 };
 
 QMenu *menu(QMenuBar &menuBar, const char *name, const QString &caption)
@@ -97,6 +126,10 @@ Entries build(QMenuBar &menuBar)
     help->addSeparator();
     entries.homePage = action(help, "homePageAction", Text::tr("&Tarsin"));
     entries.secondSite = action(help, "secondSiteAction", WebAddresses::secondSiteName());
+
+    auto *oneEscape = new OneEscapeLeavesTheMenuBar(menuBar);
+    for (QMenu *top : { list, settings, help })
+        top->installEventFilter(oneEscape);
     return entries;
 }
 

@@ -21,13 +21,11 @@
 #include "platform/FileSystem.h"
 
 #include <QAction>
-#include <QCompleter>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QStringListModel>
 
@@ -69,10 +67,7 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     // The names of this run's renames are offered as the user types; Down and Up choose one. Return with
     // none chosen renames to what was typed.
     m_namesUsed = new QStringListModel(this);
-    auto *suggestions = new QCompleter(m_namesUsed, this);
-    suggestions->setCaseSensitivity(Qt::CaseInsensitive);
-    suggestions->setCompletionMode(QCompleter::PopupCompletion);
-    m_controls.nameEdit->setCompleter(suggestions);
+    m_controls.nameEdit->offerNames(m_namesUsed);
     m_controls.nameEdit->setTypingRule(
         [this](const QString &typed) { return m_naming->typedIntoName(typed); });
     m_controls.nameEdit->setFocus();
@@ -144,6 +139,11 @@ void MainWindow::connectHandlers()
                  showFailure(message);
          });
     connect(m_naming, &NamingSession::undoChanged, this, &MainWindow::updateUndoEntries);
+    // What Undo takes back is said under an emptied preview.
+    bind(m_naming, &NamingSession::undoChanged, [this] { updateNewNameCaption(); });
+    // A name typed for a photo stays with it while the user looks at others.
+    bind(m_controls.nameEdit, &QLineEdit::textEdited,
+         [this] { m_naming->keepTypedName(m_naming->currentPhoto(), m_controls.nameEdit->fileName()); });
     // The new name follows every keystroke in any of the boxes, and every photo put in front of the user.
     for (FileNameEdit *box :
          { m_controls.nameEdit, m_controls.prefixEdit, m_controls.suffixEdit, m_controls.extensionEdit })
@@ -302,8 +302,11 @@ void MainWindow::sayNotFound(const QList<QByteArray> &paths)
 
 void MainWindow::clearList()
 {
+    if (m_naming->photos().items().isEmpty())
+        return; // nothing to clear; what Undo brings back stays
     m_naming->clear();
     clearPhotoAndBoxes();
+    updateNewNameCaption();
 }
 
 void MainWindow::saveList()
@@ -361,30 +364,33 @@ void MainWindow::applyOptions()
     updateNewNameCaption();
 }
 
-void MainWindow::showSelectedPhoto()
+void MainWindow::showSelectedPhoto(bool readyTheNameBox)
 {
     if (!m_naming->hasSelection())
         return;
     const QByteArray path = m_naming->currentPhoto();
-    // The boxes are filled whether or not the picture loads; a failure is passed on afterwards.
-    std::exception_ptr loadFailure;
+    // However the photo was reached, it is shown the same way: the boxes filled, the name selected, and a
+    // picture that cannot be shown said in a box once they are.
+    QString loadFailure;
     try {
         m_previewLoader->show(path);
     } catch (...) {
-        loadFailure = std::current_exception();
+        loadFailure = failureMessage(std::current_exception());
     }
     decodeAhead();
-    m_controls.nameEdit->setFileName(FileNames::baseNameOf(path));
+    // A name typed for it earlier, and not given, comes back.
+    m_controls.nameEdit->setFileName(m_naming->typedNameFor(path).value_or(FileNames::baseNameOf(path)));
     m_controls.extensionEdit->setFileName(FileNames::extensionOf(path));
-    if (loadFailure)
-        std::rethrow_exception(loadFailure);
+    m_controls.nameEdit->selectAll();
+    if (readyTheNameBox)
+        readyNameBox();
+    if (!loadFailure.isEmpty())
+        showFailure(loadFailure);
 }
 
 void MainWindow::showSelectedPhotoReadyToName()
 {
-    // Ready even when the picture cannot be shown: its name is there to be typed over.
-    const auto ready = qScopeGuard([this] { readyNameBox(); });
-    showSelectedPhoto();
+    showSelectedPhoto(true);
 }
 
 void MainWindow::showCurrentPhotoAgain()
@@ -415,9 +421,7 @@ void MainWindow::goToPhoto(int step, bool readyTheNameBox)
     if (next->passesEnd)
         sayListIsDone();
     m_naming->selectRow(next->row);
-    showSelectedPhoto();
-    if (readyTheNameBox)
-        readyNameBox();
+    showSelectedPhoto(readyTheNameBox);
 }
 
 void MainWindow::readyNameBox()
@@ -464,23 +468,41 @@ void MainWindow::updateNewNameCaption()
 {
     const NameParts typed = withDateTaken(typedParts());
     QString text;
-    // Said while the name typed is not the photo's own: the name Return gives, as the session foresees it.
-    if (m_naming->hasSelection() && typed.name != FileNames::baseNameOf(m_naming->currentPhoto())) {
-        const NamingSession::NewName newName = m_naming->newNameFor(typed);
-        if (!newName.path.isEmpty()) {
-            const QString name = FileNames::forDisplay(FileNames::nameOf(newName.path));
-            if (newName.companions == 0)
-                text = name;
-            else if (newName.companions == 1)
-                text = tr("%1 + 1 companion file").arg(name);
-            else
-                text = tr("%1 + %2 companion files").arg(name).arg(newName.companions);
-            if (m_naming->options().startWithDateTaken && !m_previewLoader->waiting()
-                && !dateTakenOfCurrentPhoto())
-                text = tr("%1 (the photo records no date taken)").arg(text);
+    NewNameCaption::Tone tone = NewNameCaption::Tone::Plain;
+    const NamingSession::NewName newName
+        = m_naming->hasSelection() ? m_naming->newNameFor(typed) : NamingSession::NewName();
+    // Said while the name typed is not the photo's own: the name Return gives, as the session foresees it,
+    // and a warning before Return when the name would lose or change the photo's extension, or is refused.
+    const bool ownName = typed.name == FileNames::baseNameOf(m_naming->currentPhoto())
+        && newName.extension == NamingSession::Extension::Kept;
+    if (!newName.refusal.isEmpty()) {
+        text = newName.refusal;
+        tone = NewNameCaption::Tone::Warning;
+    } else if (!newName.path.isEmpty() && !ownName) {
+        const QString name = FileNames::forDisplay(FileNames::nameOf(newName.path));
+        if (newName.companions == 0)
+            text = name;
+        else if (newName.companions == 1)
+            text = tr("%1 + 1 companion file").arg(name);
+        else
+            text = tr("%1 + %2 companion files").arg(name).arg(newName.companions);
+        if (m_naming->options().startWithDateTaken && !m_previewLoader->waiting()
+            && !dateTakenOfCurrentPhoto())
+            text = tr("%1 (the photo records no date taken)").arg(text);
+        if (newName.extension == NamingSession::Extension::Missing) {
+            text = tr("%1 \u2014 no extension").arg(text);
+            tone = NewNameCaption::Tone::Warning;
+        } else if (newName.extension == NamingSession::Extension::Changed) {
+            text = tr("%1 \u2014 the photo's extension is %2")
+                       .arg(text, FileNames::forDisplay(FileNames::extensionOf(m_naming->currentPhoto())));
+            tone = NewNameCaption::Tone::Warning;
         }
+    } else if (!m_naming->hasSelection()
+               && m_naming->undoableListChange() == NamingSession::ListChange::Cleared) {
+        text = tr("The list was cleared. %1 brings it back.")
+                   .arg(m_menus.undo->shortcut().toString(QKeySequence::NativeText));
     }
-    m_newNameCaption->say(text);
+    m_newNameCaption->say(text, tone);
     // Screen readers hear the same with the name box.
     m_controls.nameEdit->setAccessibleDescription(text);
 }
@@ -553,15 +575,7 @@ void MainWindow::moveOnAfterRename(const NamingSession::RenameOutcome &outcome)
         sayListIsDone();
         return;
     case NamingSession::AfterRename::ShowSelected:
-        // The photo is renamed whatever happens here; what follows only shows the next one.
-        try {
-            showSelectedPhoto();
-            readyNameBox();
-        } catch (...) {
-            // The next photo could not be shown. Nothing is said, as the rename itself went well, but the
-            // renamed photo must not stay on screen under the next one's name.
-            m_controls.preview->clearPicture();
-        }
+        showSelectedPhotoReadyToName();
         return;
     }
 }
@@ -586,12 +600,6 @@ void MainWindow::undoRename(std::optional<qsizetype> rename)
         return;
     }
     // The name typed for it comes back, selected: a typo is mended with a key or two, or typed over.
-    const auto mendable = qScopeGuard([&] {
-        if (m_naming->currentPhoto() == outcome.photo && !outcome.typedName.isEmpty()) {
-            m_controls.nameEdit->setFileName(outcome.typedName);
-            readyNameBox();
-        }
-    });
     showSelectedPhotoReadyToName();
 }
 

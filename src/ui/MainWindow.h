@@ -66,7 +66,9 @@ private:
     void toggleOption(bool Options::*option);
     void applyOptions();
 
-    void showSelectedPhoto();
+    /// Shows the selected photo with its name (or the one typed for it earlier) selected in the name box, and
+    /// says in a box why its picture cannot be shown; readying the name box gives it the keyboard too.
+    void showSelectedPhoto(bool readyTheNameBox = false);
     void showSelectedPhotoReadyToName();
     void clearPhotoAndBoxes();
     void goToPhoto(int step, bool readyTheNameBox);

@@ -20,9 +20,20 @@ NewNameCaption::NewNameCaption(QWidget *preview)
     hide();
 }
 
-void NewNameCaption::say(const QString &text)
+void NewNameCaption::say(const QString &text, Tone tone)
 {
     m_text = text;
+    if (tone != m_tone) {
+        m_tone = tone;
+        // A warning stands out from the photo and from the plain line alike, light or dark theme: dark text
+        // on the amber that desktops give warnings. A palette with no colour set follows the theme again.
+        QPalette colours;
+        if (tone == Tone::Warning) {
+            colours.setColor(QPalette::ToolTipBase, QColor(0xf6, 0xc3, 0x4b));
+            colours.setColor(QPalette::ToolTipText, QColor(0x23, 0x1f, 0x20));
+        }
+        setPalette(colours);
+    }
     if (text.isEmpty()) {
         hide();
         return;

@@ -13,8 +13,12 @@ public:
     /// Placed over the preview, which it follows as it is resized.
     explicit NewNameCaption(QWidget *preview);
 
+    /// How the line reads: the name Return gives, or a warning to read before Return.
+    enum class Tone { Plain, Warning };
+
     /// Shows the text; an empty text hides the caption.
-    void say(const QString &text);
+    void say(const QString &text, Tone tone = Tone::Plain);
+    Tone tone() const { return m_tone; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -23,4 +27,5 @@ private:
     void placeOnPreview();
 
     QString m_text; // whole, before it is shortened to the preview's width
+    Tone m_tone = Tone::Plain;
 };

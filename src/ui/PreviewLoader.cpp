@@ -30,15 +30,22 @@ void PreviewLoader::show(const QByteArray &path)
     dropAction(); // the user moved on before that picture came
     m_shown = path;
     stopWaiting();
-    std::optional<Picture> picture = m_worker->request(path, target(), std::chrono::milliseconds(0));
-    if (!picture) {
-        // Not decoded ahead: the small preview the file holds (of this very file, opened once for both) is
-        // painted first, at once; without one the photo gets a moment to be ready before the busy cursor
-        // shows.
-        if (const std::optional<Picture> embedded = m_worker->embeddedPreview(path))
-            m_preview.showPicture(*embedded);
-        else
-            picture = m_worker->wait(path, target(), DecodeGrace);
+    std::optional<Picture> picture;
+    try {
+        picture = m_worker->request(path, target(), std::chrono::milliseconds(0));
+        if (!picture) {
+            // Not decoded ahead: the small preview the file holds (of this very file, opened once for both)
+            // is painted first, at once; without one the photo gets a moment to be ready before the busy
+            // cursor shows.
+            if (const std::optional<Picture> embedded = m_worker->embeddedPreview(path))
+                m_preview.showPicture(*embedded);
+            else
+                picture = m_worker->wait(path, target(), DecodeGrace);
+        }
+    } catch (...) {
+        // The photo before must not stay on screen under this one's name.
+        m_preview.clearPicture();
+        throw;
     }
     if (picture) {
         m_preview.showPicture(*picture);
@@ -120,6 +127,7 @@ void PreviewLoader::reportFailure(const QByteArray &path, const QString &message
     if (!m_waiting || path != m_shown)
         return;
     stopWaiting();
+    m_preview.clearPicture();
     emit pictureFailed(path, message);
     runAction();
 }

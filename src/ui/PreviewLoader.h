@@ -29,7 +29,7 @@ public:
     /// Shows the photo's picture: at once when it was decoded ahead or decodes quickly; otherwise the
     /// preview keeps what it showed, with a busy cursor, until the decode ends (pictureShown or
     /// pictureFailed follow). Throws Failure when the file cannot be opened, or its picture fails at once;
-    /// the preview then keeps what it showed.
+    /// the preview is then empty, as it is when the picture fails later.
     void show(const QByteArray &path);
     /// True while the photo asked for last is still being decoded.
     bool waiting() const { return m_waiting; }
