@@ -71,19 +71,15 @@ QList<QByteArray> NamingSession::photosToDecodeAhead() const
 void NamingSession::addChosen(const QList<QByteArray> &paths)
 {
     forgetListBefore();
-    m_photos->appendAbsent(paths);
+    m_photos->appendTaken(FolderScan::take(paths), true);
     selectRow(0);
 }
 
 void NamingSession::appendListed(const FolderScan::Listed &listed)
 {
     forgetListBefore();
-    for (const auto &[paths, onlyAbsent] : listed.runs) {
-        if (onlyAbsent)
-            m_photos->appendAbsent(paths);
-        else
-            m_photos->append(paths);
-    }
+    for (const auto &[paths, letterCaseIgnored] : listed.runs)
+        m_photos->appendTaken(paths, letterCaseIgnored);
 }
 
 void NamingSession::clear()
@@ -126,7 +122,7 @@ void NamingSession::saveList(const QByteArray &path) const
     ListFile::write(path, m_photos->items());
 }
 
-void NamingSession::loadList(const QByteArray &path)
+QList<FolderScan::TakenPath> NamingSession::readList(const QByteArray &path)
 {
     QList<QByteArray> items;
     try {
@@ -139,9 +135,26 @@ void NamingSession::loadList(const QByteArray &path)
             throw;
         items = ListFile::read(converted);
     }
+    return FolderScan::take(items);
+}
+
+void NamingSession::startLoadedList()
+{
     keepListBefore(ListChange::Loaded);
-    m_photos->replaceAll(items);
+    m_photos->clear();
     emit undoChanged();
+}
+
+void NamingSession::appendLoaded(const QList<FolderScan::TakenPath> &paths)
+{
+    m_photos->appendTaken(paths, false);
+}
+
+void NamingSession::loadList(const QByteArray &path)
+{
+    const QList<FolderScan::TakenPath> items = readList(path);
+    startLoadedList();
+    appendLoaded(items);
     if (m_photos->count() > 0)
         selectRow(0);
 }
