@@ -134,7 +134,7 @@ void FolderListings::handBack()
         // A handler may drop every listing, this one included, or hand over more: each step looks again.
         const std::shared_ptr<Listing::Result> result = listing.result;
         if (!result->failure && !std::exchange(listing.begun, true) && listing.handlers.begin) {
-            listing.handlers.begin();
+            listing.handlers.begin(result->listed);
             continue;
         }
         if (!result->failure && listing.run < result->listed.runs.size()) {

@@ -28,7 +28,7 @@ public:
     /// each slice in turn, and done once with all of them, or the failure the work threw.
     struct Handlers
     {
-        std::function<void()> begin;
+        std::function<void(const FolderScan::Listed &listed)> begin;
         std::function<void(const FolderScan::Listed &slice)> slice;
         std::function<void(const FolderScan::Listed &listed, std::exception_ptr failure)> done;
     };

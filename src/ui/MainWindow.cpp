@@ -326,9 +326,9 @@ void MainWindow::loadList()
     const FileSystem::ReadOnlyFile file(path);
     const bool small = file.identity().size <= SmallListFileBytes;
     FolderListings::Handlers handlers;
-    handlers.begin = guarded([this] {
+    handlers.begin = guarded([this](const FolderScan::Listed &listed) {
         const QScopedValueRollback loading(m_startingLoadedList, true);
-        m_naming->startLoadedList();
+        m_naming->startLoadedList(listed.runs.isEmpty() ? 0 : listed.runs.first().first.size());
     });
     handlers.slice = guarded([this](const FolderScan::Listed &slice) {
         for (const auto &run : slice.runs)

@@ -138,10 +138,11 @@ QList<FolderScan::TakenPath> NamingSession::readList(const QByteArray &path)
     return FolderScan::take(items);
 }
 
-void NamingSession::startLoadedList()
+void NamingSession::startLoadedList(qsizetype paths)
 {
     keepListBefore(ListChange::Loaded);
     m_photos->clear();
+    m_photos->reserve(paths);
     emit undoChanged();
 }
 
@@ -153,7 +154,7 @@ void NamingSession::appendLoaded(const QList<FolderScan::TakenPath> &paths)
 void NamingSession::loadList(const QByteArray &path)
 {
     const QList<FolderScan::TakenPath> items = readList(path);
-    startLoadedList();
+    startLoadedList(items.size());
     appendLoaded(items);
     if (m_photos->count() > 0)
         selectRow(0);

@@ -115,8 +115,8 @@ public:
     /// under its name in the locale's encoding. Throws Failure. Reads the file system only: safe on any
     /// thread.
     static QList<FolderScan::TakenPath> readList(const QByteArray &path);
-    /// Empties the list for a list file's paths to come in; Undo brings back the list as it was.
-    void startLoadedList();
+    /// Empties the list for a list file's paths (this many) to come in; Undo brings back the list as it was.
+    void startLoadedList(qsizetype paths = 0);
     /// Appends a list file's paths (or the next of them), none naming a file listed already. Undo still
     /// brings back the list as it was before the load.
     void appendLoaded(const QList<FolderScan::TakenPath> &paths);

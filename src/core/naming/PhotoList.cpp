@@ -349,12 +349,18 @@ void PhotoList::appendTaken(const QList<FolderScan::TakenPath> &paths, bool lett
 void PhotoList::appendEachTaken(const QList<FolderScan::TakenPath> &paths, bool letterCaseIgnored)
 {
     indexUpTo(count());
-    // Room for all of them at once, rather than growing (and rehashing) again and again on the way.
-    m_index.reserve(m_index.size() + paths.size());
-    m_fileIndex.reserve(m_fileIndex.size() + paths.size());
-    m_hashes.reserve(m_hashes.size() + paths.size());
-    m_files.reserve(m_files.size() + paths.size());
-    m_items.reserve(m_items.size() + paths.size());
+    // Room for all of them at once, rather than growing (and rehashing) again and again on the way; at least
+    // twice the room there was, as a long list comes in slices, each of which would otherwise copy it all.
+    const auto makeRoom = [&](auto &container) {
+        const qsizetype needed = container.size() + paths.size();
+        if (container.capacity() < needed)
+            container.reserve(std::max(needed, 2 * container.size()));
+    };
+    makeRoom(m_index);
+    makeRoom(m_fileIndex);
+    makeRoom(m_hashes);
+    makeRoom(m_files);
+    makeRoom(m_items);
     QList<QByteArray> added;
     for (const FolderScan::TakenPath &taken : paths) {
         const quint64 hash = m_matcher.hash(taken.path);
@@ -420,6 +426,15 @@ void PhotoList::replaceAll(const QList<QByteArray> &paths)
     endResetModel();
     if (m_items.size() >= RowsHashedInTheBackground)
         startHashing();
+}
+
+void PhotoList::reserve(qsizetype rows)
+{
+    m_items.reserve(rows);
+    m_hashes.reserve(rows);
+    m_files.reserve(rows);
+    m_index.reserve(rows);
+    m_fileIndex.reserve(rows);
 }
 
 void PhotoList::clear()

@@ -53,6 +53,8 @@ public:
     /// Puts the path in at the row (at the end when past it).
     void insert(int row, const QByteArray &path);
     void replaceAll(const QList<QByteArray> &paths);
+    /// Makes room for this many rows, so that a long list coming in slices is not copied again and again.
+    void reserve(qsizetype rows);
     void clear();
 
 private:
