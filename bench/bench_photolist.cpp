@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <functional>
 
 namespace {
 
@@ -113,6 +114,33 @@ double renameAndNextMilliseconds(int rows)
     return Bench::median(times);
 }
 
+// The longest the window's event loop is held, from the call that hands the paths over until they are all
+// in: the gaps between the turns of a timer that fires on every turn.
+double longestHoldMilliseconds(MainWindow &window, const std::function<void()> &handOver)
+{
+    QElapsedTimer sinceLastTurn;
+    double longest = 0;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        longest = std::max(longest, double(sinceLastTurn.nsecsElapsed()) / 1e6);
+        sinceLastTurn.restart();
+    });
+    turns.start();
+    sinceLastTurn.start();
+    handOver();
+    QEventLoop waiting;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!window.listingFolders())
+            waiting.quit();
+    });
+    poll.start(5);
+    waiting.exec();
+    longest = std::max(longest, double(sinceLastTurn.nsecsElapsed()) / 1e6);
+    return longest;
+}
+
 double addingTime(int listed, int added)
 {
     const QList<QByteArray> existing = paths("2010 Trip to the beach", listed);
@@ -164,6 +192,42 @@ int main(int argc, char *argv[])
                     QStringLiteral("x %1").arg(growth, 0, 'f', 2), QStringLiteral("-"), std::nullopt,
                     QStringLiteral("%1 for 50,000; the instructions counted below are judged")
                         .arg(Bench::milliseconds(fiftyThousand)));
+
+    {
+        // Through the window: 20,000 paths handed over by a later start, and a list file of a million.
+        FakeDesktop desktop;
+        MainWindow window(desktop);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the window did not show");
+        QTemporaryDir folder;
+        QList<QByteArray> handed;
+        for (int i = 0; i < 20000; ++i)
+            handed.append(QFile::encodeName(folder.path()) + "/handed_" + QByteArray::number(i) + ".jpg");
+        for (const QByteArray &path : handed) {
+            QFile file(QFile::decodeName(path));
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write the folder");
+        }
+        const double handOver = longestHoldMilliseconds(window, [&] { window.openFromAnotherStart(handed); });
+        if (window.naming().photos().count() != 20000)
+            qFatal("the paths handed over are not all listed");
+        Bench::printRow(QStringLiteral("20,000 paths handed over by a later start, longest GUI wait"),
+                        Bench::milliseconds(handOver), QStringLiteral("<= 50 ms"), handOver <= 50);
+        const QByteArray listPath = QFile::encodeName(folder.path()) + "/handed-over.txt";
+        ListFile::write(listPath, paths("2015 Handed over", 1000000));
+        desktop.fileAnswers.append({ listPath });
+        QElapsedTimer loading;
+        loading.start();
+        const double listLoad = longestHoldMilliseconds(
+            window, [&] { window.findChild<QAction *>(u"loadListAction"_qs)->trigger(); });
+        if (window.naming().photos().count() != 1000000)
+            qFatal("the list file is not all listed");
+        Bench::printRow(
+            QStringLiteral("load a list file of 1,000,000 paths, longest GUI wait"),
+            Bench::milliseconds(listLoad), QStringLiteral("<= 50 ms"), listLoad <= 50,
+            QStringLiteral("all in after %1").arg(Bench::milliseconds(loading.nsecsElapsed() / 1e6)));
+    }
 
     const QList<QByteArray> listed = paths("2010 Trip to the beach", 100000);
     PhotoList repeatList;

@@ -77,6 +77,9 @@ void TestFaults::loadList(const QByteArray &path)
 {
     m_fixture->desktop.fileAnswers.append({ path });
     m_fixture->child<QAction>("loadListAction")->trigger();
+    // A long list file is read on a thread and comes in slices.
+    if (!QTest::qWaitFor([this] { return !m_fixture->window.listingFolders(); }, 60000))
+        QTest::qFail("the list file was not loaded", __FILE__, __LINE__);
 }
 
 void TestFaults::refusedRenamesLoseNothing_data()

@@ -13,6 +13,8 @@ private slots:
     void pictureExtension();
     void naturalOrder_data();
     void naturalOrder();
+    void cleanPath_data();
+    void cleanPath();
 };
 
 void TestFileNames::nameBoxes_data()
@@ -84,6 +86,43 @@ void TestFileNames::naturalOrder()
     QVERIFY(FileNames::naturallyBefore(before, after));
     QVERIFY(!FileNames::naturallyBefore(after, before));
     QVERIFY(!FileNames::naturallyBefore(before, before));
+}
+
+void TestFileNames::cleanPath_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("cleaned");
+
+    // "/s" and "s" are folders; "/s/link" and "/s/gone" are not (a symbolic link, nothing).
+    QTest::newRow("clean") << QByteArray("/s/red.jpg") << QByteArray("/s/red.jpg");
+    QTest::newRow("doubled separator") << QByteArray("/s//red.jpg") << QByteArray("/s/red.jpg");
+    QTest::newRow("leading doubled") << QByteArray("//s///red.jpg") << QByteArray("/s/red.jpg");
+    QTest::newRow("dot part") << QByteArray("/s/./red.jpg") << QByteArray("/s/red.jpg");
+    QTest::newRow("trailing separator") << QByteArray("/s/trip/") << QByteArray("/s/trip");
+    QTest::newRow("up from a folder") << QByteArray("/s/../s/red.jpg") << QByteArray("/s/red.jpg");
+    QTest::newRow("relative") << QByteArray("s//./red.jpg") << QByteArray("s/red.jpg");
+    QTest::newRow("relative, up") << QByteArray("./s/../s/red.jpg") << QByteArray("s/red.jpg");
+    QTest::newRow("up from a link") << QByteArray("/s/link/../red.jpg") << QByteArray("/s/link/../red.jpg");
+    QTest::newRow("up past a link") << QByteArray("/s/link/../../s/red.jpg")
+                                    << QByteArray("/s/link/../../s/red.jpg");
+    QTest::newRow("up from nothing") << QByteArray("/s/gone/../red.jpg") << QByteArray("/s/gone/../red.jpg");
+    QTest::newRow("up from the start") << QByteArray("../s/red.jpg") << QByteArray("../s/red.jpg");
+    QTest::newRow("up from the root") << QByteArray("/../s/red.jpg") << QByteArray("/s/red.jpg");
+    QTest::newRow("root") << QByteArray("//") << QByteArray("/");
+    QTest::newRow("dot") << QByteArray("./") << QByteArray(".");
+    QTest::newRow("not UTF-8") << QByteArray("/s//caf\xe9.jpg") << QByteArray("/s/caf\xe9.jpg");
+    QTest::newRow("backslash is a name's") << QByteArray("/s/a\\.\\b.jpg") << QByteArray("/s/a\\.\\b.jpg");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+}
+
+void TestFileNames::cleanPath()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, cleaned);
+    const auto isPlainFolder = [](const QByteArray &folder) {
+        return folder == "/s" || folder == "s";
+    };
+    QCOMPARE(FileNames::cleanPath(path, isPlainFolder), cleaned);
 }
 
 QTEST_GUILESS_MAIN(TestFileNames)

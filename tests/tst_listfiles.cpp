@@ -106,14 +106,15 @@ void TestListFiles::loadReplacesTheListAndShowsTheFirst()
     load(listPath());
 
     QCOMPARE(m_fixture->desktop.fileRequests.last().kind, FileDialogKind::LoadList);
-    QCOMPARE(m_fixture->items(), Paths({ m_photos[1], m_photos[0], m_photos[1] }));
+    // A file the list file names twice is listed once.
+    QCOMPARE(m_fixture->items(), Paths({ m_photos[1], m_photos[0] }));
     QCOMPARE(m_fixture->currentRow(), 0);
     QCOMPARE(m_fixture->box("nameEdit")->text(), u"b"_qs);
     QCOMPARE(m_fixture->window.naming().currentPhoto(), m_photos[1]);
     QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::blue));
 
     load({}); // cancelled
-    QCOMPARE(m_fixture->items().size(), 3);
+    QCOMPARE(m_fixture->items().size(), 2);
 }
 
 void TestListFiles::loadingAnEmptyFileKeepsWhatIsShown()

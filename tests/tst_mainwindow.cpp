@@ -55,6 +55,9 @@ private slots:
     void everyRefusalLeavesThePhotoOnScreenTheOneReturnRenames_data();
     void everyRefusalLeavesThePhotoOnScreenTheOneReturnRenames();
     void aPictureThatFailsLaterStillSaysSo();
+    void aLongHandOverComesInSlicesInOrderEachFileOnce();
+    void clearingWhilePathsComeInLeavesNoLateRows();
+    void aLongListFileComesInSlicesAndItsLoadCanBeUndone();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -289,10 +292,10 @@ void TestMainWindow::everyDroppedFileIsAppended()
     m_fixture->addImages({ red });
     m_fixture->box("nameEdit")->setText(u"typed"_qs);
 
-    // Three files, one already listed, one whose name is not valid UTF-8.
+    // Three files, one already listed (not listed again), one whose name is not valid UTF-8.
     m_fixture->drop({ "/photos/one.jpg", "/photos/caf\xe9.jpg", red });
 
-    QCOMPARE(m_fixture->items(), Paths({ red, "/photos/one.jpg", "/photos/caf\xe9.jpg", red }));
+    QCOMPARE(m_fixture->items(), Paths({ red, "/photos/one.jpg", "/photos/caf\xe9.jpg" }));
     QCOMPARE(m_fixture->currentRow(), 0);
     QCOMPARE(m_fixture->box("nameEdit")->text(), u"typed"_qs);
     QCOMPARE(m_fixture->window.naming().currentPhoto(), red);
@@ -305,11 +308,10 @@ void TestMainWindow::everyDroppedFileIsAppended()
     const QByteArray tenth = Fixtures::writeFile(trip, "IMG_10.jpg", "photo");
     m_fixture->drop({ QFile::encodeName(trip) }, false);
     QVERIFY(m_fixture->window.listingFolders());
-    QCOMPARE(m_fixture->items().size(), 4);
+    QCOMPARE(m_fixture->items().size(), 3);
     m_fixture->drop({ "/photos/after.jpg" });
-    QCOMPARE(
-        m_fixture->items(),
-        Paths({ red, "/photos/one.jpg", "/photos/caf\xe9.jpg", red, second, tenth, "/photos/after.jpg" }));
+    QCOMPARE(m_fixture->items(),
+             Paths({ red, "/photos/one.jpg", "/photos/caf\xe9.jpg", second, tenth, "/photos/after.jpg" }));
     QCOMPARE(m_fixture->currentRow(), 0);
     QCOMPARE(m_fixture->window.naming().currentPhoto(), red);
 }
@@ -594,6 +596,93 @@ void TestMainWindow::aPictureThatFailsLaterStillSaysSo()
     QTRY_COMPARE(m_fixture->desktop.messages.size(), 1);
     QCOMPARE(m_fixture->desktop.messages[0].caption, u"Ops..."_qs);
     QCOMPARE(m_fixture->box("nameEdit")->text(), u"broken"_qs);
+}
+
+namespace {
+
+// Paths that name nothing, too many to come in at once: "/nowhere/p_0.jpg", "/nowhere/p_1.jpg", ...
+Paths nowhere(int count)
+{
+    Paths paths;
+    for (int i = 0; i < count; ++i)
+        paths.append("/nowhere/p_" + QByteArray::number(i) + ".jpg");
+    return paths;
+}
+
+} // namespace
+
+void TestMainWindow::aLongHandOverComesInSlicesInOrderEachFileOnce()
+{
+    QVERIFY(QDir(m_fixture->folder.path()).mkdir(u"s"_qs));
+    const QByteArray red = m_fixture->photo("s/red.png", Qt::red);
+    const QByteArray blue = m_fixture->photo("s/blue.png", Qt::blue);
+    m_fixture->addImages({ blue });
+    Paths empties;
+    for (int i = 0; i < 3000; ++i)
+        empties.append(
+            Fixtures::writeFile(m_fixture->folder.path(), "e_" + QByteArray::number(i) + ".png", {}));
+    const QByteArray at = m_fixture->folder.bytes() + '/';
+
+    // A later start hands over a photo in four spellings, one listed already in another, and many more.
+    m_fixture->window.openFromAnotherStart(
+        Paths { at + "s//red.png", at + "s/./red.png", at + "s/../s/red.png", red, at + "s/./blue.png" }
+        + empties);
+    QVERIFY(m_fixture->window.listingFolders());
+    QVERIFY(QTest::qWaitFor([this] { return !m_fixture->window.listingFolders(); }, 20000));
+
+    QCOMPARE(m_fixture->items(), Paths({ blue, red }) + empties);
+    // Once all are in, the first of them is shown, its name ready.
+    QCOMPARE(m_fixture->currentRow(), 1);
+    QCOMPARE(m_fixture->window.naming().currentPhoto(), red);
+    QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"red"_qs);
+    m_fixture->waitForPicture();
+    QCOMPARE(m_fixture->previewColourAt({ 300, 200 }), QColor(Qt::red));
+}
+
+void TestMainWindow::clearingWhilePathsComeInLeavesNoLateRows()
+{
+    m_fixture->addImages({ m_fixture->photo("red.png", Qt::red) });
+
+    // The first slice in, the list is cleared before the next.
+    bool acted = false;
+    const QMetaObject::Connection once
+        = connect(&m_fixture->window.naming().photos(), &QAbstractItemModel::rowsInserted, this, [&] {
+              if (!std::exchange(acted, true))
+                  m_fixture->child<QAction>("clearListAction")->trigger();
+          });
+    m_fixture->drop(nowhere(20000));
+    disconnect(once);
+    QVERIFY(acted);
+    QVERIFY(!m_fixture->window.listingFolders());
+    QApplication::processEvents();
+    QCOMPARE(m_fixture->items(), Paths());
+
+    // What is handed over afterwards comes in as ever.
+    m_fixture->drop({ "/nowhere/after.jpg" });
+    QCOMPARE(m_fixture->items().last(), QByteArray("/nowhere/after.jpg"));
+}
+
+void TestMainWindow::aLongListFileComesInSlicesAndItsLoadCanBeUndone()
+{
+    const QByteArray red = m_fixture->photo("red.png", Qt::red);
+    const QByteArray blue = m_fixture->photo("blue.png", Qt::blue);
+    m_fixture->addImages({ red });
+    const Paths lines = Paths { blue, m_fixture->folder.bytes() + "//blue.png" } + nowhere(20000)
+        + Paths { m_fixture->folder.bytes() + "/./blue.png", red };
+    const QByteArray list = Fixtures::writeFile(m_fixture->folder.path(), "list.txt", lines.join('\n'));
+    m_fixture->desktop.fileAnswers.append({ list });
+    m_fixture->child<QAction>("loadListAction")->trigger();
+    QVERIFY(m_fixture->window.listingFolders());
+    QVERIFY(QTest::qWaitFor([this] { return !m_fixture->window.listingFolders(); }, 20000));
+
+    // In the file's order, each file once; the first shown, its name ready.
+    QCOMPARE(m_fixture->items(), Paths { blue } + nowhere(20000) + Paths { red });
+    QCOMPARE(m_fixture->currentRow(), 0);
+    QCOMPARE(m_fixture->box("nameEdit")->selectedText(), u"blue"_qs);
+
+    m_fixture->child<QAction>("undoAction")->trigger();
+    QCOMPARE(m_fixture->items(), Paths({ red }));
+    QCOMPARE(m_fixture->window.naming().currentPhoto(), red);
 }
 
 QTEST_MAIN(TestMainWindow)

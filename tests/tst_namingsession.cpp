@@ -332,7 +332,8 @@ void TestNamingSession::theRowsNamingTheRenamedFileLeave()
         return paths;
     };
     m_queue = std::make_unique<NamingSession>(); // its lookup follows the locale set above
-    m_queue->appendDropped(inFolder(rows));
+    // Rows put in as they are: no way in lists one file twice, but rows may come to name one file later.
+    m_queue->photos().append(inFolder(rows));
     m_queue->selectRow(selected);
 
     const NamingSession::RenameOutcome outcome = m_queue->renameCurrent({ {}, {}, "renamed", {}, ".jpg" });
@@ -356,7 +357,7 @@ void TestNamingSession::aCaseInsensitiveFileSystemsRowsLeaveTogether()
     const auto unmount = qScopeGuard([&] { SystemFaults::unmountScratch(mount); });
     Fixtures::writeFile(QFile::decodeName(mount), "IMG_1.JPG", "photo");
     Fixtures::writeFile(QFile::decodeName(mount), "other.jpg", "other");
-    m_queue->appendDropped({ mount + "/IMG_1.JPG", mount + "/img_1.jpg", mount + "/other.jpg" });
+    m_queue->photos().append({ mount + "/IMG_1.JPG", mount + "/img_1.jpg", mount + "/other.jpg" });
     m_queue->selectRow(1);
     QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".jpg" }).next,
              NamingSession::AfterRename::ShowSelected);
@@ -772,10 +773,11 @@ void TestNamingSession::aDroppedFolderAddsItsPicturesInNaturalOrder()
     const QByteArray loose = Fixtures::writeFile(m_folder->path(), "loose.png", "photo");
     m_queue->appendDropped({ dropped + "/IMG_3.jpg" });
 
+    // A file is listed once, however often it is dropped.
     m_queue->appendDropped({ loose, dropped, loose });
     QCOMPARE(m_queue->photos().items(),
              Paths({ dropped + "/IMG_3.jpg", loose, dropped + "/img_1.PNG", dropped + "/IMG_2.jpg",
-                     dropped + "/IMG_10.jpg", loose }));
+                     dropped + "/IMG_10.jpg" }));
     QVERIFY(!m_queue->hasSelection());
 }
 
@@ -784,15 +786,14 @@ void TestNamingSession::addingSelectsTheFirstAndDroppingKeepsTheSelection()
     const Paths photos = listPhotos(2);
     m_queue->selectRow(1);
     m_queue->appendDropped({ photos[0], "/x/new.jpg" });
-    QCOMPARE(m_queue->photos().count(), 4);
+    QCOMPARE(m_queue->photos().count(), 3);
     QCOMPARE(m_queue->currentPhoto(), photos[1]);
 
     // Only what the list does not hold yet, letter case ignored; the first item is selected.
     QByteArray inCapitals = photos[1];
     inCapitals.replace("b.png", "B.PNG");
     m_queue->addChosen({ inCapitals, "/x/other.jpg" });
-    QCOMPARE(m_queue->photos().items(),
-             Paths({ photos[0], photos[1], photos[0], "/x/new.jpg", "/x/other.jpg" }));
+    QCOMPARE(m_queue->photos().items(), Paths({ photos[0], photos[1], "/x/new.jpg", "/x/other.jpg" }));
     QCOMPARE(m_queue->currentRow(), 0);
     QCOMPARE(m_queue->currentPhoto(), photos[0]);
 

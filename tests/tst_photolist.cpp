@@ -1,10 +1,16 @@
+#include "FolderScan.h"
 #include "PhotoList.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QTemporaryDir>
+
 #include <clocale>
+#include <unistd.h>
 
 using Paths = QList<QByteArray>;
 
@@ -45,6 +51,9 @@ private slots:
     void addingAtOnceAfterALongLoadSkipsListedPaths_data();
     void addingAtOnceAfterALongLoadSkipsListedPaths();
     void changesAtOnceAfterALongLoadKeepTheirOrder();
+    void aFileIsListedOnceWhateverItsSpelling_data();
+    void aFileIsListedOnceWhateverItsSpelling();
+    void aRowNamingAnotherFileNowDoesNotKeepAFileOut();
 };
 
 void TestPhotoList::cleanup()
@@ -255,6 +264,68 @@ void TestPhotoList::changesAtOnceAfterALongLoadKeepTheirOrder()
         leaving.replaceAll(loaded);
         leaving.appendAbsent({ "/photos/h.jpg" });
     }
+}
+
+void TestPhotoList::aFileIsListedOnceWhateverItsSpelling_data()
+{
+    QTest::addColumn<QByteArray>("spelling"); // in the test's folder, where s/red.jpg is listed
+    QTest::addColumn<bool>("listed");
+
+    QTest::newRow("doubled separator") << QByteArray("s//red.jpg") << false;
+    QTest::newRow("dot part") << QByteArray("s/./red.jpg") << false;
+    QTest::newRow("up and back") << QByteArray("s/../s/red.jpg") << false;
+    QTest::newRow("trailing separator") << QByteArray("s/red.jpg/") << false;
+    QTest::newRow("a hard link") << QByteArray("s/hard.jpg") << false;
+    QTest::newRow("up from a link is another folder") << QByteArray("s/link/../red.jpg") << true;
+    QTest::newRow("a symbolic link is an entry of its own") << QByteArray("s/soft.jpg") << true;
+    QTest::newRow("another file") << QByteArray("s/blue.jpg") << true;
+}
+
+void TestPhotoList::aFileIsListedOnceWhateverItsSpelling()
+{
+    QFETCH(QByteArray, spelling);
+    QFETCH(bool, listed);
+    QTemporaryDir folder;
+    const QByteArray at = QFile::encodeName(folder.path()) + '/';
+    QVERIFY(QDir(folder.path()).mkpath(u"s/sub/deeper"_qs));
+    for (const char *name : { "s/red.jpg", "s/blue.jpg", "s/sub/red.jpg" }) {
+        QFile file(QFile::decodeName(at + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(::link((at + "s/red.jpg").constData(), (at + "s/hard.jpg").constData()), 0);
+    QCOMPARE(::symlink("red.jpg", (at + "s/soft.jpg").constData()), 0);
+    // "s/link/.." is "s/sub", where another red.jpg stands: that ".." is not taken back, the system reads it.
+    QCOMPARE(::symlink("sub/deeper", (at + "s/link").constData()), 0);
+
+    PhotoList list;
+    list.appendTaken(FolderScan::take(Paths { at + "s/red.jpg" }), false);
+    list.appendTaken(FolderScan::take(Paths { at + spelling }), false);
+    QCOMPARE(list.count(), listed ? 2 : 1);
+    QCOMPARE(list.at(0), at + "s/red.jpg");
+
+    // Tested as the paths come, the same within one round; and letter case ignored or not alike.
+    PhotoList round;
+    round.appendTaken(FolderScan::take(Paths { at + "s/red.jpg", at + spelling, at + "s/red.jpg" }), true);
+    QCOMPARE(round.count(), listed ? 2 : 1);
+}
+
+void TestPhotoList::aRowNamingAnotherFileNowDoesNotKeepAFileOut()
+{
+    QTemporaryDir folder;
+    const QByteArray at = QFile::encodeName(folder.path()) + '/';
+    QFile file(QFile::decodeName(at + "red.jpg"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    PhotoList list;
+    list.appendAbsent({ at + "red.jpg" });
+
+    // Renamed, as with the renamed photos kept in the list: the row names nothing now, and the new name
+    // is another photo to list.
+    QVERIFY(file.rename(QFile::decodeName(at + "beach.jpg")));
+    list.appendAbsent({ at + "beach.jpg" });
+    QCOMPARE(list.items(), Paths({ at + "red.jpg", at + "beach.jpg" }));
+    list.removeAt(0);
+    list.appendTaken(FolderScan::take(Paths { at + "./beach.jpg" }), false);
+    QCOMPARE(list.items(), Paths({ at + "beach.jpg" }));
 }
 
 QTEST_GUILESS_MAIN(TestPhotoList)

@@ -1,6 +1,7 @@
 #include "FileNames.h"
 #include "MainWindowFixture.h"
 #include "NamingSession.h"
+#include "PhotoList.h"
 #include "PhotoListView.h"
 #include "PreviewWidget.h"
 #include "platform/FileSystem.h"
@@ -202,7 +203,9 @@ void TestRenaming::companionsThatWouldShareANameAreNamedInTheBox()
 
 void TestRenaming::everyRowOfTheRenamedPhotoLeaves()
 {
-    m_fixture->drop({ m_photos[0], m_photos[1], m_photos[0], m_photos[2] });
+    // Rows put in as they are: no way in lists one file twice, but rows may come to name one file later.
+    const_cast<PhotoList &>(m_fixture->window.naming().photos())
+        .append({ m_photos[0], m_photos[1], m_photos[0], m_photos[2] });
     m_fixture->clickRow(2);
     typeName(u"beach"_qs);
     QTest::keyClick(m_fixture->box("nameEdit"), Qt::Key_Return);

@@ -191,6 +191,10 @@ void TestSingleWindow::photosHandedOverAreListedOnceAndTheFirstIsShown_data()
     QTest::newRow("names relative to the folder the start was in")
         << Paths {} << Paths { "./IMG_2.jpg", "IMG_1.jpg" } << true << Paths { "IMG_2.jpg", "IMG_1.jpg" }
         << QByteArray("IMG_2.jpg") << QString();
+    QTest::newRow("four spellings of one photo")
+        << Paths { "trip/a.jpg" }
+        << Paths { "trip//a.jpg", "trip/./a.jpg", "trip/../trip/a.jpg", "trip/a.jpg/" } << true
+        << Paths { "trip/a.jpg" } << QByteArray("trip/a.jpg") << QString();
     QTest::newRow("a path that names nothing")
         << Paths { "IMG_0.jpg" } << Paths { "gone.jpg", "IMG_1.jpg", "--an-option" } << true
         << Paths { "IMG_0.jpg", "IMG_1.jpg" } << QByteArray("IMG_1.jpg") << u"gone.jpg"_qs;
@@ -343,9 +347,10 @@ void TestSingleWindow::aSecondStartHandsItsPhotosAndAFolderToTheFirst()
     QVERIFY(session.waitForColour(preview(client), Qt::gray));
 
     // Names relative to the folder, as a shell there gives them; one the first lists already, one twice
-    // (by itself and in its folder), one that names nothing.
+    // (by itself and in its folder), one spelled three more ways, one that names nothing.
     QProcess &second = session.startAgain({ u"IMG_3.jpg"_qs, u"IMG_1.jpg"_qs, u"trip"_qs, u"IMG_2.jpg"_qs,
-                                            u"IMG_0.jpg"_qs, u"trip/b.jpg"_qs, u"gone.jpg"_qs });
+                                            u"IMG_0.jpg"_qs, u"trip/b.jpg"_qs, u"trip//b.jpg"_qs,
+                                            u"trip/./b.jpg"_qs, u"trip/../trip/b.jpg"_qs, u"gone.jpg"_qs });
     QVERIFY(second.waitForFinished(20000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);

@@ -34,6 +34,44 @@ QByteArray folderOf(const QByteArray &path)
     return path.left(lastSeparatorOf(path) + 1);
 }
 
+QByteArray cleanPath(const QByteArray &path, const std::function<bool(const QByteArray &)> &isPlainFolder)
+{
+    if (path.isEmpty())
+        return path;
+    const bool absolute = path.startsWith('/');
+    QList<QByteArray> parts;
+    // How many of the parts kept from the start are ".." that could not be taken back.
+    qsizetype kept = 0;
+    const auto joined = [&](qsizetype count) {
+        QByteArray result = absolute ? QByteArray("/") : QByteArray();
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i > 0)
+                result += '/';
+            result += parts.at(i);
+        }
+        return result;
+    };
+    for (const QByteArray &part : path.split('/')) {
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == ".." && parts.size() > kept && isPlainFolder(joined(parts.size()))) {
+            parts.removeLast();
+            continue;
+        }
+        // At the root ".." is the root itself.
+        if (part == ".." && absolute && parts.isEmpty())
+            continue;
+        parts.append(part);
+        if (part == ".." && parts.size() - 1 == kept)
+            ++kept;
+        else if (part == "..")
+            kept = parts.size(); // behind a link or a missing folder: it stays, and so does all before it
+    }
+    if (parts.isEmpty())
+        return absolute ? QByteArray("/") : QByteArray(".");
+    return joined(parts.size());
+}
+
 QByteArray nameOf(const QByteArray &path)
 {
     return path.mid(folderOf(path).size());

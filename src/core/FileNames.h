@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // The name rules work on the path's bytes, so names that are not valid UTF-8 pass through unchanged.
 namespace FileNames {
 
@@ -24,6 +26,11 @@ QByteArray pictureExtensionOf(const QByteArray &path);
 /// Natural name order: runs of digits compare by their value ("IMG_2" before "IMG_10"), the rest by its
 /// text with letter case ignored; names that still tie, by their bytes.
 bool naturallyBefore(const QByteArray &one, const QByteArray &other);
+
+/// The path as the file system reads it, spelled once: doubled "/", "." parts and a trailing "/" taken out,
+/// and a ".." taken back with the part before it only when isPlainFolder says that part is a folder and
+/// no symbolic link ("link/.." is the folder the link leads to, not the one it stands in).
+QByteArray cleanPath(const QByteArray &path, const std::function<bool(const QByteArray &)> &isPlainFolder);
 
 /// The path as text to show: a path longer than any the system accepts is shown by its two ends, so
 /// that a list line of a gigabyte never becomes a gigabyte of text on screen.

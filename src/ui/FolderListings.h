@@ -9,46 +9,72 @@
 
 #include <atomic>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 
-/// Folders handed to the window, listed on threads of their own, so that a folder of a hundred thousand
-/// files never holds the window up. The listings come back on the window's thread in the order the paths
-/// were handed over.
+class QTimer;
+
+/// Paths handed to the window (dropped, given at a start, read from a list file), cleaned, stated and with
+/// their folders listed on threads of their own, so that a folder of a hundred thousand files never holds
+/// the window up. They come back on the window's thread in the order they were handed over, in slices
+/// short enough that the window answers between them.
 class FolderListings : public QObject
 {
     Q_OBJECT
 
 public:
-    using Done = std::function<void(const FolderScan::Listed &listed)>;
+    /// What to do with the paths once they are taken in: begin before the first slice (not after a failure),
+    /// each slice in turn, and done once with all of them, or the failure the work threw.
+    struct Handlers
+    {
+        std::function<void(const FolderScan::Listed &listed)> begin;
+        std::function<void(const FolderScan::Listed &slice)> slice;
+        std::function<void(const FolderScan::Listed &listed, std::exception_ptr failure)> done;
+    };
 
     explicit FolderListings(QObject *parent = nullptr);
-    /// Waits for the folders still being listed: a thread must not outlive the window.
+    /// Waits for the work still running: a thread must not outlive the window.
     ~FolderListings() override;
 
-    /// Lists the paths and calls done with them, after every listing handed over before: at once for plain
-    /// files when none is waiting, else once the folders among them are listed.
-    void list(const QList<QByteArray> &paths, bool folders, Done done);
-    /// True while folders handed over are still being listed.
+    /// Runs the work (at once when small, else on a thread) and hands its paths back, after every listing
+    /// handed over before.
+    void take(std::function<FolderScan::Listed()> work, bool small, Handlers handlers);
+    /// Lists the paths: at once for a few plain files, else on a thread.
+    void list(const QList<QByteArray> &paths, bool leaveOutMissing, Handlers handlers);
+    /// Drops every listing not handed back whole yet: none of their paths comes after this.
+    void dropAll();
+    /// True while paths handed over are still being listed or handed back.
     bool busy() const { return !m_listings.empty(); }
 
 signals:
     void busyChanged(bool busy);
 
 private:
-    /// Hands back the listings that have finished, in the order they were handed over.
-    void handBackFinished();
-
     struct Listing
     {
         struct Result
         {
             FolderScan::Listed listed;
+            std::exception_ptr failure;
             std::atomic<bool> done = false; // set by the thread once the listing is complete
         };
-        std::unique_ptr<QThread> thread;
+        std::unique_ptr<QThread> thread; // none for work done at once
         std::shared_ptr<Result> result;
-        Done done;
+        Handlers handlers;
+        bool begun = false;
+        qsizetype run = 0; // where the hand-back has got to
+        qsizetype path = 0;
     };
+
+    /// Hands back slices of the listings that have finished, in the order they were handed over, for as
+    /// long as the window can spare; the rest on the next turn of its event loop.
+    void handBack();
+    /// The next slice of the listing, and how many paths it holds.
+    static FolderScan::Listed nextSlice(Listing &listing);
+    void finishedEarlier(QThread *thread);
+
     std::deque<Listing> m_listings; // first handed over first
+    std::deque<std::unique_ptr<QThread>> m_dropped; // still running, their results no longer wanted
+    QTimer *m_nextTurn;
 };

@@ -26,10 +26,14 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStringListModel>
 
 namespace {
+
+// A list file up to this size (some thousand paths) is read at once; a longer one on a thread.
+constexpr qint64 SmallListFileBytes = 64 * 1024;
 
 QList<QByteArray> localPathsOf(const QMimeData *data)
 {
@@ -58,6 +62,11 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     m_previewLoader = new PreviewLoader(*m_controls.preview, this);
     m_newNameCaption = new NewNameCaption(m_controls.preview);
     m_folderListings = new FolderListings(this);
+    // A list cleared or put back drops the paths still coming in: none of them comes after it.
+    connect(&m_naming->photos(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (!m_startingLoadedList)
+            m_folderListings->dropAll();
+    });
     connect(m_folderListings, &FolderListings::busyChanged, this, [this](bool busy) {
         if (busy)
             m_controls.photoListView->setCursor(Qt::BusyCursor);
@@ -201,17 +210,24 @@ void MainWindow::addImages()
 
 void MainWindow::addDroppedFiles(const QList<QByteArray> &paths)
 {
-    // Every path is appended in order, unchecked; what is selected and shown stays as it was.
-    const bool folders = std::any_of(paths.cbegin(), paths.cend(), [](const QByteArray &path) {
-        return FileSystem::entryKind(path) == FileSystem::EntryKind::Folder;
-    });
-    appendHandedOver(paths, folders, HandedOver::Dropped);
+    // Every path is appended in order, unless it names a file listed already; what is selected and shown
+    // stays as it was.
+    appendHandedOver(paths, HandedOver::Dropped);
 }
 
-void MainWindow::appendHandedOver(const QList<QByteArray> &paths, bool folders, HandedOver how)
+void MainWindow::appendHandedOver(const QList<QByteArray> &paths, HandedOver how)
 {
-    m_folderListings->list(
-        paths, folders, guarded([this, how](const FolderScan::Listed &listed) { takeListed(listed, how); }));
+    FolderListings::Handlers handlers;
+    handlers.slice = guarded([this, how](const FolderScan::Listed &slice) { takeListed(slice, how); });
+    handlers.done = guarded([this, how](const FolderScan::Listed &listed, std::exception_ptr) {
+        if (how == HandedOver::AtStart)
+            showFirstPhotoIfNoneIs();
+        else if (how == HandedOver::ByAnotherStart)
+            showFirstOf(listed);
+        if (!listed.missing.isEmpty())
+            sayNotFound(listed.missing);
+    });
+    m_folderListings->list(paths, how != HandedOver::Dropped, std::move(handlers));
 }
 
 void MainWindow::takeListed(FolderScan::Listed listed, HandedOver how)
@@ -222,10 +238,6 @@ void MainWindow::takeListed(FolderScan::Listed listed, HandedOver how)
             run.second = true;
     }
     m_naming->appendListed(listed);
-    if (how == HandedOver::AtStart)
-        showFirstPhotoIfNoneIs();
-    else if (how == HandedOver::ByAnotherStart)
-        showFirstOf(listed);
 }
 
 bool MainWindow::listingFolders() const
@@ -247,7 +259,7 @@ void MainWindow::showFirstOf(const FolderScan::Listed &listed)
                                   [](const auto &run) { return !run.first.isEmpty(); });
     if (run == listed.runs.cend())
         return;
-    const QByteArray &first = run->first.first();
+    const QByteArray &first = run->first.first().path;
     // The list may hold it already under another letter case, and then it was not listed again.
     const PhotoList &photos = m_naming->photos();
     const QList<int> rows = photos.rowsEqualTo(first);
@@ -271,20 +283,8 @@ void MainWindow::openFromAnotherStart(const QList<QByteArray> &paths)
 
 void MainWindow::openGiven(const QList<QByteArray> &paths, HandedOver how)
 {
-    QList<QByteArray> existing;
-    QList<QByteArray> missing;
-    bool folders = false;
-    for (const QByteArray &path : paths) {
-        const FileSystem::EntryKind kind = FileSystem::entryKind(path);
-        if (kind != FileSystem::EntryKind::None)
-            existing.append(path);
-        else if (!path.isEmpty() && !path.startsWith('-')) // an option the program does not know
-            missing.append(path);
-        folders = folders || kind == FileSystem::EntryKind::Folder;
-    }
-    appendHandedOver(existing, folders, how);
-    if (!missing.isEmpty())
-        sayNotFound(missing);
+    // Those that name nothing are left out, and said once all are in.
+    appendHandedOver(paths, how);
 }
 
 void MainWindow::sayNotFound(const QList<QByteArray> &paths)
@@ -324,9 +324,32 @@ void MainWindow::loadList()
                                                        tr("Text files (*.txt)|*.txt|All files (*)|*"));
     if (path.isEmpty())
         return;
-    m_naming->loadList(path);
-    if (m_naming->hasSelection())
-        showSelectedPhotoReadyToName();
+    // A long list file is read on a thread and comes in slices; the list is emptied for it only once it is
+    // read, so that a file that cannot be read leaves the list as it was.
+    const FileSystem::ReadOnlyFile file(path);
+    const bool small = file.identity().size <= SmallListFileBytes;
+    FolderListings::Handlers handlers;
+    handlers.begin = guarded([this](const FolderScan::Listed &listed) {
+        const QScopedValueRollback loading(m_startingLoadedList, true);
+        m_naming->startLoadedList(listed.runs.isEmpty() ? 0 : listed.runs.first().first.size());
+    });
+    handlers.slice = guarded([this](const FolderScan::Listed &slice) {
+        for (const auto &run : slice.runs)
+            m_naming->appendLoaded(run.first);
+    });
+    handlers.done = guarded([this](const FolderScan::Listed &, std::exception_ptr failure) {
+        if (failure)
+            std::rethrow_exception(failure);
+        if (m_naming->photos().count() > 0) {
+            m_naming->selectRow(0);
+            showSelectedPhotoReadyToName();
+        }
+    });
+    m_folderListings->take(
+        [path] {
+            return FolderScan::Listed { { { NamingSession::readList(path), false } }, {} };
+        },
+        small, std::move(handlers));
 }
 
 void MainWindow::showAboutBox()

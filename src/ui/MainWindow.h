@@ -103,9 +103,11 @@ private:
     enum class HandedOver { Dropped, AtStart, ByAnotherStart };
     /// Takes paths given from outside; those that name no file or folder are named in a box instead.
     void openGiven(const QList<QByteArray> &paths, HandedOver how);
-    /// Appends the paths after those handed over before (on a worker when folders are among them), then shows
-    /// what their way in asks for.
-    void appendHandedOver(const QList<QByteArray> &paths, bool folders, HandedOver how);
+    /// Appends the paths after those handed over before (on a worker unless they are a few files), in slices,
+    /// then shows what their way in asks for; given at a start or by another, those that name nothing are
+    /// left out and said.
+    void appendHandedOver(const QList<QByteArray> &paths, HandedOver how);
+    /// Appends a slice of the paths handed over.
     void takeListed(FolderScan::Listed listed, HandedOver how);
     void showFirstPhotoIfNoneIs();
     /// Selects the first photo listed, in the row the list holds it in, and shows it with the name box ready.
@@ -143,4 +145,5 @@ private:
     QStringListModel *m_namesUsed = nullptr; // offered as the user types a name
 
     FolderListings *m_folderListings = nullptr;
+    bool m_startingLoadedList = false; // the list is emptied for a list file's paths, which keep coming
 };

@@ -8,19 +8,45 @@
 
 namespace FolderScan {
 
-Listed list(const QList<QByteArray> &paths)
+TakenPath take(const QByteArray &path)
+{
+    TakenPath taken { FileNames::cleanPath(path, FileSystem::isPlainFolder) };
+    if (const std::optional<FileSystem::FileIdentity> file = FileSystem::entryIdentity(taken.path)) {
+        taken.device = file->device;
+        taken.inode = file->inode;
+    }
+    return taken;
+}
+
+QList<TakenPath> take(const QList<QByteArray> &paths)
+{
+    QList<TakenPath> taken;
+    taken.reserve(paths.size());
+    for (const QByteArray &path : paths)
+        taken.append(take(path));
+    return taken;
+}
+
+Listed list(const QList<QByteArray> &paths, bool leaveOutMissing)
 {
     Listed listed;
-    QList<QByteArray> files;
+    QList<TakenPath> files;
     for (const QByteArray &path : paths) {
-        if (FileSystem::entryKind(path) != FileSystem::EntryKind::Folder) {
-            files.append(path);
+        const TakenPath taken = take(path);
+        const FileSystem::EntryKind kind = FileSystem::entryKind(taken.path);
+        if (leaveOutMissing && kind == FileSystem::EntryKind::None) {
+            if (!path.isEmpty() && !path.startsWith('-')) // an option the program does not know
+                listed.missing.append(path);
+            continue;
+        }
+        if (kind != FileSystem::EntryKind::Folder) {
+            files.append(taken);
             continue;
         }
         // In order: the files handed over before the folder go in before its pictures.
         if (!files.isEmpty())
             listed.runs.append({ std::exchange(files, {}), false });
-        listed.runs.append({ picturesIn(path), true });
+        listed.runs.append({ take(picturesIn(taken.path)), true });
     }
     if (!files.isEmpty())
         listed.runs.append({ files, false });

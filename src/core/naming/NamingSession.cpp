@@ -72,19 +72,15 @@ QList<QByteArray> NamingSession::photosToDecodeAhead() const
 void NamingSession::addChosen(const QList<QByteArray> &paths)
 {
     forgetListBefore();
-    m_photos->appendAbsent(paths);
+    m_photos->appendTaken(FolderScan::take(paths), true);
     selectRow(0);
 }
 
 void NamingSession::appendListed(const FolderScan::Listed &listed)
 {
     forgetListBefore();
-    for (const auto &[paths, onlyAbsent] : listed.runs) {
-        if (onlyAbsent)
-            m_photos->appendAbsent(paths);
-        else
-            m_photos->append(paths);
-    }
+    for (const auto &[paths, letterCaseIgnored] : listed.runs)
+        m_photos->appendTaken(paths, letterCaseIgnored);
 }
 
 void NamingSession::clear()
@@ -130,7 +126,7 @@ void NamingSession::saveList(const QByteArray &path) const
     ListFile::write(path, m_photos->items());
 }
 
-void NamingSession::loadList(const QByteArray &path)
+QList<FolderScan::TakenPath> NamingSession::readList(const QByteArray &path)
 {
     QList<QByteArray> items;
     try {
@@ -143,9 +139,27 @@ void NamingSession::loadList(const QByteArray &path)
             throw;
         items = ListFile::read(converted);
     }
+    return FolderScan::take(items);
+}
+
+void NamingSession::startLoadedList(qsizetype paths)
+{
     keepListBefore(ListChange::Loaded);
-    m_photos->replaceAll(items);
+    m_photos->clear();
+    m_photos->reserve(paths);
     emit undoChanged();
+}
+
+void NamingSession::appendLoaded(const QList<FolderScan::TakenPath> &paths)
+{
+    m_photos->appendTaken(paths, false);
+}
+
+void NamingSession::loadList(const QByteArray &path)
+{
+    const QList<FolderScan::TakenPath> items = readList(path);
+    startLoadedList(items.size());
+    appendLoaded(items);
     if (m_photos->count() > 0)
         selectRow(0);
 }

@@ -95,12 +95,13 @@ public:
     /// the list (otherwise going back is rare, and its decode would only delay the next photo's).
     QList<QByteArray> photosToDecodeAhead() const;
 
-    /// Appends the chosen paths that the list does not hold yet and selects the list's first photo.
+    /// Appends the chosen paths, cleaned, that the list does not hold yet (letter case ignored, or another
+    /// spelling of a listed file) and selects the list's first photo.
     void addChosen(const QList<QByteArray> &paths);
-    /// Appends what FolderScan::list gave. The selection stays.
+    /// Appends what FolderScan::list gave, or a slice of it. The selection stays.
     void appendListed(const FolderScan::Listed &listed);
-    /// Appends every path in order: a file as it is, a folder as the pictures directly in it (in natural
-    /// name order, none the list holds already). The selection stays.
+    /// Appends every path in order, cleaned: a file as it is, a folder as the pictures directly in it (in
+    /// natural name order, none the list holds already), no file listed twice. The selection stays.
     void appendDropped(const QList<QByteArray> &paths) { appendListed(FolderScan::list(paths)); }
     /// Empties the list and forgets the photo in front of the user. Can be undone. An empty list stays as
     /// it is, and so does what Undo takes back.
@@ -108,10 +109,19 @@ public:
 
     /// Writes the list to a list file. Throws Failure with the text to show.
     void saveList(const QByteArray &path) const;
-    /// Replaces the list with a list file's paths and selects the first, if any. A file that cannot be read
-    /// is tried once more under its name in the locale's encoding. Throws Failure; the list is then as it
-    /// was. Can be undone.
+    /// Replaces the list with a list file's paths and selects the first, if any: readList(),
+    /// startLoadedList() and appendLoaded() at once. Throws Failure; the list is then as it was. Can be
+    /// undone.
     void loadList(const QByteArray &path);
+    /// A list file's paths, cleaned, with the files they name. A file that cannot be read is tried once more
+    /// under its name in the locale's encoding. Throws Failure. Reads the file system only: safe on any
+    /// thread.
+    static QList<FolderScan::TakenPath> readList(const QByteArray &path);
+    /// Empties the list for a list file's paths (this many) to come in; Undo brings back the list as it was.
+    void startLoadedList(qsizetype paths = 0);
+    /// Appends a list file's paths (or the next of them), none naming a file listed already. Undo still
+    /// brings back the list as it was before the load.
+    void appendLoaded(const QList<FolderScan::TakenPath> &paths);
 
     /// The list change that Undo takes back first, until the list changes in any other way.
     enum class ListChange { None, Cleared, Loaded };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaseInsensitiveMatcher.h"
+#include "FolderScan.h"
 
 #include <QAbstractListModel>
 #include <QByteArray>
@@ -13,7 +14,8 @@
 #include <optional>
 
 /// The work queue: photo paths as the file system's bytes, in the order added, never sorted. Lookups ignore
-/// letter case under the process locale. Its selection is the naming session's.
+/// letter case under the process locale; it also knows which file (device and inode) each row named when it
+/// was listed, so that no file is taken in twice under two spellings. Its selection is the naming session's.
 class PhotoList : public QAbstractListModel
 {
     Q_OBJECT
@@ -37,14 +39,22 @@ public:
     /// Removes the rows, given first to last.
     void removeRowsAt(const QList<int> &rows);
 
+    /// Appends the paths as they are, none left out.
     void append(const QList<QByteArray> &paths);
-    /// Appends each path that the list, as it stands at that moment, does not hold yet. Right after a long
-    /// list was loaded the paths may be held back until its lookup is ready, and then appended in order.
+    /// Appends each path that the list, as it stands at that moment, does not hold yet: no row equal to it
+    /// with letter case ignored, and none naming the same file. Right after a long list was loaded the paths
+    /// may be held back until its lookup is ready, and then appended in order.
     void appendAbsent(const QList<QByteArray> &paths);
+    /// Appends each path taken in whose file no row names (as it stands at that moment, a row that names
+    /// another file now no longer counts); with letterCaseIgnored, only where no row is equal to it with
+    /// letter case ignored either. Held back after a long load as appendAbsent() is.
+    void appendTaken(const QList<FolderScan::TakenPath> &paths, bool letterCaseIgnored);
     void removeAt(int row);
     /// Puts the path in at the row (at the end when past it).
     void insert(int row, const QByteArray &path);
     void replaceAll(const QList<QByteArray> &paths);
+    /// Makes room for this many rows, so that a long list coming in slices is not copied again and again.
+    void reserve(qsizetype rows);
     void clear();
 
 private:
@@ -54,12 +64,14 @@ private:
         QByteArray sample; // one path with this hash, to confirm a hit
         int count = 0;
     };
+    using FileKey = std::pair<quint64, quint64>; // device and inode; both 0 for a path that named nothing
 
     // A long list that was loaded whole has its hashes worked out on another thread meanwhile; rows
     // removed before they arrive are replayed on them.
     struct Lookup
     {
         QList<quint64> hashes;
+        QList<FileKey> files;
         QHash<quint64, HashEntry> index;
     };
     struct PendingHashes
@@ -73,8 +85,8 @@ private:
     // the order given: appendAbsent() would otherwise keep its caller waiting for the whole of it.
     struct HeldBack
     {
-        QList<QByteArray> paths;
-        bool onlyAbsent = false;
+        QList<FolderScan::TakenPath> paths;
+        std::optional<bool> letterCaseIgnored; // none: appended as they are
     };
 
     void startHashing();
@@ -83,20 +95,25 @@ private:
     bool lookupIsBeingBuilt() const;
     void lookupBuilt(const std::shared_ptr<std::atomic<bool>> &cancelled);
     void takeInHeldBack() const;
-    void appendEachAbsent(const QList<QByteArray> &paths);
+    void appendEachTaken(const QList<FolderScan::TakenPath> &paths, bool letterCaseIgnored);
     void appendRows(const QList<QByteArray> &paths);
     void takePendingHashes() const;
     void indexUpTo(int rows) const;
-    void addToIndex(const QByteArray &path, quint64 hash) const;
+    /// Indexes the row after the last indexed one.
+    void addToIndex(const QByteArray &path, quint64 hash, FileKey file) const;
+    void addFileToIndex(const QByteArray &path, FileKey file) const;
     void removeFromIndex(int row);
     bool indexHolds(const QByteArray &path, quint64 hash) const;
+    bool fileListed(FileKey file) const;
     bool equalsAt(int row, const QByteArray &path, quint64 hash) const;
 
     CaseInsensitiveMatcher m_matcher;
     QList<QByteArray> m_items;
 
     mutable QList<quint64> m_hashes; // hashes of m_items[0 .. m_hashes.size())
+    mutable QList<FileKey> m_files; // the files the same rows named when they were indexed
     mutable QHash<quint64, HashEntry> m_index;
+    mutable QHash<FileKey, HashEntry> m_fileIndex; // the files named, with one row's path naming each
     mutable std::optional<PendingHashes> m_pending;
     mutable QList<HeldBack> m_heldBack;
 };

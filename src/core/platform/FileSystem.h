@@ -82,6 +82,9 @@ bool entryExists(const QByteArray &path);
 /// The identity of the entry at the path itself (a symbolic link's own); none when there is none.
 std::optional<FileIdentity> entryIdentity(const QByteArray &path);
 
+/// True when the path names a folder itself, not a symbolic link to one.
+bool isPlainFolder(const QByteArray &path);
+
 /// The names of the plain files directly in the folder (a symbolic link followed), in no order; empty when
 /// it is no folder or cannot be read.
 QList<QByteArray> filesInFolder(const QByteArray &folder);

@@ -284,6 +284,14 @@ EntryKind entryKind(const QByteArray &path)
                                  : EntryKind::Other;
 }
 
+bool isPlainFolder(const QByteArray &path)
+{
+    struct stat info
+    {
+    };
+    return !path.contains('\0') && ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 QList<QByteArray> filesInFolder(const QByteArray &folder)
 {
     QList<QByteArray> names;
