@@ -48,6 +48,8 @@ public:
         : m_data(data)
     {
     }
+    // The fields are a view: bytes that would be gone at the end of the statement are refused.
+    explicit Fields(QByteArray &&) = delete;
     quint64 next(int bytes)
     {
         if (bytes > remaining()) {
@@ -116,7 +118,8 @@ std::optional<QByteArray> metaBody(QIODevice &file)
     for (int box = 0; box < MostBoxesBeforeMeta && at < fileSize; ++box) {
         if (!file.seek(at))
             return std::nullopt;
-        Fields fields(file.read(16));
+        const QByteArray start = file.read(16);
+        Fields fields(start);
         quint64 size = fields.next(4);
         const quint32 type = quint32(fields.next(4));
         quint64 header = 8;
@@ -366,7 +369,8 @@ private:
         const bool grid = item.type == fourcc("grid");
         if (!grid && item.type != fourcc("iovl"))
             return std::nullopt;
-        Fields fields(startOf(item));
+        const QByteArray start = startOf(item);
+        Fields fields(start);
         fields.next(1);
         const int fieldSize = fields.next(1) & 1 ? 4 : 2;
         fields.next(grid ? 2 : 8);
