@@ -1,5 +1,6 @@
 #include "Failure.h"
 #include "Fixtures.h"
+#include "HeifBoxes.h"
 #include "HostileImages.h"
 #include "PictureLoader.h"
 
@@ -74,6 +75,11 @@ void TestHostileImages::endsQuicklyWithAMessageOrAPicture_data()
     QTest::newRow("large flat picture")
         << Fixtures::writeFile(m_folder.path(), "flat.png", Fixtures::encodedImage(flat, "png"))
         << u"picture 8000 x 6000"_qs << false;
+    // The grid and the overlay the files around the bound are made as, at the size of their one tile: shown.
+    for (const QByteArray type : { "grid", "iovl" })
+        QTest::newRow(type + " of its tile's size")
+            << Fixtures::writeFile(m_folder.path(), type + ".heic", HeifBoxes::derivedHeic(type, { 64, 48 }))
+            << u"picture 64 x 48"_qs << false;
 }
 
 void TestHostileImages::endsQuicklyWithAMessageOrAPicture()

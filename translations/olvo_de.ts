@@ -393,6 +393,10 @@
         <translation>es wurden keine Pixel dekodiert</translation>
     </message>
     <message>
+        <source>its layout is out of bounds</source>
+        <translation>sein Aufbau überschreitet die Grenzen</translation>
+    </message>
+    <message>
         <source>JPEG XL error</source>
         <translation>JPEG-XL-Fehler</translation>
     </message>

@@ -393,6 +393,10 @@
         <translation>no se ha descodificado ningún píxel</translation>
     </message>
     <message>
+        <source>its layout is out of bounds</source>
+        <translation>su estructura está fuera de los límites</translation>
+    </message>
+    <message>
         <source>JPEG XL error</source>
         <translation>Error de JPEG XL</translation>
     </message>

@@ -393,6 +393,10 @@
         <translation>aucun pixel n&apos;a été décodé</translation>
     </message>
     <message>
+        <source>its layout is out of bounds</source>
+        <translation>sa structure dépasse les limites</translation>
+    </message>
+    <message>
         <source>JPEG XL error</source>
         <translation>Erreur JPEG XL</translation>
     </message>

@@ -393,6 +393,10 @@
         <translation>nenhum pixel foi decodificado</translation>
     </message>
     <message>
+        <source>its layout is out of bounds</source>
+        <translation>sua estrutura está fora dos limites</translation>
+    </message>
+    <message>
         <source>JPEG XL error</source>
         <translation>Erro de JPEG XL</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "CameraFormats.h"
 #include "Fixtures.h"
+#include "HeifBoxes.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -154,6 +155,13 @@ QList<Case> aroundTheMemoryBound()
         { "65000x65000-baseline.jpg", jpegClaiming(65000, 65000, false), u"JPEG error"_qs },
         { "16384x16385.heic", heicClaiming(16384, 16385), tooLarge(16384, 16385) },
         { "16384x16384.heic", heicClaiming(16384, 16384), claims(16384, 16384) },
+        // A grid or an overlay of one small tile, its own ispe the tile's size, its canvas another.
+        { "grid-16385x16384.heic", HeifBoxes::derivedHeic("grid", { 16385, 16384 }), tooLarge(16385, 16384) },
+        { "grid-16384x16384.heic", HeifBoxes::derivedHeic("grid", { 16384, 16384 }), claims(16384, 16384) },
+        { "overlay-16384x16385.heic", HeifBoxes::derivedHeic("iovl", { 16384, 16385 }),
+          tooLarge(16384, 16385) },
+        { "overlay-16384x16384.heic", HeifBoxes::derivedHeic("iovl", { 16384, 16384 }),
+          claims(16384, 16384) },
     };
 }
 

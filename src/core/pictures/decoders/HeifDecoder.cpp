@@ -2,6 +2,7 @@
 
 #include "DateTaken.h"
 #include "Failure.h"
+#include "HeifLayout.h"
 #include "YCbCr.h"
 
 #include <QCoreApplication>
@@ -228,6 +229,11 @@ Decoded decodeHeif(QIODevice &file, const PreviewFit::DecodeTarget &target, cons
     if (own.isEmpty())
         throw Failure(Text::tr("This HEIF picture has no size."));
     check(own);
+    // libheif tells the size of neither a grid's or an overlay's canvas nor of the tiles, layers and
+    // auxiliary pictures decoded with it: the file's boxes do, each checked before anything is decoded, the
+    // largest first, so that the message names it.
+    for (const QSize size : HeifLayout::decodedSizes(file))
+        check(size);
 
     const bool alpha = heif_image_handle_has_alpha_channel(handle);
     heif_error error {};
@@ -269,9 +275,20 @@ std::optional<Decoded> thumbnailOfHeif(QIODevice &file)
     const QSize own(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
     const QSize small(heif_image_handle_get_width(thumbnail.get()),
                       heif_image_handle_get_height(thumbnail.get()));
-    // A thumbnail is small; one that is not is no quicker than the photo itself.
-    if (own.isEmpty() || small.isEmpty() || qint64(small.width()) * small.height() > 1024 * 1024)
+    const auto isLarge = [](QSize size) {
+        return qint64(size.width()) * size.height() > 1024 * 1024;
+    };
+    // A thumbnail is small; one that is not, or that is made of large pictures, is no quicker than the photo
+    // itself. One whose layout is out of bounds is none: the photo's decode says why.
+    if (own.isEmpty() || small.isEmpty() || isLarge(small))
         return std::nullopt;
+    try {
+        const QList<QSize> made = HeifLayout::decodedSizes(file, id);
+        if (std::any_of(made.begin(), made.end(), isLarge))
+            return std::nullopt;
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
     heif_error error {};
     const auto [image, view] = decodedView(thumbnail.get(), false, error);
     if (view.isNull())

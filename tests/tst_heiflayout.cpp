@@ -1,0 +1,151 @@
+#include "Failure.h"
+#include "HeifBoxes.h"
+#include "HeifLayout.h"
+
+#include <QBuffer>
+#include <QTest>
+
+using HeifBoxes::Item;
+
+namespace {
+
+const QString OutOfBounds = u"This HEIF picture cannot be read: its layout is out of bounds"_qs;
+
+} // namespace
+
+class TestHeifLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tellsTheSizesADecodeAllocates_data();
+    void tellsTheSizesADecodeAllocates();
+    void readsNoFurtherThanItsBounds_data();
+    void readsNoFurtherThanItsBounds();
+};
+
+void TestHeifLayout::tellsTheSizesADecodeAllocates_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<quint32>("item"); // 0: the primary one
+    QTest::addColumn<QList<QSize>>("sizes");
+
+    const QSize tile(64, 48);
+    QTest::newRow("one coded picture")
+        << HeifBoxes::file({ { 1, "hvc1", tile } }, 1) << 0u << QList<QSize> { tile };
+    QTest::newRow("a grid's canvas and its tiles") << HeifBoxes::file(
+        { { 1, "hvc1", tile },
+          { 2, "hvc1", tile },
+          { 3, "grid", { 128, 48 }, { 1, 2 }, 0, HeifBoxes::gridDescription({ 128, 48 }, 1, 2) } },
+        3) << 0u << QList<QSize> { { 128, 48 }, tile };
+    // As in the file found: its own ispe tells a small size, its description a large canvas.
+    QTest::newRow("a grid's canvas larger than its ispe") << HeifBoxes::file(
+        { { 1, "hvc1", tile },
+          { 2, "grid", { 40, 30 }, { 1 }, 0, HeifBoxes::gridDescription({ 11264, 7680 }, 1, 1) } },
+        2) << 0u << QList<QSize> { { 11264, 7680 }, tile, { 40, 30 } };
+    QTest::newRow("a grid's canvas in 32 bits") << HeifBoxes::file(
+        { { 1, "hvc1", tile },
+          { 2, "grid", tile, { 1 }, 0, HeifBoxes::gridDescription({ 70000, 3 }, 1, 1, true) } },
+        2) << 0u << QList<QSize> { { 70000, 3 }, tile };
+    QTest::newRow("an overlay's canvas, its description in the mdat") << HeifBoxes::file(
+        { { 1, "hvc1", tile },
+          { 2, "iovl", tile, { 1 }, 0, HeifBoxes::overlayDescription({ 28399, 25655 }, 1), true } },
+        2) << 0u << QList<QSize> { { 28399, 25655 }, tile };
+    QTest::newRow("an overlay's canvas in 32 bits") << HeifBoxes::file(
+        { { 1, "hvc1", tile },
+          { 2, "iovl", tile, { 1 }, 0, HeifBoxes::overlayDescription({ 16384, 16385 }, 1, true) } },
+        2) << 0u << QList<QSize> { { 16384, 16385 }, tile };
+    QTest::newRow("an overlay's layer larger than its canvas")
+        << HeifBoxes::file({ { 1, "hvc1", { 20000, 20000 } },
+                             { 2, "iovl", tile, { 1 }, 0, HeifBoxes::overlayDescription(tile, 1) } },
+                           2)
+        << 0u << QList<QSize> { { 20000, 20000 }, tile };
+    QTest::newRow("a grid of overlays of identities")
+        << HeifBoxes::file({ { 1, "hvc1", { 30, 20 } },
+                             { 2, "iden", { 20, 30 }, { 1 } },
+                             { 3, "iovl", tile, { 2 }, 0, HeifBoxes::overlayDescription({ 5000, 4000 }, 1) },
+                             { 4, "grid", tile, { 3 }, 0, HeifBoxes::gridDescription({ 6000, 100 }, 1, 1) } },
+                           4)
+        << 0u << QList<QSize> { { 5000, 4000 }, { 6000, 100 }, tile, { 30, 20 }, { 20, 30 } };
+    QTest::newRow("the alpha of the primary picture")
+        << HeifBoxes::file({ { 1, "hvc1", tile }, { 2, "hvc1", { 9000, 9000 }, {}, 1 } }, 1) << 0u
+        << QList<QSize> { { 9000, 9000 }, tile };
+    QTest::newRow("the alpha of a tile")
+        << HeifBoxes::file({ { 1, "hvc1", tile },
+                             { 2, "grid", tile, { 1 }, 0, HeifBoxes::gridDescription(tile, 1, 1) },
+                             { 3, "hvc1", { 9000, 9000 }, {}, 1 } },
+                           2)
+        << 0u << QList<QSize> { { 9000, 9000 }, tile };
+    // Another picture of the file is no part of the primary one's decode.
+    const QByteArray twoPictures = HeifBoxes::file({ { 1, "hvc1", tile }, { 2, "hvc1", { 160, 120 } } }, 1);
+    QTest::newRow("the primary picture of two") << twoPictures << 0u << QList<QSize> { tile };
+    QTest::newRow("the other picture of two") << twoPictures << 2u << QList<QSize> { { 160, 120 } };
+    QTest::newRow("a tile used twice") << HeifBoxes::file(
+        { { 1, "hvc1", tile },
+          { 2, "grid", { 128, 48 }, { 1, 1 }, 0, HeifBoxes::gridDescription({ 128, 48 }, 1, 2) } },
+        2) << 0u << QList<QSize> { { 128, 48 }, tile };
+    QTest::newRow("no meta box") << QByteArray("\0\0\0\x10"
+                                               "ftypheic\0\0\0\0",
+                                               16)
+                                 << 0u << QList<QSize> {};
+    const QByteArray grid
+        = HeifBoxes::file({ { 1, "hvc1", tile },
+                            { 2, "grid", tile, { 1 }, 0, HeifBoxes::gridDescription({ 300, 200 }, 1, 1) } },
+                          2);
+    QTest::newRow("cut off in the meta box") << grid.left(grid.indexOf("iprp")) << 0u << QList<QSize> {};
+    QTest::newRow("a grid without its description")
+        << HeifBoxes::file({ { 1, "hvc1", tile }, { 2, "grid", tile, { 1 }, 0, QByteArray(5, '\0') } }, 2)
+        << 0u << QList<QSize> { tile };
+}
+
+void TestHeifLayout::tellsTheSizesADecodeAllocates()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(quint32, item);
+    QFETCH(QList<QSize>, sizes);
+    QBuffer device(&file);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QVERIFY(device.seek(3));
+    QCOMPARE(HeifLayout::decodedSizes(device, item), sizes);
+    QCOMPARE(device.pos(), 3); // where libheif left it
+}
+
+void TestHeifLayout::readsNoFurtherThanItsBounds_data()
+{
+    QTest::addColumn<QByteArray>("file");
+
+    const QSize tile(64, 48);
+    QTest::newRow("a side beyond an int's") << HeifBoxes::file(
+        { { 1, "hvc1", tile },
+          { 2, "iovl", tile, { 1 }, 0, HeifBoxes::overlayDescription(0x80000000u, 1, 1) } },
+        2);
+    QTest::newRow("a grid made of itself")
+        << HeifBoxes::file({ { 1, "grid", tile, { 1 }, 0, HeifBoxes::gridDescription(tile, 1, 1) } }, 1);
+    QTest::newRow("a grid and an overlay made of each other")
+        << HeifBoxes::file({ { 1, "grid", tile, { 2 }, 0, HeifBoxes::gridDescription(tile, 1, 1) },
+                             { 2, "iovl", tile, { 1 }, 0, HeifBoxes::overlayDescription(tile, 1) } },
+                           1);
+    QTest::newRow("a picture the alpha of its alpha")
+        << HeifBoxes::file({ { 1, "hvc1", tile, {}, 2 }, { 2, "hvc1", tile, {}, 1 } }, 1);
+    QList<Item> chain { { 1, "hvc1", tile } };
+    for (quint32 id = 2; id <= 12; ++id)
+        chain.append({ id, "iden", tile, { id - 1 } });
+    QTest::newRow("identities twelve deep") << HeifBoxes::file(chain, 12);
+}
+
+void TestHeifLayout::readsNoFurtherThanItsBounds()
+{
+    QFETCH(QByteArray, file);
+    QBuffer device(&file);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    try {
+        const QList<QSize> sizes = HeifLayout::decodedSizes(device);
+        QFAIL(qPrintable(u"no failure, %1 sizes"_qs.arg(sizes.size())));
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.message(), OutOfBounds);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestHeifLayout)
+
+#include "tst_heiflayout.moc"
