@@ -58,6 +58,8 @@ private slots:
     void loadingRetriesTheNameInTheLocalesEncoding();
     void loadThatFailsLeavesTheListAsItWas();
     void typedSpacesFollowTheOption();
+    void theDateTakenStartsTheNameOnceThePhotoIsOnScreen_data();
+    void theDateTakenStartsTheNameOnceThePhotoIsOnScreen();
 
 private:
     QByteArray folder() const { return m_folder->bytes() + '/'; }
@@ -837,6 +839,58 @@ void TestNamingSession::typedSpacesFollowTheOption()
     QCOMPARE(m_queue->typedIntoName(u"a"_qs), u"a"_qs);
     m_queue->options().spaceToUnderscore = false;
     QCOMPARE(m_queue->typedIntoName(u" "_qs), u" "_qs);
+}
+
+void TestNamingSession::theDateTakenStartsTheNameOnceThePhotoIsOnScreen_data()
+{
+    QTest::addColumn<bool>("option");
+    QTest::addColumn<bool>("underscores");
+    QTest::addColumn<QString>("onScreen"); // "photo", "another file", "nothing"
+    QTest::addColumn<bool>("recordsADate");
+    QTest::addColumn<QByteArray>("newName");
+    QTest::addColumn<bool>("noDateTaken");
+    QTest::newRow("asked, a space") << true << false << u"photo"_qs << true
+                                    << QByteArray("2024-07-14 Pool.jpg") << false;
+    QTest::newRow("asked, spaces become underscores")
+        << true << true << u"photo"_qs << true << QByteArray("2024-07-14_Pool.jpg") << false;
+    QTest::newRow("not asked") << false << false << u"photo"_qs << true << QByteArray("Pool.jpg") << false;
+    QTest::newRow("no date recorded")
+        << true << false << u"photo"_qs << false << QByteArray("Pool.jpg") << true;
+    // Until the photo's own picture is decoded nobody knows its date: the name stays as typed, unsaid.
+    QTest::newRow("not on screen yet")
+        << true << false << u"nothing"_qs << true << QByteArray("Pool.jpg") << false;
+    QTest::newRow("another file's picture")
+        << true << false << u"another file"_qs << true << QByteArray("Pool.jpg") << false;
+}
+
+void TestNamingSession::theDateTakenStartsTheNameOnceThePhotoIsOnScreen()
+{
+    QFETCH(bool, option);
+    QFETCH(bool, underscores);
+    QFETCH(QString, onScreen);
+    QFETCH(bool, recordsADate);
+    QFETCH(QByteArray, newName);
+    QFETCH(bool, noDateTaken);
+    const QByteArray photo = Fixtures::writeFile(m_folder->path(), "IMG_1.jpg", "the photo");
+    m_queue->options().startWithDateTaken = option;
+    m_queue->options().spaceToUnderscore = underscores;
+    m_queue->addChosen({ photo });
+    std::optional<FileSystem::FileIdentity> file = FileSystem::entryIdentity(photo);
+    QVERIFY(file);
+    if (onScreen == u"another file")
+        file->inode += 1;
+    const std::optional<QDate> taken
+        = recordsADate ? std::optional<QDate>(QDate(2024, 7, 14)) : std::optional<QDate>();
+    if (onScreen != u"nothing")
+        m_queue->pictureOnScreen(photo, *file, taken);
+
+    const NameParts typed { {}, {}, "Pool", {}, ".jpg" };
+    const NamingSession::NewName foreseen = m_queue->newNameFor(typed);
+    QCOMPARE(foreseen.path, folder() + newName);
+    QCOMPARE(foreseen.noDateTaken, noDateTaken);
+    // Return gives the name foreseen, and keeps the name typed, without the date, to be offered again.
+    QCOMPARE(m_queue->renameCurrent(typed).newPath, folder() + newName);
+    QCOMPARE(m_queue->namesUsed(), QList<QByteArray> { "Pool" });
 }
 
 QTEST_GUILESS_MAIN(TestNamingSession)

@@ -141,7 +141,15 @@ void MainWindow::connectHandlers()
             showSelectedPhoto();
     });
     bind(m_controls.nameEdit, &FileNameEdit::stepRequested, [this](int step) { goToPhoto(step, true); });
-    bind(m_previewLoader, &PreviewLoader::pictureShown, [this] { updateNewNameCaption(); });
+    // The session learns which picture is on screen: the date a rename starts with is the one it records.
+    bind(m_previewLoader, &PreviewLoader::onScreenChanged, [this](PreviewLoader::OnScreen now) {
+        const Picture &shown = m_controls.preview->picture();
+        if (now == PreviewLoader::OnScreen::Photo)
+            m_naming->pictureOnScreen(m_previewLoader->photo(), shown.source, shown.taken);
+        else
+            m_naming->noPictureOnScreen();
+        updateNewNameCaption();
+    });
     bind(m_previewLoader, &PreviewLoader::pictureFailed,
          [this](const QByteArray &path, const QString &message) {
              if (path == m_naming->currentPhoto())
@@ -425,8 +433,7 @@ void MainWindow::showCurrentPhotoAgain()
 
 void MainWindow::clearPhotoAndBoxes()
 {
-    m_previewLoader->dropAction(); // no photo is left for a Return that waited
-    m_controls.preview->clearPicture();
+    m_previewLoader->clear(); // no photo is left for a Return that waited
     m_controls.nameEdit->clearFileName();
     m_controls.extensionEdit->clearFileName();
 }
@@ -467,29 +474,9 @@ NameParts MainWindow::typedParts() const
              m_controls.extensionEdit->fileName() };
 }
 
-std::optional<QDate> MainWindow::dateTakenOfCurrentPhoto() const
-{
-    // The picture on screen tells the date, when it is the current photo's own file, decoded.
-    const Picture &shown = m_controls.preview->picture();
-    if (!shown.taken || m_previewLoader->waiting() || m_naming->currentFile() != shown.source)
-        return std::nullopt;
-    return shown.taken;
-}
-
-NameParts MainWindow::withDateTaken(NameParts typed) const
-{
-    if (!m_naming->options().startWithDateTaken)
-        return typed;
-    if (const std::optional<QDate> taken = dateTakenOfCurrentPhoto()) {
-        const char separator = m_naming->options().spaceToUnderscore ? '_' : ' ';
-        typed.prefix.prepend(taken->toString(u"yyyy-MM-dd"_qs).toLatin1() + separator);
-    }
-    return typed;
-}
-
 void MainWindow::updateNewNameCaption()
 {
-    const NameParts typed = withDateTaken(typedParts());
+    const NameParts typed = typedParts();
     QString text;
     NewNameCaption::Tone tone = NewNameCaption::Tone::Plain;
     const NamingSession::NewName newName
@@ -509,8 +496,7 @@ void MainWindow::updateNewNameCaption()
             text = tr("%1 + 1 companion file").arg(name);
         else
             text = tr("%1 + %2 companion files").arg(name).arg(newName.companions);
-        if (m_naming->options().startWithDateTaken && !m_previewLoader->waiting()
-            && !dateTakenOfCurrentPhoto())
+        if (newName.noDateTaken)
             text = tr("%1 (the photo records no date taken)").arg(text);
         if (newName.extension == NamingSession::Extension::Missing) {
             text = tr("%1 \u2014 no extension").arg(text);
@@ -556,7 +542,7 @@ void MainWindow::renameCurrentPhoto()
 bool MainWindow::renameCurrentPhotoTo(const NameParts &typed)
 {
     // The date goes in now that the photo is on screen, decoded, whenever Return was pressed.
-    const NamingSession::RenameOutcome outcome = m_naming->renameCurrent(withDateTaken(typed));
+    const NamingSession::RenameOutcome outcome = m_naming->renameCurrent(typed);
     if (outcome.next == NamingSession::AfterRename::Refused) {
         m_desktop.showMessage(
             this,

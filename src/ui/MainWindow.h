@@ -80,10 +80,6 @@ private:
     void renameCurrentPhoto();
     /// What the boxes hold now; the folder is the photo's.
     NameParts typedParts() const;
-    /// The date the photo on screen records it was taken; none until its picture is decoded.
-    std::optional<QDate> dateTakenOfCurrentPhoto() const;
-    /// The typed parts with the date the photo was taken before the prefix, when the option is on.
-    NameParts withDateTaken(NameParts typed) const;
     /// Shows along the preview's bottom edge the file name Return would give now.
     void updateNewNameCaption();
     /// False when a box said why the photo was not renamed.

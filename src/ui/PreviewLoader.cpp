@@ -45,22 +45,38 @@ void PreviewLoader::show(const QByteArray &path)
     } catch (...) {
         // The photo before must not stay on screen under this one's name.
         m_preview.clearPicture();
+        setOnScreen(OnScreen::Failed);
         throw;
     }
     if (picture) {
         m_preview.showPicture(*picture);
+        setOnScreen(OnScreen::Photo);
         return;
     }
-    m_waiting = true;
     m_preview.setCursor(Qt::BusyCursor);
+    setOnScreen(OnScreen::Waiting);
+}
+
+void PreviewLoader::clear()
+{
+    dropAction();
+    stopWaiting();
+    m_shown.clear();
+    m_preview.clearPicture();
+    setOnScreen(OnScreen::Nothing);
 }
 
 void PreviewLoader::stopWaiting()
 {
-    if (!m_waiting)
+    if (m_onScreen != OnScreen::Waiting)
         return;
-    m_waiting = false;
     m_preview.unsetCursor();
+}
+
+void PreviewLoader::setOnScreen(OnScreen now)
+{
+    m_onScreen = now;
+    emit onScreenChanged(now);
 }
 
 void PreviewLoader::decodeAhead(const QList<QByteArray> &paths)
@@ -78,7 +94,7 @@ void PreviewLoader::decodeSharper()
 void PreviewLoader::afterShown(std::function<void()> action, std::function<void()> dropped)
 {
     dropAction();
-    if (!m_waiting) {
+    if (!waiting()) {
         action();
         return;
     }
@@ -109,10 +125,11 @@ PreviewFit::DecodeTarget PreviewLoader::target() const
 void PreviewLoader::showDecodedPicture(const QByteArray &path, const PreviewFit::DecodeTarget &target,
                                        const Picture &picture)
 {
-    if (m_waiting && path == m_shown) {
+    if (waiting() && path == m_shown) {
         // The photo asked for, which was not ready at once (decoded for the size the preview had then).
         stopWaiting();
         m_preview.showPicture(picture);
+        setOnScreen(OnScreen::Photo);
         emit pictureShown(path);
         runAction();
         return;
@@ -124,10 +141,11 @@ void PreviewLoader::showDecodedPicture(const QByteArray &path, const PreviewFit:
 
 void PreviewLoader::reportFailure(const QByteArray &path, const QString &message)
 {
-    if (!m_waiting || path != m_shown)
+    if (!waiting() || path != m_shown)
         return;
     stopWaiting();
     m_preview.clearPicture();
+    setOnScreen(OnScreen::Failed);
     emit pictureFailed(path, message);
     runAction();
 }
@@ -136,7 +154,7 @@ void PreviewLoader::decodeSharpRegion(const PreviewZoom::Region &region)
 {
     // While the photo asked for is on its way, the preview shows another photo's picture: what it asks
     // for is of no use to this one.
-    if (region.isEmpty() || m_shown.isEmpty() || m_waiting) {
+    if (region.isEmpty() || m_shown.isEmpty() || waiting()) {
         m_worker->callOffRegion();
         return;
     }
@@ -146,6 +164,6 @@ void PreviewLoader::decodeSharpRegion(const PreviewZoom::Region &region)
 void PreviewLoader::showSharpRegion(const QByteArray &path, const PreviewZoom::Region &asked,
                                     const PictureLoader::DecodedRegion &region)
 {
-    if (path == m_shown && !m_waiting)
+    if (path == m_shown && !waiting())
         m_preview.showSharpRegion(asked, region);
 }

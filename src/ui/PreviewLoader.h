@@ -26,13 +26,26 @@ class PreviewLoader : public QObject
 public:
     PreviewLoader(PreviewWidget &preview, QObject *parent = nullptr);
 
+    /// What the preview shows, said in one place.
+    enum class OnScreen {
+        Nothing, // an empty preview
+        Waiting, // the photo asked for is on its way: the file's own small preview or the picture before
+        Photo, // the photo asked for, decoded from its file (the preview's picture says which)
+        Failed, // the photo asked for cannot be shown; the preview is empty
+    };
+    OnScreen onScreen() const { return m_onScreen; }
+    /// The photo asked for last; empty after clear().
+    const QByteArray &photo() const { return m_shown; }
+
     /// Shows the photo's picture: at once when it was decoded ahead or decodes quickly; otherwise the
     /// preview keeps what it showed, with a busy cursor, until the decode ends (pictureShown or
     /// pictureFailed follow). Throws Failure when the file cannot be opened, or its picture fails at once;
     /// the preview is then empty, as it is when the picture fails later.
     void show(const QByteArray &path);
     /// True while the photo asked for last is still being decoded.
-    bool waiting() const { return m_waiting; }
+    bool waiting() const { return m_onScreen == OnScreen::Waiting; }
+    /// Empties the preview and drops the action waiting: no photo is asked for any more.
+    void clear();
     /// Decodes these photos ahead, in this order, in place of what was waiting.
     void decodeAhead(const QList<QByteArray> &paths);
 
@@ -45,6 +58,8 @@ public:
     void dropAction();
 
 signals:
+    /// What the preview shows has changed.
+    void onScreenChanged(PreviewLoader::OnScreen now);
     /// The picture of the photo asked for last, which was not ready at once, is on screen now.
     void pictureShown(const QByteArray &path);
     /// The picture of the photo asked for last, which was not ready at once, cannot be shown.
@@ -60,6 +75,7 @@ private:
     void showSharpRegion(const QByteArray &path, const PreviewZoom::Region &asked,
                          const PictureLoader::DecodedRegion &region);
     void stopWaiting();
+    void setOnScreen(OnScreen now);
     /// The photo on screen is drawn larger than decoded, and resizing has settled: decodes it again, sharper,
     /// before the photos ahead.
     void decodeSharper();
@@ -69,7 +85,7 @@ private:
     DecodeWorker *m_worker;
     QTimer *m_sharperDecode; // waits for resizing to settle before decoding the photo again
     QByteArray m_shown; // the path of the photo last asked for
-    bool m_waiting = false; // its picture is still being decoded
+    OnScreen m_onScreen = OnScreen::Nothing;
     QList<QByteArray> m_ahead; // the photos decoded ahead of the user
     std::function<void()> m_afterShown;
     std::function<void()> m_dropped;

@@ -31,4 +31,19 @@ QString whyNotInItsFolder(const QByteArray &fileName)
     return {};
 }
 
+NameParts withDateTaken(NameParts parts, const std::optional<QDate> &taken, bool spaceToUnderscore)
+{
+    if (taken)
+        parts.prefix.prepend(taken->toString(u"yyyy-MM-dd"_qs).toLatin1() + (spaceToUnderscore ? '_' : ' '));
+    return parts;
+}
+
+QString typedIntoName(const QString &typed, bool spaceToUnderscore)
+{
+    // Only the plain space, not the other blanks Unicode knows.
+    if (spaceToUnderscore && typed == u" ")
+        return QStringLiteral("_");
+    return typed;
+}
+
 } // namespace NameRules

@@ -214,7 +214,7 @@ NamingSession::RenameOutcome NamingSession::renameCurrent(const NameParts &typed
                     "the photo and press Return again.")
                      .arg(FileNames::forDisplay(m_currentPhoto)),
                  {} };
-    const PlannedRename planned = planRename(typed, false);
+    const PlannedRename planned = planRename(withDateTaken(typed), false);
     // Which rows name the files is found out while they still have their names.
     const QList<int> leaving = m_options.removeRenamedFromList ? rowsNamingAny(planned.files) : QList<int>();
     // A file that is gone has an empty identity, which no file on a disk has: undo will not move it.
@@ -269,11 +269,13 @@ NamingSession::NewName NamingSession::newNameFor(const NameParts &typed) const
         newName.extension = Extension::Missing;
     else if (typed.extension.toLower() != ownExtension.toLower())
         newName.extension = Extension::Changed;
+    const NameParts dated = withDateTaken(typed);
     newName.refusal
-        = NameRules::whyNotInItsFolder(typed.prefix + typed.name + typed.suffix + typed.extension);
+        = NameRules::whyNotInItsFolder(dated.prefix + dated.name + dated.suffix + dated.extension);
     if (!newName.refusal.isEmpty())
         return newName;
-    const PlannedRename planned = planRename(typed, true);
+    newName.noDateTaken = m_options.startWithDateTaken && currentPhotoIsOnScreen() && !m_onScreen->taken;
+    const PlannedRename planned = planRename(dated, true);
     const int counter = Renamer::firstCounterFreeForAll(planned.parts, planned.endings);
     NameParts photo = planned.parts;
     photo.extension = planned.endings.first();
@@ -359,10 +361,32 @@ NamingSession::RenameOutcome NamingSession::redo()
 
 QString NamingSession::typedIntoName(const QString &typed) const
 {
-    // Only the plain space, not the other blanks Unicode knows.
-    if (m_options.spaceToUnderscore && typed == u" ")
-        return QStringLiteral("_");
-    return typed;
+    return NameRules::typedIntoName(typed, m_options.spaceToUnderscore);
+}
+
+void NamingSession::pictureOnScreen(const QByteArray &photo, const FileSystem::FileIdentity &file,
+                                    const std::optional<QDate> &taken)
+{
+    m_onScreen = OnScreen { photo, file, taken };
+}
+
+void NamingSession::noPictureOnScreen()
+{
+    m_onScreen.reset();
+}
+
+bool NamingSession::currentPhotoIsOnScreen() const
+{
+    // Decoded from the very file that stood under the photo's name when it was put in front of the user.
+    return hasSelection() && m_onScreen && m_onScreen->photo == m_currentPhoto && m_currentFile
+        && m_onScreen->file == *m_currentFile;
+}
+
+NameParts NamingSession::withDateTaken(const NameParts &typed) const
+{
+    if (!m_options.startWithDateTaken || !currentPhotoIsOnScreen())
+        return typed;
+    return NameRules::withDateTaken(typed, m_onScreen->taken, m_options.spaceToUnderscore);
 }
 
 void NamingSession::keepTypedName(const QByteArray &photo, const QByteArray &name)

@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -131,12 +132,14 @@ public:
     void undoListChange();
 
     /// Renames the selected photo (and its companions, when the option is on) in its own folder to the
-    /// typed parts (their folder is ignored), and moves the list on as the options say: every row naming a
+    /// typed parts (their folder is ignored), the date taken before them when the option asks and the photo
+    /// is on screen, and moves the list on as the options say: every row naming a
     /// renamed file leaves, and the photo that followed the selected row is selected. Only a file is
     /// renamed, and only the one that was shown.
     RenameOutcome renameCurrent(const NameParts &typed);
 
-    /// What Return would do now with the typed parts: the photo's new path, with the counter it would get in
+    /// What Return would do now with the typed parts (the date put in as renameCurrent puts it): the photo's
+    /// new path, with the counter it would get in
     /// its folder, and how many companion files would go along. An empty path when no photo is selected or
     /// no name is typed. Return renames as this says, unless the folder changes meanwhile.
     /// How the new name's extension stands to the photo's own.
@@ -147,11 +150,19 @@ public:
         int companions = 0;
         Extension extension = Extension::Kept;
         QString refusal; // why Return would refuse the name; the path is empty then
+        bool noDateTaken = false; // the date was asked for, but the photo on screen records none
     };
     NewName newNameFor(const NameParts &typed) const;
 
     /// The text to put in the name box for text typed into it: "_" for a plain space while the option is on.
     QString typedIntoName(const QString &typed) const;
+
+    /// The picture on screen was decoded from this file of the photo's, and records this date taken (if any):
+    /// once it is the current photo's own, a rename starts with its date when the option asks for it.
+    void pictureOnScreen(const QByteArray &photo, const FileSystem::FileIdentity &file,
+                         const std::optional<QDate> &taken);
+    /// The preview shows no decoded picture of a photo (nothing, a placeholder, a failure).
+    void noPictureOnScreen();
 
     /// Keeps the name typed for the photo, not yet given, for when it is shown again; the photo's own name
     /// forgets it.
@@ -193,6 +204,10 @@ private:
         QList<QByteArray> endings;
     };
     PlannedRename planRename(const NameParts &typed, bool knownCompanions) const;
+    /// True when the picture on screen is the current photo's, decoded from the file the user saw.
+    bool currentPhotoIsOnScreen() const;
+    /// The typed parts with the date the photo on screen records before them, when the option asks for it.
+    NameParts withDateTaken(const NameParts &typed) const;
     /// Keeps the list as it stands, for the change about to replace it to be undone.
     void keepListBefore(ListChange change);
     /// The list changed in another way: the list kept can no longer come back.
@@ -226,4 +241,11 @@ private:
         QByteArray photo;
     };
     std::optional<ListBefore> m_listBefore;
+    struct OnScreen
+    {
+        QByteArray photo;
+        FileSystem::FileIdentity file;
+        std::optional<QDate> taken;
+    };
+    std::optional<OnScreen> m_onScreen; // the decoded picture the preview shows
 };
