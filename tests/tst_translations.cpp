@@ -186,7 +186,7 @@ int sayTexts(int &argc, char **argv)
 {
     OlvoApplication application(argc, argv);
     const QStringList texts = QStringList { QCoreApplication::translate("MainMenus", "&Settings"),
-                                            QCoreApplication::translate("MainWindow", "Erro") }
+                                            QCoreApplication::translate("RenameFlow", "Erro") }
         + standardButtonTexts();
     std::fputs(texts.join(u'\n').toUtf8().constData(), stdout);
     return 0;
@@ -399,7 +399,7 @@ void TestTranslations::englishAndTheCLocaleShowTheSourceTexts()
     QCOMPARE(translations.language(), QString());
     MainWindowFixture fixture;
     QCOMPARE(textsOf(fixture.window), sourceTexts);
-    QCOMPARE(QCoreApplication::translate("MainWindow", "Erro"), u"Erro"_qs);
+    QCOMPARE(QCoreApplication::translate("RenameFlow", "Erro"), u"Erro"_qs);
     QCOMPARE(standardButtonTexts(), QStringList({ u"OK"_qs, u"Cancel"_qs }));
 }
 

@@ -168,64 +168,12 @@
         <translation>Hoppla...</translation>
     </message>
     <message>
-        <source>Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*</source>
-        <translation>Bilddateien (JPEG, BMP oder PNG)|*.jpg;*.jpeg;*.bmp;*.png|Alle Dateien (Vorsicht!)|*</translation>
-    </message>
-    <message>
-        <source>All supported pictures</source>
-        <translation>Alle unterstützten Bilder</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; could not be found, so it was not listed.</source>
-        <translation>„%1“ wurde nicht gefunden und daher nicht in die Liste aufgenommen.</translation>
-    </message>
-    <message>
-        <source>%1 of the files given could not be found, so they were not listed.</source>
-        <translation>%1 der angegebenen Dateien wurden nicht gefunden und daher nicht in die Liste aufgenommen.</translation>
-    </message>
-    <message>
         <source>Text files (*.txt)|*.txt|All files (*)|*</source>
         <translation>Textdateien (*.txt)|*.txt|Alle Dateien (*)|*</translation>
     </message>
     <message>
         <source>Done:)</source>
         <translation>Fertig:)</translation>
-    </message>
-    <message>
-        <source>%1 + 1 companion file</source>
-        <translation>%1 + 1 Begleitdatei</translation>
-    </message>
-    <message>
-        <source>%1 + %2 companion files</source>
-        <translation>%1 + %2 Begleitdateien</translation>
-    </message>
-    <message>
-        <source>%1 (the photo records no date taken)</source>
-        <translation>%1 (das Foto enthält kein Aufnahmedatum)</translation>
-    </message>
-    <message>
-        <source>Não foi possível renomear! Verifique se você não digitou um nome de arquivo inválido (não pode usar barra nem dois pontos). Em alguns casos pode ser problema com caracteres em Unicode no caminho do arquivo.</source>
-        <translation>Umbenennen nicht möglich! Prüfen Sie, ob Sie einen ungültigen Dateinamen eingegeben haben (Schrägstriche und Doppelpunkte sind nicht erlaubt). In manchen Fällen liegt es an Unicode-Zeichen im Dateipfad.</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>&amp;Undo clear list</source>
-        <translation>&amp;Rückgängig: Liste leeren</translation>
-    </message>
-    <message>
-        <source>&amp;Undo load list</source>
-        <translation>&amp;Rückgängig: Liste laden</translation>
-    </message>
-    <message>
-        <source>&amp;Undo rename</source>
-        <translation>&amp;Rückgängig: Umbenennen</translation>
-    </message>
-    <message>
-        <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
-        <translation>&amp;Rückgängig: „%1“ → „%2“</translation>
     </message>
     <message>
         <source>Go!</source>
@@ -287,18 +235,6 @@
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
-    <message>
-        <source>%1 — no extension</source>
-        <translation>%1 — ohne Dateiendung</translation>
-    </message>
-    <message>
-        <source>%1 — the photo&apos;s extension is %2</source>
-        <translation>%1 — das Foto hat die Endung %2</translation>
-    </message>
-    <message>
-        <source>The list was cleared. %1 brings it back.</source>
-        <translation>Die Liste wurde geleert. Mit %1 holen Sie sie zurück.</translation>
-    </message>
 </context>
 <context>
     <name>NameRules</name>
@@ -324,6 +260,29 @@
     <message>
         <source>&quot;%1&quot; has changed since it was shown, so it was not renamed. It is shown again: check the photo and press Return again.</source>
         <translation>„%1“ hat sich seit der Anzeige geändert und wurde daher nicht umbenannt. Es wird erneut angezeigt: Prüfen Sie das Foto und drücken Sie noch einmal die Eingabetaste.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoIntake</name>
+    <message>
+        <source>Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*</source>
+        <translation>Bilddateien (JPEG, BMP oder PNG)|*.jpg;*.jpeg;*.bmp;*.png|Alle Dateien (Vorsicht!)|*</translation>
+    </message>
+    <message>
+        <source>All supported pictures</source>
+        <translation>Alle unterstützten Bilder</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be found, so it was not listed.</source>
+        <translation>„%1“ wurde nicht gefunden und daher nicht in die Liste aufgenommen.</translation>
+    </message>
+    <message>
+        <source>%1 of the files given could not be found, so they were not listed.</source>
+        <translation>%1 der angegebenen Dateien wurden nicht gefunden und daher nicht in die Liste aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Ops...</source>
+        <translation>Hoppla...</translation>
     </message>
 </context>
 <context>
@@ -449,6 +408,57 @@
     <message>
         <source>Version %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</source>
         <translation>Version %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</translation>
+    </message>
+</context>
+<context>
+    <name>RenameFlow</name>
+    <message>
+        <source>%1 + 1 companion file</source>
+        <translation>%1 + 1 Begleitdatei</translation>
+    </message>
+    <message>
+        <source>%1 + %2 companion files</source>
+        <translation>%1 + %2 Begleitdateien</translation>
+    </message>
+    <message>
+        <source>%1 (the photo records no date taken)</source>
+        <translation>%1 (das Foto enthält kein Aufnahmedatum)</translation>
+    </message>
+    <message>
+        <source>%1 — no extension</source>
+        <translation>%1 — ohne Dateiendung</translation>
+    </message>
+    <message>
+        <source>%1 — the photo&apos;s extension is %2</source>
+        <translation>%1 — das Foto hat die Endung %2</translation>
+    </message>
+    <message>
+        <source>The list was cleared. %1 brings it back.</source>
+        <translation>Die Liste wurde geleert. Mit %1 holen Sie sie zurück.</translation>
+    </message>
+    <message>
+        <source>Não foi possível renomear! Verifique se você não digitou um nome de arquivo inválido (não pode usar barra nem dois pontos). Em alguns casos pode ser problema com caracteres em Unicode no caminho do arquivo.</source>
+        <translation>Umbenennen nicht möglich! Prüfen Sie, ob Sie einen ungültigen Dateinamen eingegeben haben (Schrägstriche und Doppelpunkte sind nicht erlaubt). In manchen Fällen liegt es an Unicode-Zeichen im Dateipfad.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo clear list</source>
+        <translation>&amp;Rückgängig: Liste leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo load list</source>
+        <translation>&amp;Rückgängig: Liste laden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo rename</source>
+        <translation>&amp;Rückgängig: Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>&amp;Rückgängig: „%1“ → „%2“</translation>
     </message>
 </context>
 <context>

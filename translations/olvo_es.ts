@@ -168,64 +168,12 @@
         <translation>Vaya...</translation>
     </message>
     <message>
-        <source>Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*</source>
-        <translation>Archivos de imagen (JPEG, BMP o PNG)|*.jpg;*.jpeg;*.bmp;*.png|Todos los archivos (¡cuidado!)|*</translation>
-    </message>
-    <message>
-        <source>All supported pictures</source>
-        <translation>Todas las imágenes compatibles</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; could not be found, so it was not listed.</source>
-        <translation>No se ha encontrado «%1», así que no se ha añadido a la lista.</translation>
-    </message>
-    <message>
-        <source>%1 of the files given could not be found, so they were not listed.</source>
-        <translation>No se han encontrado %1 de los archivos indicados, así que no se han añadido a la lista.</translation>
-    </message>
-    <message>
         <source>Text files (*.txt)|*.txt|All files (*)|*</source>
         <translation>Archivos de texto (*.txt)|*.txt|Todos los archivos (*)|*</translation>
     </message>
     <message>
         <source>Done:)</source>
         <translation>Listo:)</translation>
-    </message>
-    <message>
-        <source>%1 + 1 companion file</source>
-        <translation>%1 + 1 archivo asociado</translation>
-    </message>
-    <message>
-        <source>%1 + %2 companion files</source>
-        <translation>%1 + %2 archivos asociados</translation>
-    </message>
-    <message>
-        <source>%1 (the photo records no date taken)</source>
-        <translation>%1 (la foto no indica la fecha en que se tomó)</translation>
-    </message>
-    <message>
-        <source>Não foi possível renomear! Verifique se você não digitou um nome de arquivo inválido (não pode usar barra nem dois pontos). Em alguns casos pode ser problema com caracteres em Unicode no caminho do arquivo.</source>
-        <translation>¡No se ha podido cambiar el nombre! Compruebe que no ha escrito un nombre de archivo no válido (no se pueden usar barras ni dos puntos). En algunos casos puede deberse a caracteres Unicode en la ruta del archivo.</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>&amp;Undo clear list</source>
-        <translation>&amp;Deshacer el vaciado de la lista</translation>
-    </message>
-    <message>
-        <source>&amp;Undo load list</source>
-        <translation>&amp;Deshacer la carga de la lista</translation>
-    </message>
-    <message>
-        <source>&amp;Undo rename</source>
-        <translation>&amp;Deshacer el cambio de nombre</translation>
-    </message>
-    <message>
-        <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
-        <translation>&amp;Deshacer «%1» → «%2»</translation>
     </message>
     <message>
         <source>Go!</source>
@@ -287,18 +235,6 @@
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
-    <message>
-        <source>%1 — no extension</source>
-        <translation>%1 — sin extensión</translation>
-    </message>
-    <message>
-        <source>%1 — the photo&apos;s extension is %2</source>
-        <translation>%1 — la extensión de la foto es %2</translation>
-    </message>
-    <message>
-        <source>The list was cleared. %1 brings it back.</source>
-        <translation>Se ha vaciado la lista. Con %1 vuelve a aparecer.</translation>
-    </message>
 </context>
 <context>
     <name>NameRules</name>
@@ -324,6 +260,29 @@
     <message>
         <source>&quot;%1&quot; has changed since it was shown, so it was not renamed. It is shown again: check the photo and press Return again.</source>
         <translation>«%1» ha cambiado desde que se mostró, así que no se le ha cambiado el nombre. Se muestra de nuevo: compruebe la foto y vuelva a pulsar Intro.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoIntake</name>
+    <message>
+        <source>Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*</source>
+        <translation>Archivos de imagen (JPEG, BMP o PNG)|*.jpg;*.jpeg;*.bmp;*.png|Todos los archivos (¡cuidado!)|*</translation>
+    </message>
+    <message>
+        <source>All supported pictures</source>
+        <translation>Todas las imágenes compatibles</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be found, so it was not listed.</source>
+        <translation>No se ha encontrado «%1», así que no se ha añadido a la lista.</translation>
+    </message>
+    <message>
+        <source>%1 of the files given could not be found, so they were not listed.</source>
+        <translation>No se han encontrado %1 de los archivos indicados, así que no se han añadido a la lista.</translation>
+    </message>
+    <message>
+        <source>Ops...</source>
+        <translation>Vaya...</translation>
     </message>
 </context>
 <context>
@@ -449,6 +408,57 @@
     <message>
         <source>Version %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</source>
         <translation>Versión %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</translation>
+    </message>
+</context>
+<context>
+    <name>RenameFlow</name>
+    <message>
+        <source>%1 + 1 companion file</source>
+        <translation>%1 + 1 archivo asociado</translation>
+    </message>
+    <message>
+        <source>%1 + %2 companion files</source>
+        <translation>%1 + %2 archivos asociados</translation>
+    </message>
+    <message>
+        <source>%1 (the photo records no date taken)</source>
+        <translation>%1 (la foto no indica la fecha en que se tomó)</translation>
+    </message>
+    <message>
+        <source>%1 — no extension</source>
+        <translation>%1 — sin extensión</translation>
+    </message>
+    <message>
+        <source>%1 — the photo&apos;s extension is %2</source>
+        <translation>%1 — la extensión de la foto es %2</translation>
+    </message>
+    <message>
+        <source>The list was cleared. %1 brings it back.</source>
+        <translation>Se ha vaciado la lista. Con %1 vuelve a aparecer.</translation>
+    </message>
+    <message>
+        <source>Não foi possível renomear! Verifique se você não digitou um nome de arquivo inválido (não pode usar barra nem dois pontos). Em alguns casos pode ser problema com caracteres em Unicode no caminho do arquivo.</source>
+        <translation>¡No se ha podido cambiar el nombre! Compruebe que no ha escrito un nombre de archivo no válido (no se pueden usar barras ni dos puntos). En algunos casos puede deberse a caracteres Unicode en la ruta del archivo.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>&amp;Undo clear list</source>
+        <translation>&amp;Deshacer el vaciado de la lista</translation>
+    </message>
+    <message>
+        <source>&amp;Undo load list</source>
+        <translation>&amp;Deshacer la carga de la lista</translation>
+    </message>
+    <message>
+        <source>&amp;Undo rename</source>
+        <translation>&amp;Deshacer el cambio de nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>&amp;Deshacer «%1» → «%2»</translation>
     </message>
 </context>
 <context>

@@ -168,64 +168,12 @@
         <translation>Oups...</translation>
     </message>
     <message>
-        <source>Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*</source>
-        <translation>Fichiers image (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|Tous les fichiers (attention&#xa0;!)|*</translation>
-    </message>
-    <message>
-        <source>All supported pictures</source>
-        <translation>Toutes les images prises en charge</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; could not be found, so it was not listed.</source>
-        <translation>«&#xa0;%1&#xa0;» est introuvable et n&apos;a donc pas été ajouté à la liste.</translation>
-    </message>
-    <message>
-        <source>%1 of the files given could not be found, so they were not listed.</source>
-        <translation>%1 des fichiers indiqués sont introuvables et n&apos;ont donc pas été ajoutés à la liste.</translation>
-    </message>
-    <message>
         <source>Text files (*.txt)|*.txt|All files (*)|*</source>
         <translation>Fichiers texte (*.txt)|*.txt|Tous les fichiers (*)|*</translation>
     </message>
     <message>
         <source>Done:)</source>
         <translation>Terminé&#xa0;:)</translation>
-    </message>
-    <message>
-        <source>%1 + 1 companion file</source>
-        <translation>%1 + 1 fichier associé</translation>
-    </message>
-    <message>
-        <source>%1 + %2 companion files</source>
-        <translation>%1 + %2 fichiers associés</translation>
-    </message>
-    <message>
-        <source>%1 (the photo records no date taken)</source>
-        <translation>%1 (la photo n&apos;indique pas de date de prise de vue)</translation>
-    </message>
-    <message>
-        <source>Não foi possível renomear! Verifique se você não digitou um nome de arquivo inválido (não pode usar barra nem dois pontos). Em alguns casos pode ser problema com caracteres em Unicode no caminho do arquivo.</source>
-        <translation>Impossible de renommer&#xa0;! Vérifiez que vous n&apos;avez pas tapé un nom de fichier non valide (les barres obliques et les deux-points sont interdits). Dans certains cas, le problème peut venir de caractères Unicode dans le chemin du fichier.</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>&amp;Undo clear list</source>
-        <translation>Ann&amp;uler le vidage de la liste</translation>
-    </message>
-    <message>
-        <source>&amp;Undo load list</source>
-        <translation>Ann&amp;uler le chargement de la liste</translation>
-    </message>
-    <message>
-        <source>&amp;Undo rename</source>
-        <translation>Ann&amp;uler le renommage</translation>
-    </message>
-    <message>
-        <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
-        <translation>Ann&amp;uler «&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Go!</source>
@@ -287,18 +235,6 @@
         <source>Photo</source>
         <translation>Photo</translation>
     </message>
-    <message>
-        <source>%1 — no extension</source>
-        <translation>%1 — sans extension</translation>
-    </message>
-    <message>
-        <source>%1 — the photo&apos;s extension is %2</source>
-        <translation>%1 — l&apos;extension de la photo est %2</translation>
-    </message>
-    <message>
-        <source>The list was cleared. %1 brings it back.</source>
-        <translation>La liste a été vidée. %1 la rétablit.</translation>
-    </message>
 </context>
 <context>
     <name>NameRules</name>
@@ -324,6 +260,29 @@
     <message>
         <source>&quot;%1&quot; has changed since it was shown, so it was not renamed. It is shown again: check the photo and press Return again.</source>
         <translation>«&#xa0;%1&#xa0;» a changé depuis son affichage et n&apos;a donc pas été renommé. Il est affiché de nouveau&#xa0;: vérifiez la photo et appuyez encore sur Entrée.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoIntake</name>
+    <message>
+        <source>Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*</source>
+        <translation>Fichiers image (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|Tous les fichiers (attention&#xa0;!)|*</translation>
+    </message>
+    <message>
+        <source>All supported pictures</source>
+        <translation>Toutes les images prises en charge</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be found, so it was not listed.</source>
+        <translation>«&#xa0;%1&#xa0;» est introuvable et n&apos;a donc pas été ajouté à la liste.</translation>
+    </message>
+    <message>
+        <source>%1 of the files given could not be found, so they were not listed.</source>
+        <translation>%1 des fichiers indiqués sont introuvables et n&apos;ont donc pas été ajoutés à la liste.</translation>
+    </message>
+    <message>
+        <source>Ops...</source>
+        <translation>Oups...</translation>
     </message>
 </context>
 <context>
@@ -449,6 +408,57 @@
     <message>
         <source>Version %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</source>
         <translation>Version %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</translation>
+    </message>
+</context>
+<context>
+    <name>RenameFlow</name>
+    <message>
+        <source>%1 + 1 companion file</source>
+        <translation>%1 + 1 fichier associé</translation>
+    </message>
+    <message>
+        <source>%1 + %2 companion files</source>
+        <translation>%1 + %2 fichiers associés</translation>
+    </message>
+    <message>
+        <source>%1 (the photo records no date taken)</source>
+        <translation>%1 (la photo n&apos;indique pas de date de prise de vue)</translation>
+    </message>
+    <message>
+        <source>%1 — no extension</source>
+        <translation>%1 — sans extension</translation>
+    </message>
+    <message>
+        <source>%1 — the photo&apos;s extension is %2</source>
+        <translation>%1 — l&apos;extension de la photo est %2</translation>
+    </message>
+    <message>
+        <source>The list was cleared. %1 brings it back.</source>
+        <translation>La liste a été vidée. %1 la rétablit.</translation>
+    </message>
+    <message>
+        <source>Não foi possível renomear! Verifique se você não digitou um nome de arquivo inválido (não pode usar barra nem dois pontos). Em alguns casos pode ser problema com caracteres em Unicode no caminho do arquivo.</source>
+        <translation>Impossible de renommer&#xa0;! Vérifiez que vous n&apos;avez pas tapé un nom de fichier non valide (les barres obliques et les deux-points sont interdits). Dans certains cas, le problème peut venir de caractères Unicode dans le chemin du fichier.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>&amp;Undo clear list</source>
+        <translation>Ann&amp;uler le vidage de la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Undo load list</source>
+        <translation>Ann&amp;uler le chargement de la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Undo rename</source>
+        <translation>Ann&amp;uler le renommage</translation>
+    </message>
+    <message>
+        <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>Ann&amp;uler «&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>

@@ -168,64 +168,12 @@
         <translation>Ops...</translation>
     </message>
     <message>
-        <source>Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*</source>
-        <translation>Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*</translation>
-    </message>
-    <message>
-        <source>All supported pictures</source>
-        <translation>Todas as imagens compatíveis</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; could not be found, so it was not listed.</source>
-        <translation>&quot;%1&quot; não foi encontrado, por isso não entrou na lista.</translation>
-    </message>
-    <message>
-        <source>%1 of the files given could not be found, so they were not listed.</source>
-        <translation>%1 dos arquivos indicados não foram encontrados, por isso não entraram na lista.</translation>
-    </message>
-    <message>
         <source>Text files (*.txt)|*.txt|All files (*)|*</source>
         <translation>Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*)|*</translation>
     </message>
     <message>
         <source>Done:)</source>
         <translation>Pronto:)</translation>
-    </message>
-    <message>
-        <source>%1 + 1 companion file</source>
-        <translation>%1 + 1 arquivo associado</translation>
-    </message>
-    <message>
-        <source>%1 + %2 companion files</source>
-        <translation>%1 + %2 arquivos associados</translation>
-    </message>
-    <message>
-        <source>%1 (the photo records no date taken)</source>
-        <translation>%1 (a foto não registra a data em que foi tirada)</translation>
-    </message>
-    <message>
-        <source>Não foi possível renomear! Verifique se você não digitou um nome de arquivo inválido (não pode usar barra nem dois pontos). Em alguns casos pode ser problema com caracteres em Unicode no caminho do arquivo.</source>
-        <translation>Não foi possível renomear! Verifique se você não digitou um nome de arquivo inválido (não pode usar barra nem dois pontos). Em alguns casos pode ser problema com caracteres em Unicode no caminho do arquivo.</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>&amp;Undo clear list</source>
-        <translation>&amp;Desfazer limpeza da lista</translation>
-    </message>
-    <message>
-        <source>&amp;Undo load list</source>
-        <translation>&amp;Desfazer carregamento da lista</translation>
-    </message>
-    <message>
-        <source>&amp;Undo rename</source>
-        <translation>&amp;Desfazer renomeação</translation>
-    </message>
-    <message>
-        <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
-        <translation>&amp;Desfazer &quot;%1&quot; → &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Go!</source>
@@ -287,18 +235,6 @@
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
-    <message>
-        <source>%1 — no extension</source>
-        <translation>%1 — sem extensão</translation>
-    </message>
-    <message>
-        <source>%1 — the photo&apos;s extension is %2</source>
-        <translation>%1 — a extensão da foto é %2</translation>
-    </message>
-    <message>
-        <source>The list was cleared. %1 brings it back.</source>
-        <translation>A lista foi limpa. %1 a traz de volta.</translation>
-    </message>
 </context>
 <context>
     <name>NameRules</name>
@@ -324,6 +260,29 @@
     <message>
         <source>&quot;%1&quot; has changed since it was shown, so it was not renamed. It is shown again: check the photo and press Return again.</source>
         <translation>&quot;%1&quot; mudou desde que foi mostrado, por isso não foi renomeado. Ele está sendo mostrado de novo: confira a foto e pressione Enter outra vez.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoIntake</name>
+    <message>
+        <source>Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*</source>
+        <translation>Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*</translation>
+    </message>
+    <message>
+        <source>All supported pictures</source>
+        <translation>Todas as imagens compatíveis</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be found, so it was not listed.</source>
+        <translation>&quot;%1&quot; não foi encontrado, por isso não entrou na lista.</translation>
+    </message>
+    <message>
+        <source>%1 of the files given could not be found, so they were not listed.</source>
+        <translation>%1 dos arquivos indicados não foram encontrados, por isso não entraram na lista.</translation>
+    </message>
+    <message>
+        <source>Ops...</source>
+        <translation>Ops...</translation>
     </message>
 </context>
 <context>
@@ -449,6 +408,57 @@
     <message>
         <source>Version %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</source>
         <translation>Versão %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</translation>
+    </message>
+</context>
+<context>
+    <name>RenameFlow</name>
+    <message>
+        <source>%1 + 1 companion file</source>
+        <translation>%1 + 1 arquivo associado</translation>
+    </message>
+    <message>
+        <source>%1 + %2 companion files</source>
+        <translation>%1 + %2 arquivos associados</translation>
+    </message>
+    <message>
+        <source>%1 (the photo records no date taken)</source>
+        <translation>%1 (a foto não registra a data em que foi tirada)</translation>
+    </message>
+    <message>
+        <source>%1 — no extension</source>
+        <translation>%1 — sem extensão</translation>
+    </message>
+    <message>
+        <source>%1 — the photo&apos;s extension is %2</source>
+        <translation>%1 — a extensão da foto é %2</translation>
+    </message>
+    <message>
+        <source>The list was cleared. %1 brings it back.</source>
+        <translation>A lista foi limpa. %1 a traz de volta.</translation>
+    </message>
+    <message>
+        <source>Não foi possível renomear! Verifique se você não digitou um nome de arquivo inválido (não pode usar barra nem dois pontos). Em alguns casos pode ser problema com caracteres em Unicode no caminho do arquivo.</source>
+        <translation>Não foi possível renomear! Verifique se você não digitou um nome de arquivo inválido (não pode usar barra nem dois pontos). Em alguns casos pode ser problema com caracteres em Unicode no caminho do arquivo.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>&amp;Undo clear list</source>
+        <translation>&amp;Desfazer limpeza da lista</translation>
+    </message>
+    <message>
+        <source>&amp;Undo load list</source>
+        <translation>&amp;Desfazer carregamento da lista</translation>
+    </message>
+    <message>
+        <source>&amp;Undo rename</source>
+        <translation>&amp;Desfazer renomeação</translation>
+    </message>
+    <message>
+        <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>&amp;Desfazer &quot;%1&quot; → &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <type_traits>
 
 using FailureReporter = std::function<void(const QString &message)>;
 
@@ -25,4 +26,18 @@ template<typename Function> void runGuarded(const FailureReporter &report, Funct
             // with, and the event loop must go on.
         }
     }
+}
+
+/// Wraps a handler so that a failure it lets through reaches the reporter: the one way the event loop calls
+/// into a window's rooms. The handler takes all of its signal's arguments, or none.
+template<typename Handler> auto guardedBy(FailureReporter report, Handler handler)
+{
+    return [report = std::move(report), handler](const auto &...arguments) {
+        runGuarded(report, [&] {
+            if constexpr (std::is_invocable_v<const Handler &, decltype(arguments)...>)
+                handler(arguments...);
+            else
+                handler();
+        });
+    };
 }

@@ -4,18 +4,16 @@
 #include "Desktop.h"
 #include "FileNameEdit.h"
 #include "FileNames.h"
-#include "FolderListings.h"
 #include "MainMenus.h"
 #include "MainWindowLayout.h"
 #include "NamingSession.h"
-#include "NewNameCaption.h"
+#include "PhotoIntake.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
-#include "PictureFormats.h"
 #include "PreviewLoader.h"
 #include "PreviewWidget.h"
 #include "ProgramInfo.h"
-#include "RenamedPhotosDialog.h"
+#include "RenameFlow.h"
 #include "ScreenRoom.h"
 #include "WebAddresses.h"
 #include "platform/FileSystem.h"
@@ -26,14 +24,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScreen>
-#include <QStringListModel>
 
 namespace {
-
-// A list file up to this size (some thousand paths) is read at once; a longer one on a thread.
-constexpr qint64 SmallListFileBytes = 64 * 1024;
 
 QList<QByteArray> localPathsOf(const QMimeData *data)
 {
@@ -60,23 +53,16 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     m_controls.photoListView->setModel(&m_naming->photos());
     m_controls.photoListView->useSelection(m_naming->selection());
     m_previewLoader = new PreviewLoader(*m_controls.preview, this);
-    m_newNameCaption = new NewNameCaption(m_controls.preview);
-    m_folderListings = new FolderListings(this);
-    // A list cleared or put back drops the paths still coming in: none of them comes after it.
-    connect(&m_naming->photos(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        if (!m_startingLoadedList)
-            m_folderListings->dropAll();
-    });
-    connect(m_folderListings, &FolderListings::busyChanged, this, [this](bool busy) {
+    m_intake = new PhotoIntake(*m_naming, m_desktop, *this, m_reportFailure);
+    connect(m_intake, &PhotoIntake::busyChanged, this, [this](bool busy) {
         if (busy)
             m_controls.photoListView->setCursor(Qt::BusyCursor);
         else
             m_controls.photoListView->unsetCursor();
     });
-    // The names of this run's renames are offered as the user types; Down and Up choose one. Return with
-    // none chosen renames to what was typed.
-    m_namesUsed = new QStringListModel(this);
-    m_controls.nameEdit->offerNames(m_namesUsed);
+    m_menus = MainMenus::build(*menuBar());
+    m_renameFlow = new RenameFlow(*m_naming, *m_previewLoader, m_controls, *m_menus.undo, *m_menus.redo,
+                                  m_desktop, *this, m_reportFailure);
     m_controls.nameEdit->setTypingRule(
         [this](const QString &typed) { return m_naming->typedIntoName(typed); });
     m_controls.nameEdit->setFocus();
@@ -91,7 +77,6 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::bindMenus()
 {
-    m_menus = MainMenus::build(*menuBar());
     const auto bind = [this](QAction *entry, auto handler) {
         connect(entry, &QAction::triggered, this, guarded(handler));
     };
@@ -100,12 +85,12 @@ void MainWindow::bindMenus()
             m_desktop.openPage(this, address);
         };
     };
-    bind(m_menus.addImages, [this] { addImages(); });
+    bind(m_menus.addImages, [this] { m_intake->addImages(); });
     bind(m_menus.saveList, [this] { saveList(); });
     bind(m_menus.loadList, [this] { loadList(); });
-    bind(m_menus.undo, [this] { undoLast(); });
-    bind(m_menus.redo, [this] { redoRename(); });
-    bind(m_menus.renamedPhotos, [this] { showRenamedPhotos(); });
+    bind(m_menus.undo, [this] { m_renameFlow->undoLast(); });
+    bind(m_menus.redo, [this] { m_renameFlow->redoRename(); });
+    bind(m_menus.renamedPhotos, [this] { m_renameFlow->showRenamedPhotos(); });
     bind(m_menus.quit, [this] { close(); });
     bind(m_menus.clearList, [this] { clearList(); });
     bind(m_menus.keepAspectRatio, [this] { toggleOption(&Options::keepAspectRatio); });
@@ -119,7 +104,6 @@ void MainWindow::bindMenus()
     bind(m_menus.howToUse, page(WebAddresses::HelpPage));
     bind(m_menus.homePage, page(WebAddresses::HomePage));
     bind(m_menus.secondSite, page(WebAddresses::SecondSite));
-    updateUndoEntries();
 }
 
 void MainWindow::connectHandlers()
@@ -127,8 +111,8 @@ void MainWindow::connectHandlers()
     const auto bind = [this](auto *sender, auto signal, auto handler) {
         connect(sender, signal, this, guarded(handler));
     };
-    bind(m_controls.addImagesButton, &QPushButton::clicked, [this] { addImages(); });
-    bind(m_controls.goButton, &QPushButton::clicked, [this] { renameCurrentPhoto(); });
+    bind(m_controls.addImagesButton, &QPushButton::clicked, [this] { m_intake->addImages(); });
+    bind(m_controls.goButton, &QPushButton::clicked, [this] { m_renameFlow->renameCurrentPhoto(); });
     connect(m_controls.nameEdit, &FileNameEdit::submitted, m_controls.goButton, &QPushButton::click);
     bind(m_controls.previousButton, &QPushButton::clicked, [this] { goToPhoto(-1, false); });
     bind(m_controls.nextButton, &QPushButton::clicked, [this] { goToPhoto(1, false); });
@@ -141,30 +125,19 @@ void MainWindow::connectHandlers()
             showSelectedPhoto();
     });
     bind(m_controls.nameEdit, &FileNameEdit::stepRequested, [this](int step) { goToPhoto(step, true); });
-    // The session learns which picture is on screen: the date a rename starts with is the one it records.
-    bind(m_previewLoader, &PreviewLoader::onScreenChanged, [this](PreviewLoader::OnScreen now) {
-        const Picture &shown = m_controls.preview->picture();
-        if (now == PreviewLoader::OnScreen::Photo)
-            m_naming->pictureOnScreen(m_previewLoader->photo(), shown.source, shown.taken);
-        else
-            m_naming->noPictureOnScreen();
-        updateNewNameCaption();
-    });
     bind(m_previewLoader, &PreviewLoader::pictureFailed,
          [this](const QByteArray &path, const QString &message) {
              if (path == m_naming->currentPhoto())
                  showFailure(message);
          });
-    connect(m_naming, &NamingSession::undoChanged, this, &MainWindow::updateUndoEntries);
-    // What Undo takes back is said under an emptied preview.
-    bind(m_naming, &NamingSession::undoChanged, [this] { updateNewNameCaption(); });
-    // A name typed for a photo stays with it while the user looks at others.
-    bind(m_controls.nameEdit, &QLineEdit::textEdited,
-         [this] { m_naming->keepTypedName(m_naming->currentPhoto(), m_controls.nameEdit->fileName()); });
-    // The new name follows every keystroke in any of the boxes, and every photo put in front of the user.
-    for (FileNameEdit *box :
-         { m_controls.nameEdit, m_controls.prefixEdit, m_controls.suffixEdit, m_controls.extensionEdit })
-        bind(box, &QLineEdit::textChanged, [this] { updateNewNameCaption(); });
+    // What the intake and the naming loop put in front of the user is shown here, the same way every time.
+    bind(m_intake, &PhotoIntake::photoToShow, [this] { showSelectedPhotoReadyToName(); });
+    bind(m_renameFlow, &RenameFlow::photoToShow, [this] { showSelectedPhotoReadyToName(); });
+    bind(m_renameFlow, &RenameFlow::stepRequested, [this](int step) { goToPhoto(step, true); });
+    bind(m_renameFlow, &RenameFlow::listDone, [this] {
+        clearPhotoAndBoxes();
+        sayListIsDone();
+    });
 }
 
 void MainWindow::setInitialSize()
@@ -195,117 +168,24 @@ void MainWindow::showFailure(const QString &message)
     m_desktop.showMessage(this, message, tr("Ops..."), MessageIcon::Error);
 }
 
-void MainWindow::addImages()
-{
-    // The dialog opens on the entry that shows every photo, a phone's HEIC and a camera's RAW included;
-    // the entries before it keep their places.
-    constexpr int AllSupportedPicturesEntry = 2;
-    // Every extension shown, in both letter cases: cameras write IMG_0042.JPG, phones IMG_0042.heic.
-    QStringList patterns;
-    for (const QByteArray &extension : PictureFormats::pictureExtensions())
-        patterns << u"*."_qs + QString::fromLatin1(extension)
-                 << u"*."_qs + QString::fromLatin1(extension).toUpper();
-    const QList<QByteArray> chosen = m_desktop.chooseFilesToOpen(
-        this, FileDialogKind::AddImages,
-        tr("Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*") + u'|'
-            + tr("All supported pictures") + u'|' + patterns.join(u';'),
-        AllSupportedPicturesEntry);
-    if (chosen.isEmpty())
-        return;
-    m_naming->addChosen(chosen);
-    showSelectedPhotoReadyToName();
-}
-
 void MainWindow::addDroppedFiles(const QList<QByteArray> &paths)
 {
-    // Every path is appended in order, unless it names a file listed already; what is selected and shown
-    // stays as it was.
-    appendHandedOver(paths, HandedOver::Dropped);
-}
-
-void MainWindow::appendHandedOver(const QList<QByteArray> &paths, HandedOver how)
-{
-    FolderListings::Handlers handlers;
-    handlers.slice = guarded([this, how](const FolderScan::Listed &slice) { takeListed(slice, how); });
-    handlers.done = guarded([this, how](const FolderScan::Listed &listed, std::exception_ptr) {
-        if (how == HandedOver::AtStart)
-            showFirstPhotoIfNoneIs();
-        else if (how == HandedOver::ByAnotherStart)
-            showFirstOf(listed);
-        if (!listed.missing.isEmpty())
-            sayNotFound(listed.missing);
-    });
-    m_folderListings->list(paths, how != HandedOver::Dropped, std::move(handlers));
-}
-
-void MainWindow::takeListed(FolderScan::Listed listed, HandedOver how)
-{
-    if (how == HandedOver::ByAnotherStart) {
-        // The other start knew nothing of this list: a photo it holds already stays in its place.
-        for (auto &run : listed.runs)
-            run.second = true;
-    }
-    m_naming->appendListed(listed);
+    m_intake->addDropped(paths);
 }
 
 bool MainWindow::listingFolders() const
 {
-    return m_folderListings->busy();
-}
-
-void MainWindow::showFirstPhotoIfNoneIs()
-{
-    if (!m_naming->hasSelection() && m_naming->photos().count() > 0) {
-        m_naming->selectRow(0);
-        showSelectedPhotoReadyToName();
-    }
-}
-
-void MainWindow::showFirstOf(const FolderScan::Listed &listed)
-{
-    const auto run = std::find_if(listed.runs.cbegin(), listed.runs.cend(),
-                                  [](const auto &run) { return !run.first.isEmpty(); });
-    if (run == listed.runs.cend())
-        return;
-    const QByteArray &first = run->first.first().path;
-    // The list may hold it already under another letter case, and then it was not listed again.
-    const PhotoList &photos = m_naming->photos();
-    const QList<int> rows = photos.rowsEqualTo(first);
-    if (rows.isEmpty())
-        return;
-    const auto exact
-        = std::find_if(rows.cbegin(), rows.cend(), [&](int row) { return photos.at(row) == first; });
-    m_naming->selectRow(exact != rows.cend() ? *exact : rows.first());
-    showSelectedPhotoReadyToName();
+    return m_intake->busy();
 }
 
 void MainWindow::openAtStart(const QList<QByteArray> &paths)
 {
-    openGiven(paths, HandedOver::AtStart);
+    m_intake->addGiven(paths, NamingSession::HandOver::AtStart);
 }
 
 void MainWindow::openFromAnotherStart(const QList<QByteArray> &paths)
 {
-    openGiven(paths, HandedOver::ByAnotherStart);
-}
-
-void MainWindow::openGiven(const QList<QByteArray> &paths, HandedOver how)
-{
-    // Those that name nothing are left out, and said once all are in.
-    appendHandedOver(paths, how);
-}
-
-void MainWindow::sayNotFound(const QList<QByteArray> &paths)
-{
-    QStringList names;
-    for (const QByteArray &path : paths)
-        names.append(FileNames::forDisplay(path));
-    m_desktop.showMessage(
-        this,
-        paths.size() == 1
-            ? tr("\"%1\" could not be found, so it was not listed.").arg(names.first())
-            : tr("%1 of the files given could not be found, so they were not listed.").arg(paths.size()),
-        tr("Ops..."), MessageIcon::Error, names.join(u'\n'));
+    m_intake->addGiven(paths, NamingSession::HandOver::ByAnotherStart);
 }
 
 void MainWindow::clearList()
@@ -314,7 +194,7 @@ void MainWindow::clearList()
         return; // nothing to clear; what Undo brings back stays
     m_naming->clear();
     clearPhotoAndBoxes();
-    updateNewNameCaption();
+    m_renameFlow->updateNewNameCaption();
 }
 
 void MainWindow::saveList()
@@ -332,32 +212,7 @@ void MainWindow::loadList()
                                                        tr("Text files (*.txt)|*.txt|All files (*)|*"));
     if (path.isEmpty())
         return;
-    // A long list file is read on a thread and comes in slices; the list is emptied for it only once it is
-    // read, so that a file that cannot be read leaves the list as it was.
-    const FileSystem::ReadOnlyFile file(path);
-    const bool small = file.identity().size <= SmallListFileBytes;
-    FolderListings::Handlers handlers;
-    handlers.begin = guarded([this](const FolderScan::Listed &listed) {
-        const QScopedValueRollback loading(m_startingLoadedList, true);
-        m_naming->startLoadedList(listed.runs.isEmpty() ? 0 : listed.runs.first().first.size());
-    });
-    handlers.slice = guarded([this](const FolderScan::Listed &slice) {
-        for (const auto &run : slice.runs)
-            m_naming->appendLoaded(run.first);
-    });
-    handlers.done = guarded([this](const FolderScan::Listed &, std::exception_ptr failure) {
-        if (failure)
-            std::rethrow_exception(failure);
-        if (m_naming->photos().count() > 0) {
-            m_naming->selectRow(0);
-            showSelectedPhotoReadyToName();
-        }
-    });
-    m_folderListings->take(
-        [path] {
-            return FolderScan::Listed { { { NamingSession::readList(path), false } }, {} };
-        },
-        small, std::move(handlers));
+    m_intake->loadList(path);
 }
 
 void MainWindow::showAboutBox()
@@ -392,7 +247,7 @@ void MainWindow::applyOptions()
     m_controls.preview->setStretch(options.stretchToFit);
     m_menus.renameCompanions->setChecked(options.renameCompanions);
     m_menus.startWithDateTaken->setChecked(options.startWithDateTaken);
-    updateNewNameCaption();
+    m_renameFlow->updateNewNameCaption();
 }
 
 void MainWindow::showSelectedPhoto(bool readyTheNameBox)
@@ -422,13 +277,6 @@ void MainWindow::showSelectedPhoto(bool readyTheNameBox)
 void MainWindow::showSelectedPhotoReadyToName()
 {
     showSelectedPhoto(true);
-}
-
-void MainWindow::showCurrentPhotoAgain()
-{
-    m_naming->photoShownAgain();
-    m_previewLoader->show(m_naming->currentPhoto());
-    readyNameBox();
 }
 
 void MainWindow::clearPhotoAndBoxes()
@@ -463,190 +311,6 @@ void MainWindow::readyNameBox()
 void MainWindow::sayListIsDone()
 {
     m_desktop.showMessage(this, tr("Done:)"), windowTitle(), MessageIcon::None);
-}
-
-NameParts MainWindow::typedParts() const
-{
-    return { {},
-             m_controls.prefixEdit->fileName(),
-             m_controls.nameEdit->fileName(),
-             m_controls.suffixEdit->fileName(),
-             m_controls.extensionEdit->fileName() };
-}
-
-void MainWindow::updateNewNameCaption()
-{
-    const NameParts typed = typedParts();
-    QString text;
-    NewNameCaption::Tone tone = NewNameCaption::Tone::Plain;
-    const NamingSession::NewName newName
-        = m_naming->hasSelection() ? m_naming->newNameFor(typed) : NamingSession::NewName();
-    // Said while the name typed is not the photo's own: the name Return gives, as the session foresees it,
-    // and a warning before Return when the name would lose or change the photo's extension, or is refused.
-    const bool ownName = typed.name == FileNames::baseNameOf(m_naming->currentPhoto())
-        && newName.extension == NamingSession::Extension::Kept;
-    if (!newName.refusal.isEmpty()) {
-        text = newName.refusal;
-        tone = NewNameCaption::Tone::Warning;
-    } else if (!newName.path.isEmpty() && !ownName) {
-        const QString name = FileNames::forDisplay(FileNames::nameOf(newName.path));
-        if (newName.companions == 0)
-            text = name;
-        else if (newName.companions == 1)
-            text = tr("%1 + 1 companion file").arg(name);
-        else
-            text = tr("%1 + %2 companion files").arg(name).arg(newName.companions);
-        if (newName.noDateTaken)
-            text = tr("%1 (the photo records no date taken)").arg(text);
-        if (newName.extension == NamingSession::Extension::Missing) {
-            text = tr("%1 \u2014 no extension").arg(text);
-            tone = NewNameCaption::Tone::Warning;
-        } else if (newName.extension == NamingSession::Extension::Changed) {
-            text = tr("%1 \u2014 the photo's extension is %2")
-                       .arg(text, FileNames::forDisplay(FileNames::extensionOf(m_naming->currentPhoto())));
-            tone = NewNameCaption::Tone::Warning;
-        }
-    } else if (!m_naming->hasSelection()
-               && m_naming->undoableListChange() == NamingSession::ListChange::Cleared) {
-        text = tr("The list was cleared. %1 brings it back.")
-                   .arg(m_menus.undo->shortcut().toString(QKeySequence::NativeText));
-    }
-    m_newNameCaption->say(text, tone);
-    // Screen readers hear the same with the name box.
-    m_controls.nameEdit->setAccessibleDescription(text);
-}
-
-void MainWindow::renameCurrentPhoto()
-{
-    const NameParts typed = typedParts();
-    // One Return waits at a time: a click on "Go!" meanwhile is the same name again.
-    if (m_previewLoader->actionWaiting())
-        return;
-    if (!m_previewLoader->waiting()) {
-        renameCurrentPhotoTo(typed);
-        return;
-    }
-    // The keys typed after the Return belong to the photo after it: they wait until this one is renamed, and
-    // go with it when a box refused the rename or the user moved on (they were meant for a photo not
-    // reached).
-    m_controls.nameEdit->holdKeys();
-    m_previewLoader->afterShown(guarded([this, typed] {
-                                    if (renameCurrentPhotoTo(typed))
-                                        m_controls.nameEdit->releaseHeldKeys();
-                                    else
-                                        m_controls.nameEdit->dropHeldKeys();
-                                }),
-                                [this] { m_controls.nameEdit->dropHeldKeys(); });
-}
-
-bool MainWindow::renameCurrentPhotoTo(const NameParts &typed)
-{
-    // The date goes in now that the photo is on screen, decoded, whenever Return was pressed.
-    const NamingSession::RenameOutcome outcome = m_naming->renameCurrent(typed);
-    if (outcome.next == NamingSession::AfterRename::Refused) {
-        m_desktop.showMessage(
-            this,
-            tr("N\u00E3o foi poss\u00EDvel renomear! Verifique se voc\u00EA n\u00E3o digitou um nome de "
-               "arquivo "
-               "inv\u00E1lido (n\u00E3o pode usar barra nem dois pontos). Em alguns casos pode ser problema "
-               "com caracteres em Unicode no caminho do arquivo."),
-            tr("Erro"), MessageIcon::Error, outcome.details);
-        return false;
-    }
-    QStringList names;
-    for (const QByteArray &name : m_naming->namesUsed())
-        names.append(FileNames::forDisplay(name));
-    m_namesUsed->setStringList(names);
-    moveOnAfterRename(outcome);
-    return outcome.next != NamingSession::AfterRename::NotAFile
-        && outcome.next != NamingSession::AfterRename::FileChanged;
-}
-
-void MainWindow::moveOnAfterRename(const NamingSession::RenameOutcome &outcome)
-{
-    switch (outcome.next) {
-    case NamingSession::AfterRename::NothingToRename:
-    case NamingSession::AfterRename::ListUnchanged:
-        return;
-    case NamingSession::AfterRename::Refused:
-    case NamingSession::AfterRename::NotAFile:
-        m_desktop.showMessage(this, outcome.reason, tr("Erro"), MessageIcon::Error, outcome.details);
-        return;
-    case NamingSession::AfterRename::FileChanged:
-        m_desktop.showMessage(this, outcome.reason, tr("Erro"), MessageIcon::Error);
-        showCurrentPhotoAgain();
-        return;
-    case NamingSession::AfterRename::GoToNext:
-        goToPhoto(1, true);
-        return;
-    case NamingSession::AfterRename::ListEmptied:
-        clearPhotoAndBoxes();
-        sayListIsDone();
-        return;
-    case NamingSession::AfterRename::ShowSelected:
-        showSelectedPhotoReadyToName();
-        return;
-    }
-}
-
-void MainWindow::undoLast()
-{
-    if (m_naming->undoableListChange() == NamingSession::ListChange::None) {
-        undoRename();
-        return;
-    }
-    m_naming->undoListChange();
-    if (m_naming->hasSelection())
-        showSelectedPhotoReadyToName();
-}
-
-void MainWindow::undoRename(std::optional<qsizetype> rename)
-{
-    const NamingSession::UndoOutcome outcome = m_naming->undo(rename);
-    if (!outcome.undone) {
-        if (!outcome.reason.isEmpty())
-            m_desktop.showMessage(this, outcome.reason, tr("Erro"), MessageIcon::Error, outcome.details);
-        return;
-    }
-    // The name typed for it comes back, selected: a typo is mended with a key or two, or typed over.
-    showSelectedPhotoReadyToName();
-}
-
-void MainWindow::redoRename()
-{
-    moveOnAfterRename(m_naming->redo());
-}
-
-void MainWindow::updateUndoEntries()
-{
-    const QList<NamingSession::Rename> &renames = m_naming->renames();
-    const NamingSession::ListChange listChange = m_naming->undoableListChange();
-    m_menus.undo->setEnabled(!renames.isEmpty() || listChange != NamingSession::ListChange::None);
-    if (listChange == NamingSession::ListChange::Cleared)
-        m_menus.undo->setText(tr("&Undo clear list"));
-    else if (listChange == NamingSession::ListChange::Loaded)
-        m_menus.undo->setText(tr("&Undo load list"));
-    else if (renames.isEmpty())
-        m_menus.undo->setText(tr("&Undo rename"));
-    else
-        m_menus.undo->setText(
-            tr("&Undo \"%1\" \u2192 \"%2\"")
-                .arg(FileNames::forDisplay(FileNames::nameOf(renames.last().moves.first().from)),
-                     FileNames::forDisplay(FileNames::nameOf(renames.last().moves.first().to))));
-    m_menus.redo->setEnabled(m_naming->canRedo());
-}
-
-void MainWindow::showRenamedPhotos()
-{
-    RenamedPhotosDialog dialog(m_naming->renames(), this);
-    connect(&dialog, &RenamedPhotosDialog::undoRequested, this,
-            guarded([this, &dialog](const QList<qsizetype> &renames) {
-                // Newest first, so that the places of the older ones do not move.
-                for (const qsizetype rename : renames)
-                    undoRename(rename);
-                dialog.setRenames(m_naming->renames());
-            }));
-    m_desktop.showModal(dialog);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

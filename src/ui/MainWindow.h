@@ -7,17 +7,13 @@
 #include "Options.h"
 
 #include <QByteArray>
-#include <QDate>
 #include <QMainWindow>
 
-#include <type_traits>
-
 class AboutDialog;
-class FolderListings;
-class NewNameCaption;
-class QStringListModel;
 class Desktop;
+class PhotoIntake;
 class PreviewLoader;
+class RenameFlow;
 
 /// The main window: preview, photo list and the bottom panel with the name boxes. It lays them out,
 /// holds the menus and binds the controls to the naming flow, whose answers it shows.
@@ -57,7 +53,6 @@ private:
     void connectHandlers();
     void setInitialSize();
 
-    void addImages();
     void clearList();
     void saveList();
     void loadList();
@@ -74,72 +69,20 @@ private:
     void goToPhoto(int step, bool readyTheNameBox);
     void readyNameBox();
     void sayListIsDone();
-    /// Renames the photo shown to the name in the boxes; when its picture is still on its way, once it is
-    /// shown (or has failed), so that no name is given to a photo the user has not seen. The keys typed
-    /// meanwhile wait for the photo after it.
-    void renameCurrentPhoto();
-    /// What the boxes hold now; the folder is the photo's.
-    NameParts typedParts() const;
-    /// Shows along the preview's bottom edge the file name Return would give now.
-    void updateNewNameCaption();
-    /// False when a box said why the photo was not renamed.
-    bool renameCurrentPhotoTo(const NameParts &typed);
-    /// The photo's file changed since it was shown: it is shown again, the typed name kept.
-    void showCurrentPhotoAgain();
-    void moveOnAfterRename(const NamingSession::RenameOutcome &outcome);
-    /// Takes back what was done last: a Clear list or Load list, else the last rename.
-    void undoLast();
-    /// Takes back the rename (the last when none is given) and shows its photo.
-    void undoRename(std::optional<qsizetype> rename = std::nullopt);
-    void redoRename();
-    void updateUndoEntries();
-    void showRenamedPhotos();
-    /// How paths reach the window: dropped (appended, nothing shown), given at start (the first shown when no
-    /// photo is), or from another start (none listed twice, the first of them shown).
-    enum class HandedOver { Dropped, AtStart, ByAnotherStart };
-    /// Takes paths given from outside; those that name no file or folder are named in a box instead.
-    void openGiven(const QList<QByteArray> &paths, HandedOver how);
-    /// Appends the paths after those handed over before (on a worker unless they are a few files), in slices,
-    /// then shows what their way in asks for; given at a start or by another, those that name nothing are
-    /// left out and said.
-    void appendHandedOver(const QList<QByteArray> &paths, HandedOver how);
-    /// Appends a slice of the paths handed over.
-    void takeListed(FolderScan::Listed listed, HandedOver how);
-    void showFirstPhotoIfNoneIs();
-    /// Selects the first photo listed, in the row the list holds it in, and shows it with the name box ready.
-    void showFirstOf(const FolderScan::Listed &listed);
-    /// Names, in one box, the paths given at start that name nothing.
-    void sayNotFound(const QList<QByteArray> &paths);
-
     /// Decodes ahead the photos that ">>" and "<<" would show next, after the ones first given.
     void decodeAhead(const QList<QByteArray> &first = {});
 
-    /// Wraps a handler so that a failure it lets through reaches showFailure: the one way the event loop
-    /// calls into the window. The handler takes all of its signal's arguments, or none.
-    template<typename Handler> auto guarded(Handler handler)
-    {
-        return [this, handler](const auto &...arguments) {
-            runGuarded(m_reportFailure, [&] {
-                if constexpr (std::is_invocable_v<const Handler &, decltype(arguments)...>)
-                    handler(arguments...);
-                else
-                    handler();
-            });
-        };
-    }
+    /// Wraps a handler so that a failure it lets through reaches showFailure.
+    template<typename Handler> auto guarded(Handler handler) { return guardedBy(m_reportFailure, handler); }
 
     Desktop &m_desktop;
     FailureReporter m_reportFailure;
     NamingSession *m_naming = nullptr;
     MainWindowLayout::Controls m_controls;
     PreviewLoader *m_previewLoader = nullptr;
-
+    PhotoIntake *m_intake = nullptr;
     MainMenus::Entries m_menus;
+    RenameFlow *m_renameFlow = nullptr;
 
     AboutDialog *m_aboutDialog = nullptr; // made when first shown
-    NewNameCaption *m_newNameCaption = nullptr;
-    QStringListModel *m_namesUsed = nullptr; // offered as the user types a name
-
-    FolderListings *m_folderListings = nullptr;
-    bool m_startingLoadedList = false; // the list is emptied for a list file's paths, which keep coming
 };

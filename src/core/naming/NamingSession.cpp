@@ -83,6 +83,32 @@ void NamingSession::appendListed(const FolderScan::Listed &listed)
         m_photos->appendTaken(paths, letterCaseIgnored);
 }
 
+void NamingSession::appendHandedOver(FolderScan::Listed slice, HandOver how)
+{
+    if (how == HandOver::ByAnotherStart) {
+        for (auto &run : slice.runs)
+            run.second = true;
+    }
+    appendListed(slice);
+}
+
+bool NamingSession::selectAfterHandOver(const FolderScan::Listed &listed, HandOver how)
+{
+    if (how == HandOver::AtStart) {
+        if (hasSelection() || m_photos->count() == 0)
+            return false;
+        selectRow(0);
+        return true;
+    }
+    if (how != HandOver::ByAnotherStart)
+        return false;
+    const auto run = std::find_if(listed.runs.cbegin(), listed.runs.cend(),
+                                  [](const auto &run) { return !run.first.isEmpty(); });
+    // The list may hold the first of them already under another letter case, and then it was not listed
+    // again.
+    return run != listed.runs.cend() && selectRowHolding(run->first.first().path, true);
+}
+
 void NamingSession::clear()
 {
     // Clearing an empty list again must not take the list that Undo would bring back.
@@ -309,13 +335,18 @@ NamingSession::AfterRename NamingSession::removeRowsAndSelectFollower(const QLis
     return AfterRename::ShowSelected;
 }
 
-void NamingSession::selectRowHolding(const QByteArray &path)
+bool NamingSession::selectRowHolding(const QByteArray &path, bool orWithLetterCaseIgnored)
 {
     const QList<int> rows = m_photos->rowsEqualTo(path);
     const auto own
         = std::find_if(rows.cbegin(), rows.cend(), [&](int row) { return m_photos->at(row) == path; });
     if (own != rows.cend())
         selectRow(*own);
+    else if (orWithLetterCaseIgnored && !rows.isEmpty())
+        selectRow(rows.first());
+    else
+        return false;
+    return true;
 }
 
 NamingSession::UndoOutcome NamingSession::undo(std::optional<qsizetype> which)

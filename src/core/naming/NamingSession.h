@@ -104,6 +104,15 @@ public:
     /// Appends every path in order, cleaned: a file as it is, a folder as the pictures directly in it (in
     /// natural name order, none the list holds already), no file listed twice. The selection stays.
     void appendDropped(const QList<QByteArray> &paths) { appendListed(FolderScan::list(paths)); }
+    /// How paths given from outside reach the list.
+    enum class HandOver { Dropped, AtStart, ByAnotherStart };
+    /// Appends a slice of the paths handed over. A later start's go in only where the list holds no path
+    /// equal to them with letter case ignored either: it knew nothing of this list. The selection stays.
+    void appendHandedOver(FolderScan::Listed slice, HandOver how);
+    /// Once all that was handed over is in, selects the photo to put in front of the user: at start the first
+    /// photo when none is selected; from a later start the first of its photos, in the row the list holds it
+    /// in. False when there is none to show, as after a drop.
+    bool selectAfterHandOver(const FolderScan::Listed &listed, HandOver how);
     /// Empties the list and forgets the photo in front of the user. Can be undone. An empty list stays as
     /// it is, and so does what Undo takes back.
     void clear();
@@ -212,8 +221,9 @@ private:
     void keepListBefore(ListChange change);
     /// The list changed in another way: the list kept can no longer come back.
     void forgetListBefore();
-    /// Selects the row that holds exactly this path, if any.
-    void selectRowHolding(const QByteArray &path);
+    /// Selects the row that holds exactly this path, if any; else, when asked, the first that holds it with
+    /// letter case ignored. False when none is selected.
+    bool selectRowHolding(const QByteArray &path, bool orWithLetterCaseIgnored = false);
     /// Takes the rows out of the list and selects the photo that followed the selected one; records them.
     AfterRename removeRowsAndSelectFollower(const QList<int> &leaving, Rename &record);
 

@@ -1,0 +1,129 @@
+#include "PhotoIntake.h"
+
+#include "Desktop.h"
+#include "FileNames.h"
+#include "FolderListings.h"
+#include "PhotoList.h"
+#include "PictureFormats.h"
+#include "platform/FileSystem.h"
+
+#include <QScopedValueRollback>
+#include <QWidget>
+
+namespace {
+
+// A list file up to this size (some thousand paths) is read at once; a longer one on a thread.
+constexpr qint64 SmallListFileBytes = 64 * 1024;
+
+} // namespace
+
+PhotoIntake::PhotoIntake(NamingSession &naming, Desktop &desktop, QWidget &window,
+                         FailureReporter reportFailure)
+    : QObject(&window)
+    , m_naming(naming)
+    , m_desktop(desktop)
+    , m_window(window)
+    , m_reportFailure(std::move(reportFailure))
+    , m_listings(new FolderListings(this))
+{
+    // A list cleared or put back drops the paths still coming in: none of them comes after it.
+    connect(&m_naming.photos(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (!m_startingLoadedList)
+            m_listings->dropAll();
+    });
+    connect(m_listings, &FolderListings::busyChanged, this, &PhotoIntake::busyChanged);
+}
+
+bool PhotoIntake::busy() const
+{
+    return m_listings->busy();
+}
+
+void PhotoIntake::addImages()
+{
+    // The dialog opens on the entry that shows every photo, a phone's HEIC and a camera's RAW included;
+    // the entries before it keep their places.
+    constexpr int AllSupportedPicturesEntry = 2;
+    // Every extension shown, in both letter cases: cameras write IMG_0042.JPG, phones IMG_0042.heic.
+    QStringList patterns;
+    for (const QByteArray &extension : PictureFormats::pictureExtensions())
+        patterns << u"*."_qs + QString::fromLatin1(extension)
+                 << u"*."_qs + QString::fromLatin1(extension).toUpper();
+    const QList<QByteArray> chosen = m_desktop.chooseFilesToOpen(
+        &m_window, FileDialogKind::AddImages,
+        tr("Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*") + u'|'
+            + tr("All supported pictures") + u'|' + patterns.join(u';'),
+        AllSupportedPicturesEntry);
+    if (chosen.isEmpty())
+        return;
+    m_naming.addChosen(chosen);
+    emit photoToShow();
+}
+
+void PhotoIntake::addDropped(const QList<QByteArray> &paths)
+{
+    // Every path is appended in order, unless it names a file listed already; what is selected and shown
+    // stays as it was.
+    addGiven(paths, NamingSession::HandOver::Dropped);
+}
+
+void PhotoIntake::addGiven(const QList<QByteArray> &paths, NamingSession::HandOver how)
+{
+    FolderListings::Handlers handlers;
+    handlers.slice = guardedBy(m_reportFailure, [this, how](const FolderScan::Listed &slice) {
+        m_naming.appendHandedOver(slice, how);
+    });
+    handlers.done
+        = guardedBy(m_reportFailure, [this, how](const FolderScan::Listed &listed, std::exception_ptr) {
+              if (m_naming.selectAfterHandOver(listed, how))
+                  emit photoToShow();
+              if (!listed.missing.isEmpty())
+                  sayNotFound(listed.missing);
+          });
+    // Those that name nothing are left out, and said once all are in; a drop appends them as they are.
+    m_listings->list(paths, how != NamingSession::HandOver::Dropped, std::move(handlers));
+}
+
+void PhotoIntake::sayNotFound(const QList<QByteArray> &paths)
+{
+    QStringList names;
+    for (const QByteArray &path : paths)
+        names.append(FileNames::forDisplay(path));
+    m_desktop.showMessage(
+        &m_window,
+        paths.size() == 1
+            ? tr("\"%1\" could not be found, so it was not listed.").arg(names.first())
+            : tr("%1 of the files given could not be found, so they were not listed.").arg(paths.size()),
+        tr("Ops..."), MessageIcon::Error, names.join(u'\n'));
+}
+
+void PhotoIntake::loadList(const QByteArray &path)
+{
+    // A long list file is read on a thread and comes in slices; the list is emptied for it only once it is
+    // read, so that a file that cannot be read leaves the list as it was.
+    const FileSystem::ReadOnlyFile file(path);
+    const bool small = file.identity().size <= SmallListFileBytes;
+    FolderListings::Handlers handlers;
+    handlers.begin = guardedBy(m_reportFailure, [this](const FolderScan::Listed &listed) {
+        const QScopedValueRollback loading(m_startingLoadedList, true);
+        m_naming.startLoadedList(listed.runs.isEmpty() ? 0 : listed.runs.first().first.size());
+    });
+    handlers.slice = guardedBy(m_reportFailure, [this](const FolderScan::Listed &slice) {
+        for (const auto &run : slice.runs)
+            m_naming.appendLoaded(run.first);
+    });
+    handlers.done
+        = guardedBy(m_reportFailure, [this](const FolderScan::Listed &, std::exception_ptr failure) {
+              if (failure)
+                  std::rethrow_exception(failure);
+              if (m_naming.photos().count() > 0) {
+                  m_naming.selectRow(0);
+                  emit photoToShow();
+              }
+          });
+    m_listings->take(
+        [path] {
+            return FolderScan::Listed { { { NamingSession::readList(path), false } }, {} };
+        },
+        small, std::move(handlers));
+}

@@ -1,0 +1,249 @@
+#include "RenameFlow.h"
+
+#include "Desktop.h"
+#include "FileNameEdit.h"
+#include "FileNames.h"
+#include "NewNameCaption.h"
+#include "PreviewLoader.h"
+#include "PreviewWidget.h"
+#include "RenamedPhotosDialog.h"
+
+#include <QAction>
+#include <QStringListModel>
+#include <QWidget>
+
+RenameFlow::RenameFlow(NamingSession &naming, PreviewLoader &loader,
+                       const MainWindowLayout::Controls &controls, QAction &undo, QAction &redo,
+                       Desktop &desktop, QWidget &window, FailureReporter reportFailure)
+    : QObject(&window)
+    , m_naming(naming)
+    , m_loader(loader)
+    , m_controls(controls)
+    , m_undo(undo)
+    , m_redo(redo)
+    , m_desktop(desktop)
+    , m_window(window)
+    , m_reportFailure(std::move(reportFailure))
+    , m_caption(new NewNameCaption(controls.preview))
+    , m_namesUsed(new QStringListModel(this))
+{
+    // The names of this run's renames are offered as the user types; Down and Up choose one. Return with
+    // none chosen renames to what was typed.
+    m_controls.nameEdit->offerNames(m_namesUsed);
+    const auto bind = [this](auto *sender, auto signal, auto handler) {
+        connect(sender, signal, this, guardedBy(m_reportFailure, handler));
+    };
+    bind(&m_naming, &NamingSession::undoChanged, [this] {
+        updateUndoEntries();
+        // What Undo takes back is said under an emptied preview.
+        updateNewNameCaption();
+    });
+    // A name typed for a photo stays with it while the user looks at others.
+    bind(m_controls.nameEdit, &QLineEdit::textEdited,
+         [this] { m_naming.keepTypedName(m_naming.currentPhoto(), m_controls.nameEdit->fileName()); });
+    // The new name follows every keystroke in any of the boxes, and every photo put in front of the user.
+    for (FileNameEdit *box :
+         { m_controls.nameEdit, m_controls.prefixEdit, m_controls.suffixEdit, m_controls.extensionEdit })
+        bind(box, &QLineEdit::textChanged, [this] { updateNewNameCaption(); });
+    // The session learns which picture is on screen: the date a rename starts with is the one it records.
+    bind(&m_loader, &PreviewLoader::onScreenChanged, [this](PreviewLoader::OnScreen now) {
+        const Picture &shown = m_controls.preview->picture();
+        if (now == PreviewLoader::OnScreen::Photo)
+            m_naming.pictureOnScreen(m_loader.photo(), shown.source, shown.taken);
+        else
+            m_naming.noPictureOnScreen();
+        updateNewNameCaption();
+    });
+    updateUndoEntries();
+}
+
+NameParts RenameFlow::typedParts() const
+{
+    return { {},
+             m_controls.prefixEdit->fileName(),
+             m_controls.nameEdit->fileName(),
+             m_controls.suffixEdit->fileName(),
+             m_controls.extensionEdit->fileName() };
+}
+
+void RenameFlow::updateNewNameCaption()
+{
+    const NameParts typed = typedParts();
+    QString text;
+    NewNameCaption::Tone tone = NewNameCaption::Tone::Plain;
+    const NamingSession::NewName newName
+        = m_naming.hasSelection() ? m_naming.newNameFor(typed) : NamingSession::NewName();
+    // Said while the name typed is not the photo's own: the name Return gives, as the session foresees it,
+    // and a warning before Return when the name would lose or change the photo's extension, or is refused.
+    const bool ownName = typed.name == FileNames::baseNameOf(m_naming.currentPhoto())
+        && newName.extension == NamingSession::Extension::Kept;
+    if (!newName.refusal.isEmpty()) {
+        text = newName.refusal;
+        tone = NewNameCaption::Tone::Warning;
+    } else if (!newName.path.isEmpty() && !ownName) {
+        const QString name = FileNames::forDisplay(FileNames::nameOf(newName.path));
+        if (newName.companions == 0)
+            text = name;
+        else if (newName.companions == 1)
+            text = tr("%1 + 1 companion file").arg(name);
+        else
+            text = tr("%1 + %2 companion files").arg(name).arg(newName.companions);
+        if (newName.noDateTaken)
+            text = tr("%1 (the photo records no date taken)").arg(text);
+        if (newName.extension == NamingSession::Extension::Missing) {
+            text = tr("%1 \u2014 no extension").arg(text);
+            tone = NewNameCaption::Tone::Warning;
+        } else if (newName.extension == NamingSession::Extension::Changed) {
+            text = tr("%1 \u2014 the photo's extension is %2")
+                       .arg(text, FileNames::forDisplay(FileNames::extensionOf(m_naming.currentPhoto())));
+            tone = NewNameCaption::Tone::Warning;
+        }
+    } else if (!m_naming.hasSelection()
+               && m_naming.undoableListChange() == NamingSession::ListChange::Cleared) {
+        text = tr("The list was cleared. %1 brings it back.")
+                   .arg(m_undo.shortcut().toString(QKeySequence::NativeText));
+    }
+    m_caption->say(text, tone);
+    // Screen readers hear the same with the name box.
+    m_controls.nameEdit->setAccessibleDescription(text);
+}
+
+void RenameFlow::renameCurrentPhoto()
+{
+    const NameParts typed = typedParts();
+    // One Return waits at a time: a click on "Go!" meanwhile is the same name again.
+    if (m_loader.actionWaiting())
+        return;
+    if (!m_loader.waiting()) {
+        renameCurrentPhotoTo(typed);
+        return;
+    }
+    // The keys typed after the Return belong to the photo after it: they wait until this one is renamed, and
+    // go with it when a box refused the rename or the user moved on (they were meant for a photo not
+    // reached).
+    m_controls.nameEdit->holdKeys();
+    m_loader.afterShown(guardedBy(m_reportFailure,
+                                  [this, typed] {
+                                      if (renameCurrentPhotoTo(typed))
+                                          m_controls.nameEdit->releaseHeldKeys();
+                                      else
+                                          m_controls.nameEdit->dropHeldKeys();
+                                  }),
+                        [this] { m_controls.nameEdit->dropHeldKeys(); });
+}
+
+bool RenameFlow::renameCurrentPhotoTo(const NameParts &typed)
+{
+    // The date goes in now that the photo is on screen, decoded, whenever Return was pressed.
+    const NamingSession::RenameOutcome outcome = m_naming.renameCurrent(typed);
+    if (outcome.next == NamingSession::AfterRename::Refused) {
+        m_desktop.showMessage(
+            &m_window,
+            tr("N\u00E3o foi poss\u00EDvel renomear! Verifique se voc\u00EA n\u00E3o digitou um nome de "
+               "arquivo "
+               "inv\u00E1lido (n\u00E3o pode usar barra nem dois pontos). Em alguns casos pode ser problema "
+               "com caracteres em Unicode no caminho do arquivo."),
+            tr("Erro"), MessageIcon::Error, outcome.details);
+        return false;
+    }
+    QStringList names;
+    for (const QByteArray &name : m_naming.namesUsed())
+        names.append(FileNames::forDisplay(name));
+    m_namesUsed->setStringList(names);
+    moveOnAfterRename(outcome);
+    return outcome.next != NamingSession::AfterRename::NotAFile
+        && outcome.next != NamingSession::AfterRename::FileChanged;
+}
+
+void RenameFlow::moveOnAfterRename(const NamingSession::RenameOutcome &outcome)
+{
+    switch (outcome.next) {
+    case NamingSession::AfterRename::NothingToRename:
+    case NamingSession::AfterRename::ListUnchanged:
+        return;
+    case NamingSession::AfterRename::Refused:
+    case NamingSession::AfterRename::NotAFile:
+        m_desktop.showMessage(&m_window, outcome.reason, tr("Erro"), MessageIcon::Error, outcome.details);
+        return;
+    case NamingSession::AfterRename::FileChanged:
+        m_desktop.showMessage(&m_window, outcome.reason, tr("Erro"), MessageIcon::Error);
+        showCurrentPhotoAgain();
+        return;
+    case NamingSession::AfterRename::GoToNext:
+        emit stepRequested(1);
+        return;
+    case NamingSession::AfterRename::ListEmptied:
+        emit listDone();
+        return;
+    case NamingSession::AfterRename::ShowSelected:
+        emit photoToShow();
+        return;
+    }
+}
+
+void RenameFlow::showCurrentPhotoAgain()
+{
+    m_naming.photoShownAgain();
+    m_loader.show(m_naming.currentPhoto());
+    m_controls.nameEdit->selectAll();
+    m_controls.nameEdit->setFocus();
+}
+
+void RenameFlow::undoLast()
+{
+    if (m_naming.undoableListChange() == NamingSession::ListChange::None) {
+        undoRename();
+        return;
+    }
+    m_naming.undoListChange();
+    if (m_naming.hasSelection())
+        emit photoToShow();
+}
+
+void RenameFlow::undoRename(std::optional<qsizetype> rename)
+{
+    const NamingSession::UndoOutcome outcome = m_naming.undo(rename);
+    if (!outcome.undone) {
+        if (!outcome.reason.isEmpty())
+            m_desktop.showMessage(&m_window, outcome.reason, tr("Erro"), MessageIcon::Error, outcome.details);
+        return;
+    }
+    // The name typed for it comes back, selected: a typo is mended with a key or two, or typed over.
+    emit photoToShow();
+}
+
+void RenameFlow::redoRename()
+{
+    moveOnAfterRename(m_naming.redo());
+}
+
+void RenameFlow::updateUndoEntries()
+{
+    const QList<NamingSession::Rename> &renames = m_naming.renames();
+    const NamingSession::ListChange listChange = m_naming.undoableListChange();
+    m_undo.setEnabled(!renames.isEmpty() || listChange != NamingSession::ListChange::None);
+    if (listChange == NamingSession::ListChange::Cleared)
+        m_undo.setText(tr("&Undo clear list"));
+    else if (listChange == NamingSession::ListChange::Loaded)
+        m_undo.setText(tr("&Undo load list"));
+    else if (renames.isEmpty())
+        m_undo.setText(tr("&Undo rename"));
+    else
+        m_undo.setText(tr("&Undo \"%1\" \u2192 \"%2\"")
+                           .arg(FileNames::forDisplay(FileNames::nameOf(renames.last().moves.first().from)),
+                                FileNames::forDisplay(FileNames::nameOf(renames.last().moves.first().to))));
+    m_redo.setEnabled(m_naming.canRedo());
+}
+
+void RenameFlow::showRenamedPhotos()
+{
+    RenamedPhotosDialog dialog(m_naming.renames(), &m_window);
+    connect(&dialog, &RenamedPhotosDialog::undoRequested, this,
+            guardedBy(m_reportFailure, [this, &dialog](const QList<qsizetype> &renames) {
+                // Newest first, so that the places of the older ones do not move.
+                for (const qsizetype rename : renames)
+                    undoRename(rename);
+                dialog.setRenames(m_naming.renames());
+            }));
+    m_desktop.showModal(dialog);
+}
