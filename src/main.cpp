@@ -39,6 +39,9 @@ int main(int argc, char *argv[])
     });
     window.show();
     bus.setWindow(&window);
+    QObject::connect(&bus, &ApplicationBus::openRequested, &window, [&](const QList<QByteArray> &paths) {
+        runGuarded(showFailure, [&] { window.openFromAnotherStart(paths); });
+    });
     runGuarded(showFailure, [&] { window.openAtStart(handedOver); });
     return OlvoApplication::exec();
 }

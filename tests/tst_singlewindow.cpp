@@ -230,6 +230,8 @@ void TestSingleWindow::photosHandedOverAreListedOnceAndTheFirstIsShown()
     ApplicationBus bus;
     QVERIFY(bus.takeName());
     bus.setWindow(&fixture.window);
+    QObject::connect(&bus, &ApplicationBus::openRequested, &fixture.window,
+                     &MainWindow::openFromAnotherStart);
     // Relative names are read in the folder the later start runs in.
     const QString before = QDir::currentPath();
     const auto backHome = qScopeGuard([&] { QDir::setCurrent(before); });
@@ -263,6 +265,8 @@ void TestSingleWindow::callsWaitForAWindowOnTheScreen()
     QVERIFY(!handOver({ photo }));
     QVERIFY(!handOver({}));
     bus.setWindow(&fixture.window);
+    QObject::connect(&bus, &ApplicationBus::openRequested, &fixture.window,
+                     &MainWindow::openFromAnotherStart);
     fixture.window.hide();
     QVERIFY(!handOver({ photo }));
     QTest::qWait(0);
@@ -291,6 +295,8 @@ void TestSingleWindow::actionsAreRefused()
     ApplicationBus bus;
     QVERIFY(bus.takeName());
     bus.setWindow(&fixture.window);
+    QObject::connect(&bus, &ApplicationBus::openRequested, &fixture.window,
+                     &MainWindow::openFromAnotherStart);
     const QDBusMessage reply = fromAnotherProgram([](const QDBusConnection &connection) {
         QDBusMessage call
             = QDBusMessage::createMethodCall(ApplicationBus::ServiceName, ApplicationBus::ObjectPath,

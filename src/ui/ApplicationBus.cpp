@@ -1,7 +1,5 @@
 #include "ApplicationBus.h"
 
-#include "FailureGuard.h"
-#include "MainWindow.h"
 #include "X11Activation.h"
 #include "platform/FileSystem.h"
 
@@ -10,6 +8,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QUrl>
+#include <QWidget>
 
 #include <utility>
 
@@ -158,10 +157,8 @@ void ApplicationBus::Open(const QStringList &uris, const QVariantMap &platformDa
         [this, paths, platformData] {
             if (!m_window)
                 return;
-            MainWindow &window = *m_window;
-            bringToFront(window, platformData);
-            runGuarded([&window](const QString &message) { window.showFailure(message); },
-                       [&] { window.openFromAnotherStart(paths); });
+            bringToFront(*m_window, platformData);
+            emit openRequested(paths);
         },
         Qt::QueuedConnection);
 }

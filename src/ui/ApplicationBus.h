@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
-class MainWindow;
+class QWidget;
 
 /// The program's place on the session bus: it holds the application id as its name and answers
 /// org.freedesktop.Application, so that a later start hands its photos to the window already open.
@@ -32,9 +32,9 @@ public:
     /// Takes the application id's name and answers under it from now on; false when there is no bus or
     /// another program holds the name.
     bool takeName();
-    /// The window the calls go to. Until there is one (and once it is closed) the calls are refused, and
-    /// their callers open windows of their own.
-    void setWindow(MainWindow *window) { m_window = window; }
+    /// The window the calls bring to the front. Until there is one (and once it is closed) the calls are
+    /// refused, and their callers open windows of their own.
+    void setWindow(QWidget *window) { m_window = window; }
 
     /// The X11 startup id and Wayland activation token the desktop gave this start, as a call's platform
     /// data; to be read before Qt's X11 connection takes the startup id out of the environment.
@@ -43,6 +43,11 @@ public:
     /// taken them; false when no program answers in time, and this start is to open its own window.
     static bool handOverToRunningProgram(const QList<QByteArray> &paths, const QVariantMap &platformData,
                                          const QDBusConnection &connection = QDBusConnection::sessionBus());
+
+signals:
+    /// A later start handed these paths over, the window already brought to the front: they are to be listed,
+    /// the first of them shown.
+    void openRequested(const QList<QByteArray> &paths);
 
 public slots:
     // Named as the bus names them.
@@ -58,6 +63,6 @@ private:
     void releaseName();
 
     QDBusConnection m_connection;
-    QPointer<MainWindow> m_window;
+    QPointer<QWidget> m_window;
     bool m_registered = false;
 };
