@@ -1,6 +1,5 @@
 #include "NamingSession.h"
 
-#include "Companions.h"
 #include "Failure.h"
 #include "FileNames.h"
 #include "ListFile.h"
@@ -240,7 +239,7 @@ NamingSession::RenameOutcome NamingSession::renameCurrent(const NameParts &typed
                     "the photo and press Return again.")
                      .arg(FileNames::forDisplay(m_currentPhoto)),
                  {} };
-    const PlannedRename planned = planRename(withDateTaken(typed), false);
+    const RenamePlanner::Plan planned = planRename(withDateTaken(typed), false);
     // Which rows name the files is found out while they still have their names.
     const QList<int> leaving = m_options.removeRenamedFromList ? rowsNamingAny(planned.files) : QList<int>();
     // A file that is gone has an empty identity, which no file on a disk has: undo will not move it.
@@ -263,26 +262,9 @@ NamingSession::RenameOutcome NamingSession::renameCurrent(const NameParts &typed
     return { next, result.newPath(), {}, {} };
 }
 
-NamingSession::PlannedRename NamingSession::planRename(const NameParts &typed, bool knownCompanions) const
+RenamePlanner::Plan NamingSession::planRename(const NameParts &typed, bool knownCompanions) const
 {
-    PlannedRename planned { typed, { m_currentPhoto }, { typed.extension } };
-    planned.parts.folder = FileNames::folderOf(m_currentPhoto);
-    if (!m_options.renameCompanions)
-        return planned;
-    // Every keystroke asks for the name Return would give; the folder, maybe of thousands of files, is read
-    // again only when an entry in it has come, gone or been renamed.
-    const QByteArray &folder = planned.parts.folder;
-    const std::optional<FileSystem::FileIdentity> folderNow
-        = FileSystem::entryIdentity(folder.isEmpty() ? QByteArray(".") : folder);
-    if (!knownCompanions || !m_knownCompanions || m_knownCompanions->photo != m_currentPhoto || !folderNow
-        || m_knownCompanions->folder != folderNow)
-        m_knownCompanions = KnownCompanions { m_currentPhoto, folderNow, Companions::of(m_currentPhoto) };
-    // The photo takes the typed extension, each companion its own ending after the new name.
-    for (const QByteArray &companion : std::as_const(m_knownCompanions->companions)) {
-        planned.files.append(companion);
-        planned.endings.append(Companions::newEnding(m_currentPhoto, companion, typed.extension));
-    }
-    return planned;
+    return m_planner.plan(m_currentPhoto, typed, m_options.renameCompanions, knownCompanions);
 }
 
 NamingSession::NewName NamingSession::newNameFor(const NameParts &typed) const
@@ -301,7 +283,7 @@ NamingSession::NewName NamingSession::newNameFor(const NameParts &typed) const
     if (!newName.refusal.isEmpty())
         return newName;
     newName.noDateTaken = m_options.startWithDateTaken && currentPhotoIsOnScreen() && !m_onScreen->taken;
-    const PlannedRename planned = planRename(dated, true);
+    const RenamePlanner::Plan planned = planRename(dated, true);
     const int counter = Renamer::firstCounterFreeForAll(planned.parts, planned.endings);
     NameParts photo = planned.parts;
     photo.extension = planned.endings.first();

@@ -3,6 +3,7 @@
 #include "FolderScan.h"
 #include "Options.h"
 #include "RenameHistory.h"
+#include "RenamePlanner.h"
 #include "Renamer.h"
 #include "platform/FileSystem.h"
 
@@ -202,17 +203,8 @@ private:
     QList<int> rowsNaming(const QByteArray &photo) const;
     /// The rows that name any of the files, first to last.
     QList<int> rowsNamingAny(const QList<QByteArray> &files) const;
-    /// A rename of the current photo as it would be done now: the files (the photo first), each one's
-    /// ending after the new name, and the parts with the photo's folder. With knownCompanions, the
-    /// companions found last time stand while the folder's modification time has not changed; a rename
-    /// reads the folder afresh, as a coarse clock may not have ticked.
-    struct PlannedRename
-    {
-        NameParts parts;
-        QList<QByteArray> files;
-        QList<QByteArray> endings;
-    };
-    PlannedRename planRename(const NameParts &typed, bool knownCompanions) const;
+    /// A rename of the current photo as it would be done now, its companions with it when the option asks.
+    RenamePlanner::Plan planRename(const NameParts &typed, bool knownCompanions) const;
     /// True when the picture on screen is the current photo's, decoded from the file the user saw.
     bool currentPhotoIsOnScreen() const;
     /// The typed parts with the date the photo on screen records before them, when the option asks for it.
@@ -236,13 +228,7 @@ private:
     RenameHistory m_history;
     QList<QByteArray> m_namesUsed;
     QHash<QByteArray, QByteArray> m_typedNames; // by photo: what was typed for it and not given yet
-    struct KnownCompanions
-    {
-        QByteArray photo;
-        std::optional<FileSystem::FileIdentity> folder; // as it stood when they were read
-        QList<QByteArray> companions;
-    };
-    mutable std::optional<KnownCompanions> m_knownCompanions;
+    mutable RenamePlanner m_planner; // keeps the companions it found, for the name foreseen at each key
     struct ListBefore
     {
         ListChange change = ListChange::None;
