@@ -25,6 +25,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -264,9 +265,16 @@ void MainWindow::showSelectedPhoto(bool readyTheNameBox)
         loadFailure = failureMessage(std::current_exception());
     }
     decodeAhead();
-    // A name typed for it earlier, and not given, comes back.
-    m_controls.nameEdit->setFileName(m_naming->typedNameFor(path).value_or(FileNames::baseNameOf(path)));
-    m_controls.extensionEdit->setFileName(FileNames::extensionOf(path));
+    {
+        // The line under the photo follows the two boxes once both are filled, not the name beside the
+        // previous photo's extension.
+        const QSignalBlocker quietName(m_controls.nameEdit);
+        const QSignalBlocker quietExtension(m_controls.extensionEdit);
+        // A name typed for it earlier, and not given, comes back.
+        m_controls.nameEdit->setFileName(m_naming->typedNameFor(path).value_or(FileNames::baseNameOf(path)));
+        m_controls.extensionEdit->setFileName(FileNames::extensionOf(path));
+    }
+    m_renameFlow->updateNewNameCaption();
     m_controls.nameEdit->selectAll();
     if (readyTheNameBox)
         readyNameBox();

@@ -71,12 +71,15 @@ void RenameFlow::updateNewNameCaption()
     const NameParts typed = typedParts();
     QString text;
     NewNameCaption::Tone tone = NewNameCaption::Tone::Plain;
-    const NamingSession::NewName newName
-        = m_naming.hasSelection() ? m_naming.newNameFor(typed) : NamingSession::NewName();
     // Said while the name typed is not the photo's own: the name Return gives, as the session foresees it,
     // and a warning before Return when the name would lose or change the photo's extension, or is refused.
+    // The photo's own name, as each photo comes, needs no look into its folder for the counter and the
+    // companions.
+    NamingSession::NewName newName = m_naming.newNameFor(typed, NamingSession::Foresee::ChecksOnly);
     const bool ownName = typed.name == FileNames::baseNameOf(m_naming.currentPhoto())
         && newName.extension == NamingSession::Extension::Kept;
+    if (newName.refusal.isEmpty() && !ownName)
+        newName = m_naming.newNameFor(typed);
     if (!newName.refusal.isEmpty()) {
         text = newName.refusal;
         tone = NewNameCaption::Tone::Warning;

@@ -103,9 +103,19 @@ bool NamingSession::selectAfterHandOver(const FolderScan::Listed &listed, HandOv
         return false;
     const auto run = std::find_if(listed.runs.cbegin(), listed.runs.cend(),
                                   [](const auto &run) { return !run.first.isEmpty(); });
-    // The list may hold the first of them already under another letter case, and then it was not listed
-    // again.
-    return run != listed.runs.cend() && selectRowHolding(run->first.first().path, true);
+    if (run == listed.runs.cend())
+        return false;
+    // Most often it was just appended: found by its bytes from the end, without waiting for the lookup of a
+    // long list to be built. The list may hold it already under another letter case, and then it was not
+    // listed again.
+    const QByteArray &first = run->first.first().path;
+    for (int row = m_photos->count() - 1; row >= 0; --row) {
+        if (m_photos->at(row) == first) {
+            selectRow(row);
+            return true;
+        }
+    }
+    return selectRowHolding(first, true);
 }
 
 void NamingSession::clear()
@@ -267,7 +277,7 @@ RenamePlanner::Plan NamingSession::planRename(const NameParts &typed, bool known
     return m_planner.plan(m_currentPhoto, typed, m_options.renameCompanions, knownCompanions);
 }
 
-NamingSession::NewName NamingSession::newNameFor(const NameParts &typed) const
+NamingSession::NewName NamingSession::newNameFor(const NameParts &typed, Foresee foresee) const
 {
     if (!hasSelection() || typed.name.isEmpty())
         return {};
@@ -283,6 +293,8 @@ NamingSession::NewName NamingSession::newNameFor(const NameParts &typed) const
     if (!newName.refusal.isEmpty())
         return newName;
     newName.noDateTaken = m_options.startWithDateTaken && currentPhotoIsOnScreen() && !m_onScreen->taken;
+    if (foresee == Foresee::ChecksOnly)
+        return newName;
     const RenamePlanner::Plan planned = planRename(dated, true);
     const int counter = Renamer::firstCounterFreeForAll(planned.parts, planned.endings);
     NameParts photo = planned.parts;

@@ -162,7 +162,10 @@ public:
         QString refusal; // why Return would refuse the name; the path is empty then
         bool noDateTaken = false; // the date was asked for, but the photo on screen records none
     };
-    NewName newNameFor(const NameParts &typed) const;
+    /// With ChecksOnly, only what is told before the path is worked out (the refusal, the extension, the
+    /// date): no folder is read, as one of a hundred thousand files takes a while.
+    enum class Foresee { Everything, ChecksOnly };
+    NewName newNameFor(const NameParts &typed, Foresee foresee = Foresee::Everything) const;
 
     /// The text to put in the name box for text typed into it: "_" for a plain space while the option is on.
     QString typedIntoName(const QString &typed) const;
