@@ -1,4 +1,5 @@
 #include "Failure.h"
+#include "Fixtures.h"
 #include "HeifBoxes.h"
 #include "HeifLayout.h"
 
@@ -55,6 +56,16 @@ void TestHeifLayout::tellsTheSizesADecodeAllocates_data()
         { { 1, "hvc1", tile },
           { 2, "iovl", tile, { 1 }, 0, HeifBoxes::overlayDescription({ 16384, 16385 }, 1, true) } },
         2) << 0u << QList<QSize> { { 16384, 16385 }, tile };
+    // As in a file found: libheif reads a reference box that claims to run past its iref box, as far as it
+    // goes.
+    QByteArray pastItsEnd
+        = HeifBoxes::file({ { 1, "hvc1", { 20000, 20000 } },
+                            { 2, "iovl", tile, { 1 }, 0, HeifBoxes::overlayDescription(tile, 1) } },
+                          2);
+    const qsizetype references = pastItsEnd.indexOf("dimg") - 4;
+    pastItsEnd.replace(references, 4, Fixtures::be32(0x0100000e));
+    QTest::newRow("a reference box running past its end")
+        << pastItsEnd << 0u << QList<QSize> { { 20000, 20000 }, tile };
     QTest::newRow("an overlay's layer larger than its canvas")
         << HeifBoxes::file({ { 1, "hvc1", { 20000, 20000 } },
                              { 2, "iovl", tile, { 1 }, 0, HeifBoxes::overlayDescription(tile, 1) } },

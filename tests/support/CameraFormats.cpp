@@ -76,6 +76,28 @@ quint32 appendDirectory(QByteArray &file, std::vector<Entry> entries)
     return at;
 }
 
+// What the encoder writes once its input is closed.
+QByteArray jpegXlOutput(JxlEncoder *encoder)
+{
+    QByteArray file(4096, '\0');
+    uint8_t *next = reinterpret_cast<uint8_t *>(file.data());
+    size_t room = size_t(file.size());
+    for (;;) {
+        const JxlEncoderStatus status = JxlEncoderProcessOutput(encoder, &next, &room);
+        if (status != JXL_ENC_NEED_MORE_OUTPUT) {
+            if (status != JXL_ENC_SUCCESS)
+                return {};
+            break;
+        }
+        const qsizetype written = next - reinterpret_cast<uint8_t *>(file.data());
+        file.resize(file.size() * 2);
+        next = reinterpret_cast<uint8_t *>(file.data()) + written;
+        room = size_t(file.size() - written);
+    }
+    file.resize(next - reinterpret_cast<uint8_t *>(file.data()));
+    return file;
+}
+
 } // namespace
 
 QByteArray exifWithDate(const QByteArray &text, bool littleEndian, bool withNul)
@@ -206,23 +228,69 @@ QByteArray jpegXl(const QImage &stored, int orientation, const QByteArray &exif)
         != JXL_ENC_SUCCESS)
         return {};
     JxlEncoderCloseInput(encoder.get());
-    QByteArray file(4096, '\0');
-    uint8_t *next = reinterpret_cast<uint8_t *>(file.data());
-    size_t room = size_t(file.size());
-    for (;;) {
-        const JxlEncoderStatus status = JxlEncoderProcessOutput(encoder.get(), &next, &room);
-        if (status != JXL_ENC_NEED_MORE_OUTPUT) {
-            if (status != JXL_ENC_SUCCESS)
-                return {};
-            break;
-        }
-        const qsizetype written = next - reinterpret_cast<uint8_t *>(file.data());
-        file.resize(file.size() * 2);
-        next = reinterpret_cast<uint8_t *>(file.data()) + written;
-        room = size_t(file.size() - written);
+    return jpegXlOutput(encoder.get());
+}
+
+QByteArray jpegXlLayers(QSize canvas, const QImage &layer, int layers, int extraChannels, bool animation,
+                        bool saved)
+{
+    const QImage source = rgb(layer);
+    std::unique_ptr<JxlEncoder, void (*)(JxlEncoder *)> encoder(JxlEncoderCreate(nullptr), JxlEncoderDestroy);
+    JxlBasicInfo info;
+    JxlEncoderInitBasicInfo(&info);
+    info.xsize = quint32(canvas.width());
+    info.ysize = quint32(canvas.height());
+    info.bits_per_sample = 8;
+    info.num_color_channels = 3;
+    info.num_extra_channels = quint32(extraChannels);
+    info.uses_original_profile = JXL_TRUE; // lossless: the extra channels ask for it
+    if (animation) {
+        info.have_animation = JXL_TRUE;
+        info.animation.tps_numerator = 10;
+        info.animation.tps_denominator = 1;
     }
-    file.resize(next - reinterpret_cast<uint8_t *>(file.data()));
-    return file;
+    JxlColorEncoding colour;
+    JxlColorEncodingSetToSRGB(&colour, JXL_FALSE);
+    if (JxlEncoderSetBasicInfo(encoder.get(), &info) != JXL_ENC_SUCCESS
+        || JxlEncoderSetColorEncoding(encoder.get(), &colour) != JXL_ENC_SUCCESS)
+        return {};
+    for (int channel = 0; channel < extraChannels; ++channel) {
+        JxlExtraChannelInfo extra;
+        JxlEncoderInitExtraChannelInfo(JXL_CHANNEL_OPTIONAL, &extra);
+        extra.bits_per_sample = 8;
+        if (JxlEncoderSetExtraChannelInfo(encoder.get(), size_t(channel), &extra) != JXL_ENC_SUCCESS)
+            return {};
+    }
+    JxlEncoderFrameSettings *settings = JxlEncoderFrameSettingsCreate(encoder.get(), nullptr);
+    JxlEncoderSetFrameLossless(settings, JXL_TRUE);
+    JxlEncoderFrameSettingsSetOption(settings, JXL_ENC_FRAME_SETTING_EFFORT, 1);
+    QByteArray pixels;
+    for (int y = 0; y < source.height(); ++y)
+        pixels.append(reinterpret_cast<const char *>(source.constScanLine(y)), source.width() * 3);
+    const QByteArray plane(qsizetype(source.width()) * source.height(), '\x40');
+    const JxlPixelFormat format { 3, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0 };
+    const JxlPixelFormat planeFormat { 1, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0 };
+    for (int index = 0; index < layers; ++index) {
+        JxlFrameHeader header;
+        JxlEncoderInitFrameHeader(&header);
+        header.duration = animation ? 1 : 0;
+        header.layer_info.have_crop = JXL_TRUE;
+        header.layer_info.xsize = quint32(source.width());
+        header.layer_info.ysize = quint32(source.height());
+        header.layer_info.save_as_reference = saved && (animation ? index == 0 : index + 1 < layers) ? 1 : 0;
+        if (JxlEncoderSetFrameHeader(settings, &header) != JXL_ENC_SUCCESS
+            || JxlEncoderAddImageFrame(settings, &format, pixels.constData(), size_t(pixels.size()))
+                != JXL_ENC_SUCCESS)
+            return {};
+        for (int channel = 0; channel < extraChannels; ++channel) {
+            if (JxlEncoderSetExtraChannelBuffer(settings, &planeFormat, plane.constData(),
+                                                size_t(plane.size()), quint32(channel))
+                != JXL_ENC_SUCCESS)
+                return {};
+        }
+    }
+    JxlEncoderCloseInput(encoder.get());
+    return jpegXlOutput(encoder.get());
 }
 
 QByteArray webp(const QImage &stored, int orientation, const QByteArray &exif)

@@ -21,6 +21,13 @@ QByteArray jpegWithThumbnail(const QImage &photo, const QImage &thumbnail, int o
 /// structure), in the container with an Exif box.
 QByteArray jpegXl(const QImage &stored, int orientation = 1, const QByteArray &exif = {});
 
+/// A JPEG XL file whose canvas has the size given and holds the image as layers at its corner, each of the
+/// image's size, one after another (the last one shown; the others, or in an animation the first one,
+/// saved for later frames when told), and extra channels of the canvas's size beside the colours, each
+/// a plane of its own. A camera writes none such: what a decoder allocates is the canvas's, not the file's.
+QByteArray jpegXlLayers(QSize canvas, const QImage &layer, int layers = 1, int extraChannels = 0,
+                        bool animation = false, bool saved = false);
+
 /// A WebP picture of the image, with an EXIF chunk holding the orientation when it is not 1, or the EXIF
 /// block (its TIFF structure) given.
 QByteArray webp(const QImage &stored, int orientation = 1, const QByteArray &exif = {});

@@ -127,6 +127,26 @@ QByteArray heicClaiming(quint32 width, quint32 height)
     return heic;
 }
 
+// A DNG whose raw picture claims another size; its data stays that of a small one.
+QByteArray dngClaiming(quint32 width, quint32 height)
+{
+    QByteArray dng = CameraFormats::dng({ 64, 48 });
+    for (const char *tag : { "\x00\x01\x04\x00\x01\x00\x00\x00", "\x01\x01\x04\x00\x01\x00\x00\x00" }) {
+        const qsizetype at = dng.indexOf(QByteArrayView(tag, 8));
+        if (at > 0)
+            dng.replace(at + 8, 4, Fixtures::le32(tag[0] == 0 ? width : height));
+    }
+    return dng;
+}
+
+// A JPEG XL of one small layer on a canvas of the size given (see CameraFormats::jpegXlLayers).
+QByteArray jpegXlCanvas(QSize canvas, int layers = 1, int extraChannels = 0, bool animation = false,
+                        bool saved = false)
+{
+    return CameraFormats::jpegXlLayers(canvas, CameraFormats::redOverBlue({ 64, 48 }), layers, extraChannels,
+                                       animation, saved);
+}
+
 } // namespace
 
 QList<Case> aroundTheMemoryBound()
@@ -162,6 +182,23 @@ QList<Case> aroundTheMemoryBound()
           tooLarge(16384, 16385) },
         { "overlay-16384x16384.heic", HeifBoxes::derivedHeic("iovl", { 16384, 16384 }),
           claims(16384, 16384) },
+        // libjxl blends a layer onto a canvas of its own, beside the picture handed back: eight bytes a
+        // pixel.
+        { "canvas-16384x8193.jxl", jpegXlCanvas({ 16384, 8193 }), tooLarge(16384, 8193) },
+        { "canvas-16384x8191.jxl", jpegXlCanvas({ 16384, 8191 }), claims(16384, 8191) },
+        // A layer blended into the next is kept whole, each extra channel a plane of its own: eight bytes a
+        // sample more, five samples a pixel.
+        { "kept-layer-4096x5462.jxl", jpegXlCanvas({ 4096, 5462 }, 2, 2), tooLarge(4096, 5462) },
+        { "kept-layer-4096x5461.jxl", jpegXlCanvas({ 4096, 5461 }, 2, 2), claims(4096, 5461) },
+        // Small enough for its file (six kilobytes), and 1.1 GB once decoded.
+        { "kept-layer-8000x6000.jxl", jpegXlCanvas({ 8000, 6000 }, 2), tooLarge(8000, 6000) },
+        // An animation's first frame kept for the frames after it: three samples a pixel.
+        { "kept-frame-8192x4096.jxl", jpegXlCanvas({ 8192, 4096 }, 3, 0, true, true), tooLarge(8192, 4096) },
+        { "kept-frame-8192x4095.jxl", jpegXlCanvas({ 8192, 4095 }, 3, 0, true, true), claims(8192, 4095) },
+        // LibRaw holds the sensor's data at two bytes a sample, and the picture at half size in eleven bytes
+        // a pixel.
+        { "raw-16384x13798.dng", dngClaiming(16384, 13798), tooLarge(16384, 13798) },
+        { "raw-16384x13796.dng", dngClaiming(16384, 13796), claims(16384, 13796) },
     };
 }
 

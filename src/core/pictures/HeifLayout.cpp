@@ -88,7 +88,8 @@ struct Box
     QByteArrayView body;
 };
 
-// The boxes one after another; one that runs past the end ends the list.
+// The boxes one after another. One that runs past the end is read as far as the end, and ends the list:
+// libheif reads such a box as well, so its references and sizes count.
 QList<Box> boxesIn(QByteArrayView data)
 {
     QList<Box> boxes;
@@ -103,8 +104,12 @@ QList<Box> boxesIn(QByteArrayView data)
         } else if (size == 0) {
             size = header + quint64(fields.remaining());
         }
-        if (!fields.ok() || size < header || size - header > quint64(fields.remaining()))
+        if (!fields.ok() || size < header)
             break;
+        if (size - header > quint64(fields.remaining())) {
+            boxes.append({ type, fields.take(fields.remaining()) });
+            break;
+        }
         boxes.append({ type, fields.take(qint64(size - header)) });
     }
     return boxes;

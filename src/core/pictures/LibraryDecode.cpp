@@ -29,8 +29,8 @@ Picture decodeWithLibrary(const OpenedPicture &file, const PreviewFit::DecodeTar
 {
     const qint64 size = file.identity.size;
     const MemoryBudget budget(file.format, size);
-    const Decoders::SizeCheck check = [&budget](QSize own) {
-        budget.checkPicture(own);
+    const Decoders::SizeCheck check = [&budget](QSize own, qint64 heldBytes) {
+        budget.checkDecode(own, heldBytes);
     };
     CancellableReader device(file.device, cancelled);
     if (file.format.engine != Engine::JpegXl) {

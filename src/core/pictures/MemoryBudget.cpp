@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QImageReader>
 
+#include <algorithm>
+
 using namespace PictureFormats;
 
 namespace {
@@ -72,13 +74,18 @@ void MemoryBudget::checkWholeFileFits() const
 
 void MemoryBudget::checkPicture(QSize size, QSize wanted, bool progressive) const
 {
-    const qint64 bytes = decodeBytes(size, wanted, m_format, progressive);
+    checkDecode(size, decodeBytes(size, wanted, m_format, progressive));
+}
+
+void MemoryBudget::checkDecode(QSize size, qint64 bytes) const
+{
     if (bytes > Bytes)
         throw Failure(Text::tr("This picture is %1 x %2 pixels, too large to show.")
                           .arg(size.width())
                           .arg(size.height()));
-    // A tiny file whose header claims a huge size would only make its decoder allocate and fill memory.
-    const qint64 pixels = qint64(size.width()) * size.height();
+    // A tiny file whose header claims a huge size would only make its decoder allocate and fill memory: the
+    // picture's pixels count, or what the decode holds at four bytes a pixel when that is more.
+    const qint64 pixels = std::max(qint64(size.width()) * size.height(), bytes / 4);
     if (bytes > PlausibilityThreshold && m_fileSize * mostPixelsPerByte(m_format) < pixels) {
         // Qt's JPEG decoder says no more than this of any broken file.
         if (decodedByQtAsJpeg(m_format))

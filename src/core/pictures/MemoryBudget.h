@@ -24,6 +24,9 @@ public:
     /// Throws when a picture of this size (upright, with the canvas it is painted on) may not be decoded:
     /// too large, or more than its file can hold. A JPEG is decoded at the wanted size, scaled as it is read.
     void checkPicture(QSize size, QSize wanted = {}, bool progressive = false) const;
+    /// Throws as checkPicture does for a decode by a library that holds this many bytes at once for a picture
+    /// of this size (its planes, the frames it keeps, the picture handed back).
+    void checkDecode(QSize size, qint64 heldBytes) const;
 
     /// Lets Qt's image readers allocate what this budget allows; Qt's own limit is far lower.
     static void limitQtAllocations();

@@ -10,7 +10,7 @@
 namespace Decoders {
 
 /// Changes whenever the table below does: a module built for another table is not used.
-constexpr int ModuleInterface = 2;
+constexpr int ModuleInterface = 3;
 
 struct Module
 {

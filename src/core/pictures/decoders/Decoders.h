@@ -23,9 +23,16 @@ struct Decoded
     std::optional<QDate> taken = std::nullopt; // the day the photo records it was taken
 };
 
-/// Called with the picture's own size, upright, before anything of that size is allocated; throws Failure
-/// when the picture may not be decoded (too large for memory, or more than its file can hold).
-using SizeCheck = std::function<void(QSize)>;
+/// Called with the picture's own size, upright, and the bytes its decode holds at once, before anything of
+/// that size is allocated; throws Failure when the picture may not be decoded (too large for memory, or more
+/// than its file can hold).
+using SizeCheck = std::function<void(QSize, qint64)>;
+
+/// What a picture of the size takes at four bytes a pixel, as it is handed back.
+inline qint64 pictureBytes(QSize size)
+{
+    return qint64(size.width()) * size.height() * 4;
+}
 
 /// HEIF pictures (HEIC from phones, AVIF), read from the device as libheif needs them.
 Decoded heif(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check);

@@ -228,12 +228,12 @@ Decoded decodeHeif(QIODevice &file, const PreviewFit::DecodeTarget &target, cons
     const QSize own(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
     if (own.isEmpty())
         throw Failure(Text::tr("This HEIF picture has no size."));
-    check(own);
+    check(own, pictureBytes(own));
     // libheif tells the size of neither a grid's or an overlay's canvas nor of the tiles, layers and
     // auxiliary pictures decoded with it: the file's boxes do, each checked before anything is decoded, the
     // largest first, so that the message names it.
     for (const QSize size : HeifLayout::decodedSizes(file))
-        check(size);
+        check(size, pictureBytes(size));
 
     const bool alpha = heif_image_handle_has_alpha_channel(handle);
     heif_error error {};
@@ -251,7 +251,7 @@ Decoded decodeHeif(QIODevice &file, const PreviewFit::DecodeTarget &target, cons
             Text::tr("This HEIF picture cannot be read: %1").arg(Text::tr("no pixels were decoded")));
     // A broken file may claim one size and hold a picture of another: the picture decoded is the one shown.
     if (view.size() != own)
-        check(view.size());
+        check(view.size(), pictureBytes(view.size()));
     // The view of libheif's pixels is copied by the scaling (or by copy() when nothing is scaled).
     QImage upright = scaledFor(view, view.size(), target);
     if (upright.constBits() == view.constBits())

@@ -3,10 +3,13 @@
 #include "Failure.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QSet>
 
 #include <jxl/decode.h>
 #include <jxl/resizable_parallel_runner.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace Decoders {
@@ -30,6 +33,78 @@ struct RunnerDeleter
 Failure jpegXlError()
 {
     return Failure(Text::tr("JPEG XL error"));
+}
+
+// No side of a picture or of a layer is longer; libjxl itself allows a billion.
+constexpr quint32 LongestSide = 1u << 20;
+
+// What libjxl holds at once while it makes the first picture shown, read from the headers of the layers it
+// is blended from, with nothing decoded: the picture handed back and the canvas it is blended on, four bytes
+// a pixel each; every reference it keeps of the canvas for the layers after it, each of all the channels
+// (extra channels are planes of their own); and the largest layer of another size than the canvas, four
+// bytes a sample. A kept reference was measured at five to seven bytes a sample; eight are counted. The
+// frames a file keeps for itself alone (patches) have no header that libjxl tells.
+qint64 heldForFirstPicture(QByteArrayView content)
+{
+    std::unique_ptr<JxlDecoder, DecoderDeleter> decoder(JxlDecoderCreate(nullptr));
+    // Layers one by one, not blended: their headers only, as no pixels are asked for.
+    if (!decoder
+        || JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO | JXL_DEC_FRAME) != JXL_DEC_SUCCESS
+        || JxlDecoderSetCoalescing(decoder.get(), JXL_FALSE) != JXL_DEC_SUCCESS
+        || JxlDecoderSetInput(decoder.get(), reinterpret_cast<const uint8_t *>(content.data()),
+                              size_t(content.size()))
+            != JXL_DEC_SUCCESS)
+        throw jpegXlError();
+    JxlDecoderCloseInput(decoder.get());
+    JxlBasicInfo info {};
+    QList<quint32> extraShifts;
+    // The samples of all channels of a picture of the size.
+    const auto samplesOf = [&](quint32 width, quint32 height) {
+        qint64 samples = qint64(info.num_color_channels) * width * height;
+        for (const quint32 shift : extraShifts)
+            samples += qint64((width + (1u << shift) - 1) >> shift) * ((height + (1u << shift) - 1) >> shift);
+        return samples;
+    };
+    QSet<quint32> references;
+    qint64 largestLayer = 0;
+    for (;;) {
+        switch (JxlDecoderProcessInput(decoder.get())) {
+        case JXL_DEC_BASIC_INFO:
+            if (JxlDecoderGetBasicInfo(decoder.get(), &info) != JXL_DEC_SUCCESS || info.xsize == 0
+                || info.ysize == 0 || info.xsize > LongestSide || info.ysize > LongestSide)
+                throw jpegXlError();
+            for (quint32 index = 0; index < info.num_extra_channels; ++index) {
+                JxlExtraChannelInfo extra;
+                if (JxlDecoderGetExtraChannelInfo(decoder.get(), index, &extra) != JXL_DEC_SUCCESS)
+                    throw jpegXlError();
+                extraShifts.append(std::min<quint32>(extra.dim_shift, 3));
+            }
+            break;
+        case JXL_DEC_FRAME: {
+            JxlFrameHeader header;
+            if (JxlDecoderGetFrameHeader(decoder.get(), &header) != JXL_DEC_SUCCESS)
+                throw jpegXlError();
+            const JxlLayerInfo &layer = header.layer_info;
+            if (layer.xsize > LongestSide || layer.ysize > LongestSide)
+                throw jpegXlError();
+            if (layer.xsize != info.xsize || layer.ysize != info.ysize)
+                largestLayer = std::max(largestLayer, samplesOf(layer.xsize, layer.ysize));
+            // A layer blended into the next is kept, under its number, 0 included; the picture shown only
+            // when an animation's later frames refer to it, under another number than 0.
+            const bool shown = header.is_last || header.duration > 0;
+            if (!shown || (!header.is_last && layer.save_as_reference != 0))
+                references.insert(layer.save_as_reference);
+            if (shown) {
+                const qint64 canvas = qint64(info.xsize) * info.ysize;
+                return canvas * 4 * 2 + references.size() * samplesOf(info.xsize, info.ysize) * 8
+                    + largestLayer * 4;
+            }
+            break;
+        }
+        default: // no picture to show: the decode says why
+            return 0;
+        }
+    }
 }
 
 Decoded decodeJpegXl(QByteArrayView content, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
@@ -63,9 +138,9 @@ Decoded decodeJpegXl(QByteArrayView content, const PreviewFit::DecodeTarget &tar
             own = QSize(int(info.xsize), int(info.ysize));
             if (info.orientation > JXL_ORIENT_FLIP_VERTICAL)
                 own.transpose();
-            if (info.xsize == 0 || info.ysize == 0 || info.xsize > 1u << 20 || info.ysize > 1u << 20)
+            if (info.xsize == 0 || info.ysize == 0 || info.xsize > LongestSide || info.ysize > LongestSide)
                 throw jpegXlError();
-            check(own);
+            check(own, std::max(pictureBytes(own), heldForFirstPicture(content)));
             JxlResizableParallelRunnerSetThreads(
                 runner.get(), JxlResizableParallelRunnerSuggestThreads(info.xsize, info.ysize));
             break;

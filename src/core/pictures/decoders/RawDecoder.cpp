@@ -11,6 +11,7 @@
 
 #include <libraw/libraw.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -123,6 +124,19 @@ std::optional<QImage> embeddedPreview(LibRaw &raw, QSize own, const PreviewFit::
     return Exif::oriented(image, orientation);
 }
 
+// What LibRaw holds at once to show the raw picture, from the sizes the file claims, before any is read: the
+// raw data of the whole sensor (margins included) at two bytes a sample, four samples a pixel when the sensor
+// has no colour filter; the picture at half size as four 16-bit samples a pixel; and that picture handed back
+// at three bytes a pixel.
+qint64 heldForRawPicture(const LibRaw &raw)
+{
+    const libraw_image_sizes_t &sizes = raw.imgdata.sizes;
+    const qint64 sensor
+        = qint64(sizes.raw_width) * sizes.raw_height * 2 * (raw.imgdata.idata.filters ? 1 : 4);
+    const qint64 half = qint64((sizes.width + 1) / 2) * ((sizes.height + 1) / 2);
+    return sensor + half * (8 + 3);
+}
+
 Decoded decodeCameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
 {
     auto raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
@@ -141,7 +155,7 @@ Decoded decodeCameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target,
         throw unreadable(LIBRAW_FILE_UNSUPPORTED);
     if (Exif::turnsAQuarter(orientationOf(sizes.flip)))
         own.transpose();
-    check(own);
+    check(own, std::max(pictureBytes(own), heldForRawPicture(*raw)));
 
     // LibRaw reads the camera's own record of the moment, as local time.
     std::optional<QDate> taken;
