@@ -12,6 +12,7 @@
 #include "PhotoList.h"
 #include "PhotoListView.h"
 #include "PictureFormats.h"
+#include "PlayingTime.h"
 #include "PreviewLoader.h"
 #include "PreviewWidget.h"
 #include "ProgramInfo.h"
@@ -197,10 +198,15 @@ void MainWindow::addImages()
     for (const QByteArray &extension : PictureFormats::pictureExtensions())
         patterns << u"*."_qs + QString::fromLatin1(extension)
                  << u"*."_qs + QString::fromLatin1(extension).toUpper();
+    QStringList videoPatterns;
+    for (const QByteArray &extension : PictureFormats::videoExtensions())
+        videoPatterns << u"*."_qs + QString::fromLatin1(extension)
+                      << u"*."_qs + QString::fromLatin1(extension).toUpper();
     const QList<QByteArray> chosen = m_desktop.chooseFilesToOpen(
         this, FileDialogKind::AddImages,
         tr("Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*") + u'|'
-            + tr("All supported pictures") + u'|' + patterns.join(u';'),
+            + tr("All supported pictures") + u'|' + patterns.join(u';') + u'|' + tr("Videos") + u'|'
+            + videoPatterns.join(u';'),
         AllSupportedPicturesEntry);
     if (chosen.isEmpty())
         return;
@@ -524,6 +530,12 @@ void MainWindow::updateNewNameCaption()
                && m_naming->undoableListChange() == NamingSession::ListChange::Cleared) {
         text = tr("The list was cleared. %1 brings it back.")
                    .arg(m_menus.undo->shortcut().toString(QKeySequence::NativeText));
+    }
+    // A video says how long it plays, whatever else the line says.
+    const Picture &shown = m_controls.preview->picture();
+    if (shown.duration && !m_previewLoader->waiting() && m_naming->currentFile() == shown.source) {
+        const QString playing = PlayingTime::forDisplay(*shown.duration);
+        text = text.isEmpty() ? tr("Video, %1").arg(playing) : tr("%1 \u2014 video, %2").arg(text, playing);
     }
     m_newNameCaption->say(text, tone);
     // Screen readers hear the same with the name box.
