@@ -2,14 +2,18 @@
 #include "Failure.h"
 #include "Fixtures.h"
 #include "FolderScan.h"
-#include "MemoryBudget.h"
+#include "MainWindowFixture.h"
 #include "PictureLoader.h"
 #include "PlayingTime.h"
 #include "Videos.h"
 #include "decoders/Decoders.h"
+#include "platform/FileSystem.h"
 
+#include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <cstdlib>
@@ -40,6 +44,7 @@ private slots:
     void hostileVideosGiveAReason();
     void anEndlessStreamEndsWithAReason();
     void aDecodeCalledOffStopsReading();
+    void renamedAsAPhotoIsWithItsDurationShown();
 
 private:
     QString folder() const { return m_folder->path(); }
@@ -381,5 +386,41 @@ void TestVideos::aDecodeCalledOffStopsReading()
     QVERIFY2(stream.given() < 100 * 1024 + 256 * 1024, qPrintable(QString::number(stream.given())));
 }
 
-QTEST_GUILESS_MAIN(TestVideos)
+void TestVideos::renamedAsAPhotoIsWithItsDurationShown()
+{
+    MainWindowFixture fixture;
+    const QString folder = fixture.folder.path();
+    const QByteArray clip = Videos::make(
+        folder, u"VID_20240714_101500.mp4"_qs, Videos::colourRuns({ { u"lime"_qs, 75 } }),
+        { u"-c:v"_qs, u"mpeg4"_qs, u"-metadata"_qs, u"creation_time=2024-07-14T10:15:00Z"_qs });
+    QVERIFY(!clip.isEmpty());
+    Fixtures::writeFile(folder, "VID_20240714_101500.srt", "1\n00:00:00,000 --> 00:00:01,000\nbeach\n");
+    fixture.addImages({ clip });
+    fixture.waitForPicture();
+    QVERIFY(looksLike(fixture.previewColourAt({ 300, 200 }).rgb(), Qt::green));
+    // The line under the video says how long it plays, with the name Return gives once one is typed.
+    const auto *caption = fixture.child<QLabel>("newNameCaption");
+    QCOMPARE(caption->text(), u"Video, 0:08"_qs);
+
+    fixture.child<QAction>("startWithDateTakenAction")->trigger();
+    QLineEdit *nameBox = fixture.box("nameEdit");
+    nameBox->selectAll();
+    QTest::keyClicks(nameBox, u"beach"_qs);
+    QCOMPARE(caption->text(), u"2024-07-14_beach.mp4 + 1 companion file \u2014 video, 0:08"_qs);
+    QTest::keyClick(nameBox, Qt::Key_Return);
+    const QByteArray renamed = fixture.folder.bytes() + "/2024-07-14_beach";
+    QVERIFY(FileSystem::entryExists(renamed + ".mp4"));
+    QVERIFY(FileSystem::entryExists(renamed + ".srt"));
+    QVERIFY(!FileSystem::entryExists(clip));
+
+    fixture.child<QAction>("undoAction")->trigger();
+    QVERIFY(FileSystem::entryExists(clip));
+    QVERIFY(FileSystem::entryExists(fixture.folder.bytes() + "/VID_20240714_101500.srt"));
+    QVERIFY(!FileSystem::entryExists(renamed + ".mp4"));
+    // The one box said the list was done: no failure on the way.
+    QCOMPARE(fixture.desktop.messages.size(), 1);
+    QCOMPARE(fixture.desktop.messages[0].text, u"Done:)"_qs);
+}
+
+QTEST_MAIN(TestVideos)
 #include "tst_videos.moc"
