@@ -45,7 +45,7 @@ constexpr char Codecs[] = "h264,hevc,mpeg4,msmpeg4,msmpeg4v2,h263,mpeg1video,mpe
 // to show, and the time all of it may take.
 constexpr int MostPackets = 4096;
 constexpr int MostFrames = 600;
-constexpr std::chrono::seconds MostTime(10);
+constexpr std::chrono::seconds MostTime(5);
 
 // A frame whose brightest pixel is this dark is black: a fade from black, or the moment a camera starts.
 constexpr int BlackBrightness = 40;
