@@ -333,6 +333,10 @@ void FrameReader::openDecoder()
     // Slices share a frame between the cores without holding frames back: one frame is wanted.
     m_codec->thread_type = FF_THREAD_SLICE;
     m_codec->pkt_timebase = m_stream->time_base;
+    // Frames that no other frame refers to are passed over on the way to the one shown: from a key frame
+    // to a tenth of the way in, a phone's video has a dozen of them. The frame shown is the first kept from
+    // there on, a frame or two later at most.
+    m_codec->skip_frame = AVDISCARD_NONREF;
     if (const int error = avcodec_open2(m_codec.get(), decoder, nullptr); error < 0)
         throw unreadable(error);
 }
@@ -342,7 +346,8 @@ int64_t FrameReader::aTenthIn() const
     if (m_stream->duration > 0 && m_stream->duration != AV_NOPTS_VALUE)
         return start() + m_stream->duration / 10;
     if (m_format->duration > 0 && m_format->duration != AV_NOPTS_VALUE)
-        return start() + av_rescale_q(m_format->duration / 10, AV_TIME_BASE_Q, m_stream->time_base);
+        return start()
+            + av_rescale_q(m_format->duration / 10, AVRational { 1, AV_TIME_BASE }, m_stream->time_base);
     return start();
 }
 
