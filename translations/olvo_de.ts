@@ -299,6 +299,18 @@
         <source>The list was cleared. %1 brings it back.</source>
         <translation>Die Liste wurde geleert. Mit %1 holen Sie sie zurück.</translation>
     </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Video, %1</source>
+        <translation>Video, %1</translation>
+    </message>
+    <message>
+        <source>%1 — video, %2</source>
+        <translation>%1 — Video, %2</translation>
+    </message>
 </context>
 <context>
     <name>NameRules</name>
@@ -407,6 +419,30 @@
     <message>
         <source>%1 was built for another version of the program</source>
         <translation>%1 wurde für eine andere Version des Programms gebaut</translation>
+    </message>
+    <message>
+        <source>This video file is empty.</source>
+        <translation>Diese Videodatei ist leer.</translation>
+    </message>
+    <message>
+        <source>This video cannot be read: %1</source>
+        <translation>Dieses Video kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>This video takes too long to read.</source>
+        <translation>Das Lesen dieses Videos dauert zu lange.</translation>
+    </message>
+    <message>
+        <source>This video holds no picture to show.</source>
+        <translation>Dieses Video enthält kein Bild, das sich anzeigen lässt.</translation>
+    </message>
+    <message>
+        <source>This video&apos;s codec cannot be shown.</source>
+        <translation>Der Codec dieses Videos kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>This video&apos;s frames cannot be converted.</source>
+        <translation>Die Bilder dieses Videos lassen sich nicht umwandeln.</translation>
     </message>
 </context>
 <context>
