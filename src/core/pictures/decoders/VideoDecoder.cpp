@@ -330,7 +330,8 @@ void FrameReader::openDecoder()
     // wider), even when the stream changes its size; each frame's own size is checked when it comes.
     m_codec->max_pixels = qint64(stored.width()) * stored.height() * 2 + (1 << 20);
     m_codec->thread_count = std::clamp(QThread::idealThreadCount(), 1, 4);
-    // Slices share a frame between the cores without holding frames back: one frame is wanted.
+    // Slices share a frame between the cores without holding frames back: decoding frames side by side
+    // made the frame a tenth of the way in come no sooner here, and took a frame's memory more per core.
     m_codec->thread_type = FF_THREAD_SLICE;
     m_codec->pkt_timebase = m_stream->time_base;
     // Frames that no other frame refers to are passed over on the way to the one shown: from a key frame
