@@ -1,4 +1,5 @@
 #include "Companions.h"
+#include "DecodeWorker.h"
 #include "Failure.h"
 #include "Fixtures.h"
 #include "FolderScan.h"
@@ -44,6 +45,7 @@ private slots:
     void hostileVideosGiveAReason();
     void anEndlessStreamEndsWithAReason();
     void aDecodeCalledOffStopsReading();
+    void decodedAheadAsAPhotoIs();
     void renamedAsAPhotoIsWithItsDurationShown();
 
 private:
@@ -384,6 +386,29 @@ void TestVideos::aDecodeCalledOffStopsReading()
     }
     // What FFmpeg reads ahead at most, past the moment it was called off.
     QVERIFY2(stream.given() < 100 * 1024 + 256 * 1024, qPrintable(QString::number(stream.given())));
+}
+
+void TestVideos::decodedAheadAsAPhotoIs()
+{
+    const QByteArray clip = Videos::make(folder(), u"ahead.mkv"_qs, Videos::colourRuns({ { u"lime"_qs, 5 } }),
+                                         { u"-c:v"_qs, u"mpeg4"_qs });
+    QVERIFY(!clip.isEmpty());
+    DecodeWorker worker;
+    const PreviewFit::DecodeTarget target { QSize(32, 24), true, true };
+    QList<Picture> decodedAhead;
+    connect(&worker, &DecodeWorker::pictureDecoded, this,
+            [&](const QByteArray &, const PreviewFit::DecodeTarget &, const Picture &picture) {
+                decodedAhead.append(picture);
+            });
+    worker.prefetch({ clip }, target);
+    QTRY_VERIFY(!worker.busy());
+    QTRY_COMPARE(decodedAhead.size(), 1);
+    QVERIFY(worker.cache().holds(clip, target));
+    // Asked for, it is there at once: the frame decoded ahead, with its duration.
+    const std::optional<Picture> shown = worker.request(clip, target, std::chrono::milliseconds(0));
+    QVERIFY(shown);
+    QCOMPARE(shown->image.cacheKey(), decodedAhead.first().image.cacheKey());
+    QCOMPARE(shown->duration, std::chrono::milliseconds(500));
 }
 
 void TestVideos::renamedAsAPhotoIsWithItsDurationShown()
