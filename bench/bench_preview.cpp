@@ -13,6 +13,7 @@
 #include "PreviewLoader.h"
 #include "PreviewWidget.h"
 #include "PreviewZoom.h"
+#include "Videos.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -83,8 +84,17 @@ struct Sample
 {
     QString label;
     QSize size;
-    QString extension; // jpg, png, heic, dng; "thumb.jpg": a JPEG with an EXIF thumbnail
+    QString
+        extension; // jpg, png, heic, dng; "thumb.jpg": a JPEG with an EXIF thumbnail; "h264.mp4", "hevc.mp4"
 };
+
+// The benchmark's videos last five seconds: their frame to show is half a second in.
+constexpr double VideoSeconds = 5;
+
+bool isVideo(const QString &path)
+{
+    return path.endsWith(u".mp4");
+}
 
 // Made once and kept beside the benchmark, since encoding 50 megapixels takes a while.
 QString sampleFile(const QString &folder, const Sample &sample)
@@ -92,6 +102,24 @@ QString sampleFile(const QString &folder, const Sample &sample)
     const QString path = folder + u'/' + sample.label + u'.' + sample.extension;
     if (QFile::exists(path))
         return path;
+    if (isVideo(path)) {
+        // As phones film: 30 frames a second, a key frame each second, at a phone's rate of bits (17 Mbit/s
+        // for 1080p H.264, 45 for 4K HEVC), with a camera's noise.
+        const QString frames = u"testsrc2=s=%1x%2:r=30:d=%3,noise=alls=12:allf=t"_qs.arg(sample.size.width())
+                                   .arg(sample.size.height())
+                                   .arg(VideoSeconds);
+        const QStringList codec = sample.extension == u"hevc.mp4"
+            ? QStringList { u"-c:v"_qs,      u"libx265"_qs,      u"-preset"_qs,
+                            u"ultrafast"_qs, u"-x265-params"_qs, u"log-level=error"_qs,
+                            u"-tag:v"_qs,    u"hvc1"_qs,         u"-b:v"_qs,
+                            u"45M"_qs }
+            : QStringList { u"-c:v"_qs, u"libx264"_qs, u"-preset"_qs, u"veryfast"_qs, u"-b:v"_qs, u"17M"_qs };
+        if (Videos::make(folder, QFileInfo(path).fileName(), frames,
+                         codec + QStringList { u"-g"_qs, u"30"_qs })
+                .isEmpty())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
     const QImage photo = photoLike(sample.size, quint32(sample.size.width()));
     QByteArray content;
     if (sample.extension == u"heic" || sample.extension == u"avif") {
@@ -241,9 +269,23 @@ double libraryLimitMilliseconds(const QString &path)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// The ffmpeg program decoding the frame a tenth of the way in, as it seeks: from the key frame before it.
+double videoLimitMilliseconds(const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!Videos::ffmpeg(QFileInfo(path).path(),
+                        { u"-ss"_qs, QString::number(VideoSeconds / 10), u"-i"_qs, path, u"-frames:v"_qs,
+                          u"1"_qs, u"-f"_qs, u"null"_qs, u"-"_qs }))
+        qFatal("the limit's decode of %s failed", qPrintable(path));
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
 // A bare scaled decode to the size the program decodes the photo at: its own size fitted to the area.
 double limitMilliseconds(const QString &path)
 {
+    if (isVideo(path))
+        return videoLimitMilliseconds(path);
     if (!isQtFormat(path))
         return libraryLimitMilliseconds(path);
     QElapsedTimer timer;
@@ -517,12 +559,15 @@ int main(int argc, char *argv[])
         { u"12 MP JPEG XL"_qs, { 4000, 3000 }, u"jxl"_qs },
         { u"24 MP DNG with preview"_qs, { 6000, 4000 }, u"dng"_qs },
         { u"24 MP DNG with full-size preview"_qs, { 6000, 4000 }, u"full.dng"_qs },
+        { u"1080p H.264 video"_qs, { 1920, 1080 }, u"h264.mp4"_qs },
+        { u"4K HEVC video"_qs, { 3840, 2160 }, u"hevc.mp4"_qs },
     };
 
     Bench::printHeading(u"Preview, 650 x 487 area, offscreen"_qs);
     QString fiftyMegapixels;
     QString twentyFourMegapixels;
     QString heic;
+    QString hevc;
     // "--only TEXT": the samples whose label holds the text, and none of the rows after them.
     const qsizetype only = arguments.indexOf(u"--only"_qs);
     const QString chosen = only > 0 && only + 1 < arguments.size() ? arguments[only + 1] : QString();
@@ -536,6 +581,8 @@ int main(int argc, char *argv[])
             twentyFourMegapixels = path;
         if (sample.extension == u"heic")
             heic = path;
+        if (sample.extension == u"hevc.mp4")
+            hevc = path;
         const bool qtFormat = isQtFormat(path);
         const double naive = qtFormat ? naiveMilliseconds(path) : 0;
         const ReturnTimes times = returnTimes(path);
@@ -552,12 +599,19 @@ int main(int argc, char *argv[])
                             times.coldFirstPaint <= 15,
                             sample.extension == u"dng" ? u"the camera's preview is the picture"_qs
                                                        : u"the file's own thumbnail"_qs);
-        Bench::printRow(sample.label + u": Return to painted, cold, median"_qs,
-                        Bench::milliseconds(times.cold), u"<= 1.2 x limit"_qs,
-                        times.cold <= 1.2 * times.limit,
-                        ratio(times.cold, times.limit)
-                            + (qtFormat ? u" (limit: bare decode to the fitted size)"_qs
-                                        : u" (limit: the format's library alone)"_qs));
+        if (isVideo(path))
+            Bench::printRow(
+                sample.label + u": Return to painted, cold, median"_qs, Bench::milliseconds(times.cold),
+                u"<= 150 ms"_qs, times.cold <= 150,
+                ratio(times.cold, times.limit)
+                    + u" (limit: ffmpeg -ss %1 -frames:v 1, a process)"_qs.arg(VideoSeconds / 10));
+        else
+            Bench::printRow(sample.label + u": Return to painted, cold, median"_qs,
+                            Bench::milliseconds(times.cold), u"<= 1.2 x limit"_qs,
+                            times.cold <= 1.2 * times.limit,
+                            ratio(times.cold, times.limit)
+                                + (qtFormat ? u" (limit: bare decode to the fitted size)"_qs
+                                            : u" (limit: the format's library alone)"_qs));
         if (sample.extension == u"png")
             Bench::printRow(sample.label + u": Return right after the previous appeared, median"_qs,
                             Bench::milliseconds(times.rightAfter), u"<= 1.2 x limit"_qs,
@@ -574,6 +628,11 @@ int main(int argc, char *argv[])
     const double heicPeak = peakMegabytes(heic, false);
     Bench::printRow(u"12 MP HEIC: rise of peak resident memory to show it"_qs,
                     QString::number(heicPeak, 'f', 1) + u" MB"_qs, u"<= 80 MB"_qs, heicPeak <= 80);
+    const double hevcPeak = peakMegabytes(hevc, false);
+    // The frame a tenth of the way in needs the frames it refers to: the decoder holds several at 4K.
+    Bench::printRow(u"4K HEVC video: rise of peak resident memory to show it"_qs,
+                    QString::number(hevcPeak, 'f', 1) + u" MB"_qs, u"-"_qs, std::nullopt,
+                    u"the decoder's reference frames included"_qs);
     const double peak = peakMegabytes(fiftyMegapixels, false);
     const double naivePeak = peakMegabytes(fiftyMegapixels, true);
     Bench::printRow(u"50 MP JPEG: rise of peak resident memory to show it"_qs,

@@ -13,7 +13,7 @@ olvo_build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -
 
 tree="$OLVO_ROOT/build/fuzz"
 failed=0
-for target in fuzz_listfile fuzz_picture fuzz_names; do
+for target in fuzz_listfile fuzz_picture fuzz_names fuzz_video; do
     corpus="$tree/corpus/$target"
     artifacts="$tree/artifacts/$target"
     rm -rf "$artifacts"

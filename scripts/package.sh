@@ -25,8 +25,8 @@ expect() {
     fi
 }
 expect usr/bin/olvo-photo-renamer
-# The decoders of HEIF, JPEG XL, camera RAW and WebP, opened by the program when a picture needs them.
-for module in heif jpegxl raw webp; do
+# The decoders of HEIF, JPEG XL, camera RAW, WebP and videos, opened by the program when a picture needs them.
+for module in heif jpegxl raw webp video; do
     expect "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/olvo-photo-renamer/olvo-$module.so"
 done
 expect usr/share/applications/example.tarsin.OlvoPhotoRenamer.desktop

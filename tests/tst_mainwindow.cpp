@@ -197,12 +197,18 @@ void TestMainWindow::addImagesAppendsNewPathsAndShowsTheFirst()
     const QStringList entries = m_fixture->desktop.fileRequests.last().filter.split(u'|');
     QCOMPARE(entries.mid(0, 4).join(u'|'),
              u"Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*"_qs);
-    QCOMPARE(entries.size(), 6);
+    QCOMPARE(entries.size(), 8);
     QCOMPARE(entries[4], u"All supported pictures"_qs);
     QCOMPARE(m_fixture->desktop.fileRequests.last().shownEntry, 2);
     for (const char *pattern : { "*.jpg", "*.JPG", "*.heic", "*.HEIC", "*.avif", "*.webp", "*.jxl", "*.dng",
-                                 "*.CR2", "*.nef", "*.ARW", "*.png", "*.gif", "*.tiff" })
+                                 "*.CR2", "*.nef", "*.ARW", "*.png", "*.gif", "*.tiff", "*.mp4", "*.MOV" })
         QVERIFY2(entries[5].split(u';').contains(QLatin1StringView(pattern)), pattern);
+    // Then the videos, an entry of their own.
+    QCOMPARE(entries[6], u"Videos"_qs);
+    QCOMPARE(entries[7].split(u';'),
+             QStringList({ u"*.mp4"_qs, u"*.MP4"_qs, u"*.mov"_qs, u"*.MOV"_qs, u"*.m4v"_qs, u"*.M4V"_qs,
+                           u"*.3gp"_qs, u"*.3GP"_qs, u"*.mkv"_qs, u"*.MKV"_qs, u"*.webm"_qs, u"*.WEBM"_qs,
+                           u"*.avi"_qs, u"*.AVI"_qs }));
     QCOMPARE(m_fixture->items(), Paths({ red, blue }));
     QCOMPARE(m_fixture->box("nameEdit")->text(), u"red"_qs);
     QCOMPARE(m_fixture->box("extensionEdit")->text(), u".jpg"_qs);

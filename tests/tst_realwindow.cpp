@@ -405,14 +405,15 @@ void TestRealWindow::formatLibrariesAreOpenedOnlyWhenAPhotoNeedsThem()
     Fixtures::writeFile(session.folder(), "IMG_0001.HEIC", CameraFormats::heif(green, false));
     QVERIFY(session.start());
     for (const QString &library :
-         { u"libheif"_qs, u"libraw"_qs, u"libjxl"_qs, u"libwebp"_qs, u"/imageformats/"_qs })
+         { u"libheif"_qs, u"libraw"_qs, u"libjxl"_qs, u"libwebp"_qs, u"libavcodec"_qs, u"libavformat"_qs,
+           u"libswscale"_qs, u"/imageformats/"_qs })
         QVERIFY2(mappedFiles(session.processId(), library).isEmpty(),
                  qPrintable(mappedFiles(session.processId(), library).join(u", ")));
     QVERIFY(addThroughTheDialog(session, u"\"IMG_0001.HEIC\""_qs));
     QVERIFY(session.waitForColour(preview(session.clientArea(), { 300, 200 }), Qt::green));
     QVERIFY(!mappedFiles(session.processId(), u"libheif"_qs).isEmpty());
     QVERIFY(!mappedFiles(session.processId(), u"olvo-heif"_qs).isEmpty());
-    for (const QString &library : { u"libraw"_qs, u"libjxl"_qs })
+    for (const QString &library : { u"libraw"_qs, u"libjxl"_qs, u"libavcodec"_qs, u"olvo-video"_qs })
         QVERIFY2(mappedFiles(session.processId(), library).isEmpty(),
                  qPrintable(mappedFiles(session.processId(), library).join(u", ")));
 }

@@ -284,6 +284,10 @@
         <source>Ops...</source>
         <translation>Hoppla...</translation>
     </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -366,6 +370,30 @@
     <message>
         <source>%1 was built for another version of the program</source>
         <translation>%1 wurde für eine andere Version des Programms gebaut</translation>
+    </message>
+    <message>
+        <source>This video file is empty.</source>
+        <translation>Diese Videodatei ist leer.</translation>
+    </message>
+    <message>
+        <source>This video cannot be read: %1</source>
+        <translation>Dieses Video kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>This video takes too long to read.</source>
+        <translation>Das Lesen dieses Videos dauert zu lange.</translation>
+    </message>
+    <message>
+        <source>This video holds no picture to show.</source>
+        <translation>Dieses Video enthält kein Bild, das sich anzeigen lässt.</translation>
+    </message>
+    <message>
+        <source>This video&apos;s codec cannot be shown.</source>
+        <translation>Der Codec dieses Videos kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>This video&apos;s frames cannot be converted.</source>
+        <translation>Die Bilder dieses Videos lassen sich nicht umwandeln.</translation>
     </message>
 </context>
 <context>
@@ -459,6 +487,14 @@
     <message>
         <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
         <translation>&amp;Rückgängig: „%1“ → „%2“</translation>
+    </message>
+    <message>
+        <source>Video, %1</source>
+        <translation>Video, %1</translation>
+    </message>
+    <message>
+        <source>%1 — video, %2</source>
+        <translation>%1 — Video, %2</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,10 @@
         <source>Ops...</source>
         <translation>Vaya...</translation>
     </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -366,6 +370,30 @@
     <message>
         <source>%1 was built for another version of the program</source>
         <translation>%1 se compiló para otra versión del programa</translation>
+    </message>
+    <message>
+        <source>This video file is empty.</source>
+        <translation>Este archivo de vídeo está vacío.</translation>
+    </message>
+    <message>
+        <source>This video cannot be read: %1</source>
+        <translation>No se puede leer este vídeo: %1</translation>
+    </message>
+    <message>
+        <source>This video takes too long to read.</source>
+        <translation>Este vídeo tarda demasiado en leerse.</translation>
+    </message>
+    <message>
+        <source>This video holds no picture to show.</source>
+        <translation>Este vídeo no contiene ninguna imagen que mostrar.</translation>
+    </message>
+    <message>
+        <source>This video&apos;s codec cannot be shown.</source>
+        <translation>El códec de este vídeo no se puede mostrar.</translation>
+    </message>
+    <message>
+        <source>This video&apos;s frames cannot be converted.</source>
+        <translation>Los fotogramas de este vídeo no se pueden convertir.</translation>
     </message>
 </context>
 <context>
@@ -459,6 +487,14 @@
     <message>
         <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
         <translation>&amp;Deshacer «%1» → «%2»</translation>
+    </message>
+    <message>
+        <source>Video, %1</source>
+        <translation>Vídeo, %1</translation>
+    </message>
+    <message>
+        <source>%1 — video, %2</source>
+        <translation>%1 — vídeo, %2</translation>
     </message>
 </context>
 <context>

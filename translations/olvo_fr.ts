@@ -284,6 +284,10 @@
         <source>Ops...</source>
         <translation>Oups...</translation>
     </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -366,6 +370,30 @@
     <message>
         <source>%1 was built for another version of the program</source>
         <translation>%1 a été compilé pour une autre version du programme</translation>
+    </message>
+    <message>
+        <source>This video file is empty.</source>
+        <translation>Ce fichier vidéo est vide.</translation>
+    </message>
+    <message>
+        <source>This video cannot be read: %1</source>
+        <translation>Impossible de lire cette vidéo&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This video takes too long to read.</source>
+        <translation>La lecture de cette vidéo prend trop de temps.</translation>
+    </message>
+    <message>
+        <source>This video holds no picture to show.</source>
+        <translation>Cette vidéo ne contient aucune image à afficher.</translation>
+    </message>
+    <message>
+        <source>This video&apos;s codec cannot be shown.</source>
+        <translation>Le codec de cette vidéo ne peut pas être affiché.</translation>
+    </message>
+    <message>
+        <source>This video&apos;s frames cannot be converted.</source>
+        <translation>Les images de cette vidéo ne peuvent pas être converties.</translation>
     </message>
 </context>
 <context>
@@ -459,6 +487,14 @@
     <message>
         <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
         <translation>Ann&amp;uler «&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Video, %1</source>
+        <translation>Vidéo, %1</translation>
+    </message>
+    <message>
+        <source>%1 — video, %2</source>
+        <translation>%1 — vidéo, %2</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,10 @@
         <source>Ops...</source>
         <translation>Ops...</translation>
     </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -366,6 +370,30 @@
     <message>
         <source>%1 was built for another version of the program</source>
         <translation>%1 foi compilado para outra versão do programa</translation>
+    </message>
+    <message>
+        <source>This video file is empty.</source>
+        <translation>Este arquivo de vídeo está vazio.</translation>
+    </message>
+    <message>
+        <source>This video cannot be read: %1</source>
+        <translation>Não foi possível ler este vídeo: %1</translation>
+    </message>
+    <message>
+        <source>This video takes too long to read.</source>
+        <translation>A leitura deste vídeo está demorando demais.</translation>
+    </message>
+    <message>
+        <source>This video holds no picture to show.</source>
+        <translation>Este vídeo não contém nenhuma imagem para mostrar.</translation>
+    </message>
+    <message>
+        <source>This video&apos;s codec cannot be shown.</source>
+        <translation>O codec deste vídeo não pode ser exibido.</translation>
+    </message>
+    <message>
+        <source>This video&apos;s frames cannot be converted.</source>
+        <translation>Os quadros deste vídeo não podem ser convertidos.</translation>
     </message>
 </context>
 <context>
@@ -459,6 +487,14 @@
     <message>
         <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
         <translation>&amp;Desfazer &quot;%1&quot; → &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Video, %1</source>
+        <translation>Vídeo, %1</translation>
+    </message>
+    <message>
+        <source>%1 — video, %2</source>
+        <translation>%1 — vídeo, %2</translation>
     </message>
 </context>
 <context>

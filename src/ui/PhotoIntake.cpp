@@ -49,10 +49,15 @@ void PhotoIntake::addImages()
     for (const QByteArray &extension : PictureFormats::pictureExtensions())
         patterns << u"*."_qs + QString::fromLatin1(extension)
                  << u"*."_qs + QString::fromLatin1(extension).toUpper();
+    QStringList videoPatterns;
+    for (const QByteArray &extension : PictureFormats::videoExtensions())
+        videoPatterns << u"*."_qs + QString::fromLatin1(extension)
+                      << u"*."_qs + QString::fromLatin1(extension).toUpper();
     const QList<QByteArray> chosen = m_desktop.chooseFilesToOpen(
         &m_window, FileDialogKind::AddImages,
         tr("Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*") + u'|'
-            + tr("All supported pictures") + u'|' + patterns.join(u';'),
+            + tr("All supported pictures") + u'|' + patterns.join(u';') + u'|' + tr("Videos") + u'|'
+            + videoPatterns.join(u';'),
         AllSupportedPicturesEntry);
     if (chosen.isEmpty())
         return;

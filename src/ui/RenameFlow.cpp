@@ -4,6 +4,7 @@
 #include "FileNameEdit.h"
 #include "FileNames.h"
 #include "NewNameCaption.h"
+#include "PlayingTime.h"
 #include "PreviewLoader.h"
 #include "PreviewWidget.h"
 #include "RenamedPhotosDialog.h"
@@ -105,6 +106,12 @@ void RenameFlow::updateNewNameCaption()
                && m_naming.undoableListChange() == NamingSession::ListChange::Cleared) {
         text = tr("The list was cleared. %1 brings it back.")
                    .arg(m_undo.shortcut().toString(QKeySequence::NativeText));
+    }
+    // A video says how long it plays, whatever else the line says.
+    const Picture &shown = m_controls.preview->picture();
+    if (shown.duration && !m_loader.waiting() && m_naming.currentFile() == shown.source) {
+        const QString playing = PlayingTime::forDisplay(*shown.duration);
+        text = text.isEmpty() ? tr("Video, %1").arg(playing) : tr("%1 \u2014 video, %2").arg(text, playing);
     }
     m_caption->say(text, tone);
     // Screen readers hear the same with the name box.

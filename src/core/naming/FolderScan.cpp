@@ -1,5 +1,6 @@
 #include "FolderScan.h"
 
+#include "Companions.h"
 #include "FileNames.h"
 #include "PictureFormats.h"
 #include "platform/FileSystem.h"
@@ -57,7 +58,8 @@ QList<QByteArray> picturesIn(const QByteArray &folder)
 {
     const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
     QList<QByteArray> pictures;
-    for (const QByteArray &entry : FileSystem::filesInFolder(folder)) {
+    // A live photo's video goes with its picture: it is renamed along, not listed.
+    for (const QByteArray &entry : Companions::withoutLivePhotoVideos(FileSystem::filesInFolder(folder))) {
         if (PictureFormats::hasPictureExtension(entry))
             pictures.append(prefix + entry);
     }

@@ -38,7 +38,8 @@ struct Listed
 /// path that names nothing is left out, and named in missing unless it is empty or an option ("-x").
 Listed list(const QList<QByteArray> &paths, bool leaveOutMissing = false);
 
-/// The pictures directly in the folder, in natural name order ("IMG_2" before "IMG_10").
+/// The pictures and videos directly in the folder, in natural name order ("IMG_2" before "IMG_10"), a live
+/// photo's video left to go with its picture.
 QList<QByteArray> picturesIn(const QByteArray &folder);
 
 } // namespace FolderScan

@@ -18,7 +18,8 @@ public:
     {
         NameParts parts; // the typed parts in the photo's folder
         QList<QByteArray> files; // the photo first
-        QList<QByteArray> endings; // each file's ending after the new name: the photo's is the typed extension
+        QList<QByteArray>
+            endings; // each file's ending after the new name: the photo's is the typed extension
     };
 
     /// A rename of the photo to the typed parts (their folder is ignored) as it would be done now. With

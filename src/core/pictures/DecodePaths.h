@@ -34,7 +34,7 @@ Picture decodeWithQt(const OpenedPicture &file, const PreviewFit::DecodeTarget &
 DecodedRegion decodeRegionWithQt(const OpenedPicture &file, const PreviewZoom::Region &region,
                                  const std::atomic<bool> *cancelled);
 
-/// Decodes HEIF, JPEG XL and camera RAW files with their own libraries.
+/// Decodes HEIF, JPEG XL and camera RAW files, and a frame of a video, with their own libraries.
 Picture decodeWithLibrary(const OpenedPicture &file, const PreviewFit::DecodeTarget &target,
                           const std::atomic<bool> *cancelled);
 

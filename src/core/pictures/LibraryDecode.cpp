@@ -1,6 +1,6 @@
-// The road through the libraries of the formats that Qt's plugins do not read: libheif and LibRaw read the
-// file as they need it, libjxl takes it whole. Each tells the picture's size before allocating it, and
-// the memory budget is asked then.
+// The road through the libraries of the formats that Qt's plugins do not read: libheif, LibRaw and FFmpeg's
+// read the file as they need it, libjxl takes it whole. Each tells the picture's size before allocating it,
+// and the memory budget is asked then.
 #include "CancellableReader.h"
 #include "DateTaken.h"
 #include "DecodePaths.h"
@@ -33,6 +33,11 @@ Picture decodeWithLibrary(const OpenedPicture &file, const PreviewFit::DecodeTar
         budget.checkDecode(own, heldBytes);
     };
     CancellableReader device(file.device, cancelled);
+    if (file.format.engine == Engine::Video) {
+        const Decoders::Decoded decoded = Decoders::video(device, target, check, cancelled);
+        device.throwIfCalledOff();
+        return { decoded.image, decoded.size, file.identity, decoded.taken, decoded.duration };
+    }
     if (file.format.engine != Engine::JpegXl) {
         // libheif and LibRaw read what they need of the file themselves: for a camera's preview, a small
         // part.

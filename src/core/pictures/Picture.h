@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 
+#include <chrono>
 #include <optional>
 
 /// A decoded picture, upright, possibly decoded smaller than its own size. An empty picture (from a
@@ -16,6 +17,7 @@ struct Picture
     QSize size; // the picture's own size in pixels, as shown upright; the drawing rule works with it
     FileSystem::FileIdentity source; // the file it was decoded from
     std::optional<QDate> taken = std::nullopt; // the day the photo records it was taken
+    std::optional<std::chrono::milliseconds> duration = std::nullopt; // how long a video plays
 
     bool isEmpty() const { return size.isEmpty(); }
 };

@@ -54,6 +54,14 @@ constexpr PictureFormat Formats[] = {
     { "mos", nullptr, Signature::None, Engine::CameraRaw },
     { "iiq", nullptr, Signature::None, Engine::CameraRaw },
     { "rwl", nullptr, Signature::None, Engine::CameraRaw },
+    // Videos, shown by a frame that FFmpeg's libraries decode.
+    { "mp4", nullptr, Signature::QuickTime, Engine::Video },
+    { "mov", nullptr, Signature::QuickTime, Engine::Video },
+    { "m4v", nullptr, Signature::QuickTime, Engine::Video },
+    { "3gp", nullptr, Signature::QuickTime, Engine::Video },
+    { "mkv", nullptr, Signature::Matroska, Engine::Video },
+    { "webm", nullptr, Signature::Matroska, Engine::Video },
+    { "avi", nullptr, Signature::Avi, Engine::Video },
 };
 
 } // namespace
@@ -101,6 +109,18 @@ bool signatureMatches(Signature signature, QByteArrayView head)
     case Signature::JpegXl:
         // A bare code stream, or the container.
         return head.startsWith("\xFF\x0A") || head.startsWith(QByteArrayView("\0\0\0\x0CJXL \r\n\x87\n", 12));
+    case Signature::QuickTime: {
+        // The file type box; older QuickTime files begin with their movie, its data or room to spare.
+        if (head.size() < 8)
+            return false;
+        const QByteArrayView box = head.sliced(4, 4);
+        return box == "ftyp" || box == "moov" || box == "mdat" || box == "wide" || box == "free"
+            || box == "skip" || box == "pnot";
+    }
+    case Signature::Matroska:
+        return head.startsWith("\x1A\x45\xDF\xA3");
+    case Signature::Avi:
+        return head.size() >= 12 && head.startsWith("RIFF") && head.sliced(8, 4) == "AVI ";
     }
     return false;
 }
@@ -116,6 +136,22 @@ QList<QByteArray> pictureExtensions()
 bool hasPictureExtension(const QByteArray &path)
 {
     return formatForExtension(FileNames::pictureExtensionOf(path)) != nullptr;
+}
+
+QList<QByteArray> videoExtensions()
+{
+    QList<QByteArray> extensions;
+    for (const PictureFormat &format : Formats) {
+        if (format.engine == Engine::Video)
+            extensions.append(format.extension.toByteArray());
+    }
+    return extensions;
+}
+
+bool hasVideoExtension(const QByteArray &path)
+{
+    const PictureFormat *format = formatForExtension(FileNames::pictureExtensionOf(path));
+    return format && format->engine == Engine::Video;
 }
 
 } // namespace PictureFormats

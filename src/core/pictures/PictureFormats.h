@@ -4,8 +4,8 @@
 #include <QByteArrayView>
 #include <QList>
 
-// The formats the program shows: by extension, who decodes them and what their files begin with. Runs on
-// any thread.
+// The formats the program shows (videos by a frame): by extension, who decodes them and what their files
+// begin with. Runs on any thread.
 namespace PictureFormats {
 
 /// What the first bytes of a file of the format must be. None: the decoder itself tells a bad file.
@@ -22,11 +22,14 @@ enum class Signature {
     Gif,
     Webp,
     Heif,
-    JpegXl
+    JpegXl,
+    QuickTime,
+    Matroska,
+    Avi
 };
 
 /// Who decodes the format: Qt's image plugins, or a library of its own.
-enum class Engine { Qt, Heif, JpegXl, CameraRaw };
+enum class Engine { Qt, Heif, JpegXl, CameraRaw, Video };
 
 /// One format the program shows, known by one extension.
 struct PictureFormat
@@ -48,5 +51,11 @@ QList<QByteArray> pictureExtensions();
 
 /// True when the path's extension is one the program shows, in any letter case.
 bool hasPictureExtension(const QByteArray &path);
+
+/// The extensions of the videos the program shows by a frame, in lower case, without the dot.
+QList<QByteArray> videoExtensions();
+
+/// True when the path's extension is one of a video the program shows, in any letter case.
+bool hasVideoExtension(const QByteArray &path);
 
 } // namespace PictureFormats

@@ -36,8 +36,12 @@ PictureFile::PictureFile(const QByteArray &path)
 
 Picture PictureFile::decode(const PreviewFit::DecodeTarget &target, const std::atomic<bool> *cancelled) const
 {
-    if (identity().size == 0)
+    if (identity().size == 0) {
+        // A phone leaves an empty video when a recording is cut off: unlike an empty picture, said in a box.
+        if (m_format->engine == Engine::Video)
+            throw Failure(Text::tr("This video file is empty."));
         return { {}, {}, identity() };
+    }
     FileReader device(*m_file);
     if (!signatureMatches(m_format->signature, device.peek(16)))
         throw Failure(Text::tr("Wrong image format"));

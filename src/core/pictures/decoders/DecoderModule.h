@@ -4,7 +4,8 @@
 
 #include <QtGlobal>
 
-// A decoder module: a small shared library around one format library (libheif, libjxl, LibRaw, libwebp),
+// A decoder module: a small shared library around one format library (libheif, libjxl, LibRaw, libwebp,
+// FFmpeg's),
 // opened the first time a picture needs it, so that a session that never meets such a picture never maps
 // the library and what it pulls in. Each module gives one table; the decoders it does not hold are null.
 namespace Decoders {
@@ -20,6 +21,9 @@ struct Module
     Decoded (*jpegXl)(QByteArrayView, const PreviewFit::DecodeTarget &, const SizeCheck &) = nullptr;
     Decoded (*cameraRaw)(QIODevice &, const PreviewFit::DecodeTarget &, const SizeCheck &) = nullptr;
     std::optional<QImage> (*webp)(QByteArrayView, QSize) = nullptr;
+    Decoded (*video)(QIODevice &, const PreviewFit::DecodeTarget &, const SizeCheck &,
+                     const std::atomic<bool> *)
+        = nullptr;
 };
 
 /// The name of the function every module exports, taking no argument and returning its table.

@@ -86,6 +86,11 @@ Failure jpegXlFailure(const QString &reason)
     return Failure(Text::tr("JPEG XL error") + u": "_qs + reason);
 }
 
+Failure videoFailure(const QString &reason)
+{
+    return Failure(Text::tr("This video cannot be read: %1").arg(reason));
+}
+
 } // namespace
 
 Decoded heif(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
@@ -106,6 +111,12 @@ Decoded jpegXl(QByteArrayView content, const PreviewFit::DecodeTarget &target, c
 Decoded cameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
 {
     return required(u"olvo-raw"_qs, rawFailure).cameraRaw(file, target, check);
+}
+
+Decoded video(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check,
+              const std::atomic<bool> *cancelled)
+{
+    return required(u"olvo-video"_qs, videoFailure).video(file, target, check, cancelled);
 }
 
 std::optional<QImage> webp(QByteArrayView content, QSize scaledTo)

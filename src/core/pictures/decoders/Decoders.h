@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -21,6 +23,7 @@ struct Decoded
     QImage image; // upright, at the size the target needs (or the picture's own size, if smaller)
     QSize size; // the picture's own size, upright
     std::optional<QDate> taken = std::nullopt; // the day the photo records it was taken
+    std::optional<std::chrono::milliseconds> duration = std::nullopt; // how long a video plays
 };
 
 /// Called with the picture's own size, upright, and the bytes its decode holds at once, before anything of
@@ -45,6 +48,12 @@ Decoded jpegXl(QByteArrayView content, const PreviewFit::DecodeTarget &target, c
 /// the embedded preview when it is at least as large as the picture is drawn, else the raw picture
 /// decoded at half size.
 Decoded cameraRaw(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check);
+
+/// A video's frame from a tenth of the way in (the first that is not black from there, when there is one),
+/// upright as its rotation says, with the video's duration and the day it was made. Reads the device as
+/// FFmpeg's libraries need it, and stops when the flag is raised or the decode takes too long.
+Decoded video(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check,
+              const std::atomic<bool> *cancelled);
 
 /// A still WebP picture decoded at the size (its own when empty), as stored, without its orientation; none
 /// when it is an animation or cannot be decoded so, which Qt's plugin then decodes, or says why not.
