@@ -73,6 +73,14 @@ private:
         return true;
     }
 
+    /// Starts the program with IMG_1.jpg (red), IMG_2.jpg (green) and IMG_3.jpg (blue) on its command line
+    /// after the arguments given, as "Open with" starts it, and waits for the red one.
+    static bool startWithRedGreenAndBlue(XSession &session, const QStringList &before = {})
+    {
+        return session.start(before + redGreenAndBlue(session))
+            && session.waitForColour(preview(session.clientArea(), { 300, 200 }), Qt::red);
+    }
+
     /// IMG_1.jpg (red), IMG_2.jpg (green) and IMG_3.jpg (blue) in the session's folder; their paths.
     static QStringList redGreenAndBlue(const XSession &session)
     {
@@ -248,11 +256,9 @@ void TestRealWindow::namingAFolderWithTheKeyboardAloneAndTakingTwoBack()
 void TestRealWindow::photosOnTheCommandLineAreReadyToName()
 {
     XSession session;
-    const QStringList arguments = QStringList { u"--no-such-option"_qs } + redGreenAndBlue(session);
     // As a file manager's "Open with" starts it; an argument naming nothing is left out.
-    QVERIFY(session.start(arguments));
+    QVERIFY(startWithRedGreenAndBlue(session, { u"--no-such-option"_qs }));
     const QRect client = session.clientArea();
-    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::red));
     session.type(u"beach"_qs);
     session.key(u"Return"_qs);
     QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::green));
@@ -300,10 +306,8 @@ void TestRealWindow::aLivePhotoGoesWholeUnderTheNameShownAndAClearedListComesBac
 void TestRealWindow::namesTypedBeforeAreOfferedButNeverTakenUnchosen()
 {
     XSession session;
-    const QStringList arguments = redGreenAndBlue(session);
-    QVERIFY(session.start(arguments));
+    QVERIFY(startWithRedGreenAndBlue(session));
     const QRect client = session.clientArea();
-    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::red));
     session.type(u"Poolside"_qs);
     session.key(u"Return"_qs);
     QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::green));
@@ -479,10 +483,8 @@ void TestRealWindow::zoomingInFromTheNameBoxShowsTheMiddleLargerAndTypingGoesOn(
 void TestRealWindow::aNameChosenFromTheOfferGoesToItsPhotoAndTheNextOpensWithItsOwn()
 {
     XSession session;
-    const QStringList arguments = redGreenAndBlue(session);
-    QVERIFY(session.start(arguments));
+    QVERIFY(startWithRedGreenAndBlue(session));
     const QRect client = session.clientArea();
-    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::red));
     session.type(u"cat"_qs);
     session.key(u"Return"_qs);
     QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::green));
