@@ -191,8 +191,6 @@ void MainWindow::openFromAnotherStart(const QList<QByteArray> &paths)
 
 void MainWindow::clearList()
 {
-    if (m_naming->photos().items().isEmpty())
-        return; // nothing to clear; what Undo brings back stays
     m_naming->clear();
     clearPhotoAndBoxes();
     m_renameFlow->updateNewNameCaption();
