@@ -9,6 +9,8 @@
 #include <QImageWriter>
 #include <QtEndian>
 
+#include <climits>
+
 namespace HostileImages {
 
 namespace {
@@ -182,6 +184,11 @@ QList<Case> aroundTheMemoryBound()
           tooLarge(16384, 16385) },
         { "overlay-16384x16384.heic", HeifBoxes::derivedHeic("iovl", { 16384, 16384 }),
           claims(16384, 16384) },
+        // Sides so long that the canvas's bytes are more than 64 bits count: its pixels are counted first.
+        { "grid-2147483647x2147483647.heic", HeifBoxes::derivedHeic("grid", { INT_MAX, INT_MAX }),
+          tooLarge(INT_MAX, INT_MAX) },
+        { "overlay-2147483647x2147483647.heic", HeifBoxes::derivedHeic("iovl", { INT_MAX, INT_MAX }),
+          tooLarge(INT_MAX, INT_MAX) },
         // libjxl blends a layer onto a canvas of its own, beside the picture handed back: eight bytes a
         // pixel.
         { "canvas-16384x8193.jxl", jpegXlCanvas({ 16384, 8193 }), tooLarge(16384, 8193) },

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <optional>
 
 // Decoders of the formats that Qt's image plugins do not read. Each takes the whole file, decodes the
@@ -31,10 +32,13 @@ struct Decoded
 /// than its file can hold).
 using SizeCheck = std::function<void(QSize, qint64)>;
 
-/// What a picture of the size takes at four bytes a pixel, as it is handed back.
+/// What a picture of the size takes at four bytes a pixel, as it is handed back; the most a qint64 holds for
+/// one whose bytes it cannot count.
 inline qint64 pictureBytes(QSize size)
 {
-    return qint64(size.width()) * size.height() * 4;
+    // A file's boxes may claim two sides of two billion: their pixels fit, four bytes each do not.
+    const qint64 pixels = qint64(size.width()) * size.height();
+    return pixels > std::numeric_limits<qint64>::max() / 4 ? std::numeric_limits<qint64>::max() : pixels * 4;
 }
 
 /// HEIF pictures (HEIC from phones, AVIF), read from the device as libheif needs them.
