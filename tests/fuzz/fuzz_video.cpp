@@ -3,11 +3,10 @@
 // extension, the second the preview area, the rest is the file.
 #include "Failure.h"
 #include "FuzzCheck.h"
+#include "FuzzInput.h"
 #include "PictureLoader.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,30 +16,20 @@ namespace {
 // New extensions go last, so that the corpus keeps the extensions it was made with.
 const char *const Extensions[] = { "mp4", "mov", "m4v", "3gp", "mkv", "webm", "avi", "MOV" };
 
-QTemporaryDir *folder = nullptr;
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication application(*argc, *argv);
-    folder = new QTemporaryDir(); // lives for the whole run
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size < 2)
+    const std::optional<FuzzInput::File> input = FuzzInput::written(data, size, Extensions);
+    if (!input)
         return 0;
-    const char *extension = Extensions[data[0] % std::size(Extensions)];
-    const PreviewFit::DecodeTarget target { data[1] == 0 ? QSize() : QSize(data[1] * 8, data[1] * 6),
-                                            (data[1] & 1) == 0, (data[1] & 2) == 0 };
-    const QByteArray path = QFile::encodeName(folder->path()) + "/input." + extension;
-    QFile file(QFile::decodeName(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        std::abort();
-    file.write(reinterpret_cast<const char *>(data + 2), qint64(size - 2));
-    file.close();
+    const auto &[path, target] = *input;
     try {
         // As the window reads a video: opened once, no preview of its own, then its frame decoded.
         const PictureLoader::PictureFile opened(path);
