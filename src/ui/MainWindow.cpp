@@ -256,6 +256,15 @@ void MainWindow::showSelectedPhoto(bool readyTheNameBox)
     const QByteArray path = m_naming->currentPhoto();
     // However the photo was reached, it is shown the same way: the boxes filled, the name selected, and a
     // picture that cannot be shown said in a box once they are.
+    {
+        // The line under the photo follows the two boxes once both are filled, not the name beside the
+        // previous photo's extension, nor the previous photo's name beside this one.
+        const QSignalBlocker quietName(m_controls.nameEdit);
+        const QSignalBlocker quietExtension(m_controls.extensionEdit);
+        // A name typed for it earlier, and not given, comes back.
+        m_controls.nameEdit->setFileName(m_naming->typedNameFor(path).value_or(FileNames::baseNameOf(path)));
+        m_controls.extensionEdit->setFileName(FileNames::extensionOf(path));
+    }
     QString loadFailure;
     try {
         m_previewLoader->show(path);
@@ -263,15 +272,6 @@ void MainWindow::showSelectedPhoto(bool readyTheNameBox)
         loadFailure = failureMessage(std::current_exception());
     }
     decodeAhead();
-    {
-        // The line under the photo follows the two boxes once both are filled, not the name beside the
-        // previous photo's extension.
-        const QSignalBlocker quietName(m_controls.nameEdit);
-        const QSignalBlocker quietExtension(m_controls.extensionEdit);
-        // A name typed for it earlier, and not given, comes back.
-        m_controls.nameEdit->setFileName(m_naming->typedNameFor(path).value_or(FileNames::baseNameOf(path)));
-        m_controls.extensionEdit->setFileName(FileNames::extensionOf(path));
-    }
     m_renameFlow->updateNewNameCaption();
     m_controls.nameEdit->selectAll();
     if (readyTheNameBox)
