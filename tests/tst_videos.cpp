@@ -309,6 +309,9 @@ void TestVideos::hostileVideosGiveAReason_data()
     QTest::newRow("not what its name says") << u"picture.webm"_qs << u"Wrong image format"_qs;
     QTest::newRow("frames larger than the memory bound")
         << u"huge.avi"_qs << u"This picture is 60000 x 60000 pixels, too large to show."_qs;
+    // Their pixels fit in 64 bits, the bytes the decode holds for them do not.
+    QTest::newRow("frames whose bytes pass 64 bits")
+        << u"huger.avi"_qs << u"This picture is 1073741824 x 1073741824 pixels, too large to show."_qs;
 }
 
 void TestVideos::hostileVideosGiveAReason()
@@ -322,7 +325,8 @@ void TestVideos::hostileVideosGiveAReason()
         QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(path, "png"));
     } else {
         // Raw frames: an AVI's header says their size, which is all the decode looks at before it allocates.
-        const bool raw = name == u"huge.avi"_qs;
+        const bool raw = name == u"huge.avi"_qs || name == u"huger.avi"_qs;
+        const quint32 side = name == u"huger.avi"_qs ? 1u << 30 : 60000;
         const QByteArray clip = Videos::make(
             folder(), u"whole."_qs + QFileInfo(name).suffix(), Videos::colourRuns({ { u"red"_qs, 3 } }),
             raw ? QStringList { u"-c:v"_qs, u"rawvideo"_qs } : QStringList { u"-c:v"_qs, u"mpeg4"_qs });
@@ -331,12 +335,12 @@ void TestVideos::hostileVideosGiveAReason()
         QVERIFY(whole.open(QIODevice::ReadOnly));
         QByteArray content = whole.readAll();
         if (raw) {
-            // The stream's format block and the file's main header both say 60000 x 60000.
+            // The stream's format block and the file's main header both say the side twice.
             const qsizetype format = content.indexOf("strf");
             const qsizetype header = content.indexOf("avih");
             QVERIFY(format > 0 && header > 0);
-            content.replace(format + 12, 8, Fixtures::le32(60000) + Fixtures::le32(60000));
-            content.replace(header + 40, 8, Fixtures::le32(60000) + Fixtures::le32(60000));
+            content.replace(format + 12, 8, Fixtures::le32(side) + Fixtures::le32(side));
+            content.replace(header + 40, 8, Fixtures::le32(side) + Fixtures::le32(side));
         } else if (name.endsWith(u".mp4"_qs)) {
             // Its index is written after the frames.
             content.truncate(content.indexOf("moov") - 4);

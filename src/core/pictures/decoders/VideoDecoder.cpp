@@ -22,6 +22,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace Decoders {
@@ -354,12 +355,23 @@ int64_t FrameReader::aTenthIn() const
     return start();
 }
 
+// Two counts of bytes held at once, never past what 64 bits hold.
+qint64 heldTogether(qint64 one, qint64 other)
+{
+    return one > std::numeric_limits<qint64>::max() - other ? std::numeric_limits<qint64>::max()
+                                                            : one + other;
+}
+
 qint64 FrameReader::heldForFrame(QSize size)
 {
     // The frame shown, and the frames it is decoded from: the decoder keeps up to eight at this size, at most
     // two bytes a sample for ten bits, with chroma at a quarter.
     constexpr qint64 ReferenceFrames = 8;
-    return pictureBytes(size) + ReferenceFrames * qint64(size.width()) * size.height() * 3;
+    constexpr qint64 BytesAPixel = 4 + ReferenceFrames * 3;
+    // A stream may claim two sides of two billion: their pixels fit in 64 bits, their bytes may not.
+    const qint64 pixels = qint64(size.width()) * size.height();
+    return pixels > std::numeric_limits<qint64>::max() / BytesAPixel ? std::numeric_limits<qint64>::max()
+                                                                     : pixels * BytesAPixel;
 }
 
 QSize FrameReader::checkedSize(const AVFrame &frame)
@@ -473,9 +485,12 @@ Decoded decodeVideo(QIODevice &file, const PreviewFit::DecodeTarget &target, con
         const QSize upright = turn.quarters % 2 ? shown.transposed() : shown;
         if (upright != shown)
             check(upright,
-                  FrameReader::heldForFrame(QSize(frame.width, frame.height)) + pictureBytes(upright));
+                  heldTogether(FrameReader::heldForFrame(QSize(frame.width, frame.height)),
+                               pictureBytes(upright)));
         else if (shown.width() != frame.width)
-            check(shown, FrameReader::heldForFrame(QSize(frame.width, frame.height)) + pictureBytes(shown));
+            check(shown,
+                  heldTogether(FrameReader::heldForFrame(QSize(frame.width, frame.height)),
+                               pictureBytes(shown)));
         const QSize wanted = PreviewFit::decodeSize(upright, target).expandedTo(QSize(1, 1));
         return std::pair { upright, turn.quarters % 2 ? wanted.transposed() : wanted };
     };
