@@ -472,6 +472,8 @@ void TestRenaming::theCaptionShowsTheNameReturnGives()
 {
     Fixtures::writeFile(m_fixture->folder.path(), "Pool.png", "taken");
     Fixtures::writeFile(m_fixture->folder.path(), "a.xmp", "sidecar");
+    Fixtures::writeFile(m_fixture->folder.path(), "b.xmp", "sidecar");
+    Fixtures::writeFile(m_fixture->folder.path(), "b.png.xmp", "sidecar");
     m_fixture->addImages(m_photos);
     auto *caption = m_fixture->child<QLabel>("newNameCaption");
     QLineEdit *nameBox = m_fixture->box("nameEdit");
@@ -495,8 +497,11 @@ void TestRenaming::theCaptionShowsTheNameReturnGives()
     QTest::keyClick(nameBox, Qt::Key_Return);
     QVERIFY(FileSystem::entryExists(folder() + "2024 Pool.png"));
     QVERIFY(FileSystem::entryExists(folder() + "2024 Pool.xmp"));
-    // The next photo's own name: nothing to say. An empty box: nothing either.
+    // The next photo's own name: nothing to say. Its two companions are counted once a name is typed. An
+    // empty box: nothing either.
     QVERIFY(!caption->isVisible());
+    typeName(u"Sea"_qs);
+    QCOMPARE(caption->text(), u"2024 Sea.png + 2 companion files"_qs);
     nameBox->clear();
     QVERIFY(!caption->isVisible());
     QVERIFY(nameBox->accessibleDescription().isEmpty());
