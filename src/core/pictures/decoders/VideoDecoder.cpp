@@ -461,14 +461,20 @@ QImage scaled(const AVFrame &frame, QSize size)
         throw Failure(Text::tr("This video's frames cannot be converted."));
     const AVPixFmtDescriptor *description = av_pix_fmt_desc_get(format);
     const bool alpha = description && (description->flags & AV_PIX_FMT_FLAG_ALPHA);
-    QImage image(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull())
+    // swscale's vector code writes whole runs of pixels, past the end of a row that is not a multiple of them
+    // and so past the end of the last one: it is given rows padded to 16 pixels and a spare row, as FFmpeg
+    // pads its own pictures, and the picture is cut out of them.
+    constexpr int PixelsARun = 16;
+    QImage padded((size.width() + PixelsARun - 1) / PixelsARun * PixelsARun, size.height() + 1,
+                  alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (padded.isNull())
         throw Failure(Text::tr("This picture is %1 x %2 pixels, too large to show.")
                           .arg(size.width())
                           .arg(size.height()));
-    uint8_t *planes[4] = { image.bits(), nullptr, nullptr, nullptr };
-    const int strides[4] = { int(image.bytesPerLine()), 0, 0, 0 };
+    uint8_t *planes[4] = { padded.bits(), nullptr, nullptr, nullptr };
+    const int strides[4] = { int(padded.bytesPerLine()), 0, 0, 0 };
     sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
+    const QImage image = padded.copy(0, 0, size.width(), size.height());
     return alpha ? image.convertToFormat(QImage::Format_RGB32) : image;
 }
 
