@@ -41,10 +41,15 @@ private slots:
     void undoAndRedoWalkBackAndForth();
     void undoAndRedoNeverReplace_data();
     void undoAndRedoNeverReplace();
+    void undoPutsBackTheRowsWhereverTheyStood_data();
+    void undoPutsBackTheRowsWhereverTheyStood();
+    void oneLogTakesBackRenamesAndListChangesNewestFirst();
     void companionsGoWithThePhoto_data();
     void companionsGoWithThePhoto();
     void companionsInTheListLeaveAndComeBackTogether();
     void aGroupIsRenamedAllOrNothing();
+    void aGroupThatFailsLateMovesEveryMemberBack_data();
+    void aGroupThatFailsLateMovesEveryMemberBack();
     void theNewNameForeseenIsTheNameReturnGives_data();
     void theNewNameForeseenIsTheNameReturnGives();
     void companionsThatWouldShareANameRefuseTheGroup_data();
@@ -405,7 +410,7 @@ void TestNamingSession::undoAndRedoWalkBackAndForth()
     rename("one");
     rename("two");
     QCOMPARE(m_queue->photos().items(), Paths({ photos[2] }));
-    QCOMPARE(m_queue->renames().size(), 2);
+    QCOMPARE(m_queue->undoLog().size(), 2);
 
     // Each undo puts a file back under its name, and its row back where it was, selected.
     QVERIFY(m_queue->undo().undone);
@@ -427,13 +432,13 @@ void TestNamingSession::undoAndRedoWalkBackAndForth()
     // A new rename forgets what could be redone.
     rename("three");
     QVERIFY(!m_queue->canRedo());
-    QCOMPARE(m_queue->renames().size(), 2);
-    QCOMPARE(m_queue->renames().last().moves, QList<Move>({ { photos[1], folder() + "three.png" } }));
+    QCOMPARE(m_queue->undoLog().size(), 2);
+    QCOMPARE(m_queue->undoLog().last()->moves(), QList<Move>({ { photos[1], folder() + "three.png" } }));
 
     // Any rename of the run can be undone, not only the last.
     QVERIFY(m_queue->undo(0).undone);
     QCOMPARE(Fixtures::readFile(photos[0]), QByteArray("photo"));
-    QCOMPARE(m_queue->renames().size(), 1);
+    QCOMPARE(m_queue->undoLog().size(), 1);
     QCOMPARE(m_queue->photos().items(), Paths({ photos[0], photos[2] }));
 }
 
@@ -476,6 +481,61 @@ void TestNamingSession::undoAndRedoNeverReplace()
     }
     QCOMPARE(Fixtures::readFile(theirs), QByteArray("theirs"));
     QCOMPARE(m_queue->photos().items(), listed);
+}
+
+void TestNamingSession::undoPutsBackTheRowsWhereverTheyStood_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("the first row") << 0;
+    QTest::newRow("a row in the middle") << 1;
+    QTest::newRow("the last row") << 2;
+}
+
+void TestNamingSession::undoPutsBackTheRowsWhereverTheyStood()
+{
+    QFETCH(int, row);
+    const Paths photos = listPhotos(3);
+    m_queue->selectRow(row);
+    QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".png" }).next,
+             NamingSession::AfterRename::ShowSelected);
+    QCOMPARE(m_queue->photos().count(), 2);
+
+    QVERIFY(m_queue->undo().undone);
+    QCOMPARE(m_queue->photos().items(), photos);
+    QCOMPARE(m_queue->currentRow(), row);
+    QCOMPARE(m_queue->currentPhoto(), photos[row]);
+}
+
+void TestNamingSession::oneLogTakesBackRenamesAndListChangesNewestFirst()
+{
+    const Paths photos = listPhotos(2);
+    m_queue->selectRow(0);
+    m_queue->renameCurrent({ {}, {}, "beach", {}, ".png" });
+    m_queue->clear();
+    QCOMPARE(m_queue->undoLog().size(), 2);
+    QCOMPARE(m_queue->undoableListChange(), NamingSession::ListChange::Cleared);
+    QCOMPARE(m_queue->undoLog().last()->undoText(), u"&Undo clear list"_qs);
+
+    // The clear first: the list as it stood, the rename's photo still out of it.
+    QVERIFY(m_queue->undo().undone);
+    QCOMPARE(m_queue->photos().items(), Paths({ photos[1] }));
+    QCOMPARE(m_queue->undoLog().last()->undoText(), u"&Undo \"a.png\" \u2192 \"beach.png\""_qs);
+    QVERIFY(!m_queue->canRedo()); // a list put back is not cleared again
+    // Then the rename.
+    QVERIFY(m_queue->undo().undone);
+    QCOMPARE(m_queue->photos().items(), photos);
+    QCOMPARE(Fixtures::readFile(photos[0]), QByteArray("photo"));
+    QCOMPARE(m_queue->undoLog().size(), 0);
+    QCOMPARE(m_queue->undoLog().nextRedo()->redoText(), u"&Redo rename"_qs);
+
+    // A list changed in another way after a clear forgets the clear, and keeps the renames.
+    m_queue->renameCurrent({ {}, {}, "beach", {}, ".png" });
+    m_queue->clear();
+    m_queue->appendDropped({ photos[1] });
+    QCOMPARE(m_queue->undoableListChange(), NamingSession::ListChange::None);
+    QCOMPARE(m_queue->undoLog().size(), 1);
+    QVERIFY(m_queue->undo().undone);
+    QCOMPARE(Fixtures::readFile(photos[0]), QByteArray("photo"));
 }
 
 void TestNamingSession::companionsGoWithThePhoto_data()
@@ -549,7 +609,7 @@ void TestNamingSession::companionsGoWithThePhoto()
     std::sort(present.begin(), present.end());
     QCOMPARE(present, after);
     // Each file kept its content: the photo is the photo, each companion itself.
-    QCOMPARE(Fixtures::readFile(m_queue->renames().last().moves.first().to), files.first());
+    QCOMPARE(Fixtures::readFile(m_queue->undoLog().last()->moves().first().to), files.first());
 
     // Undo takes the whole group back.
     QVERIFY(m_queue->undo().undone);
@@ -615,7 +675,7 @@ void TestNamingSession::theNewNameForeseenIsTheNameReturnGives()
     QCOMPARE(foreseen.companions, companions);
     QCOMPARE(m_queue->newNameFor({ {}, parts[0], {}, parts[2], parts[3] }).path, QByteArray()); // no name
     QCOMPARE(m_queue->renameCurrent(typed).newPath, foreseen.path);
-    QCOMPARE(m_queue->renames().last().moves.size(), companions + 1);
+    QCOMPARE(m_queue->undoLog().last()->moves().size(), companions + 1);
 }
 
 void TestNamingSession::aGroupIsRenamedAllOrNothing()
@@ -638,6 +698,37 @@ void TestNamingSession::aGroupIsRenamedAllOrNothing()
     QCOMPARE(Fixtures::readFile(photo), QByteArray("photo"));
     QVERIFY(!FileSystem::entryExists(folder() + "beach_1.jpg"));
     QCOMPARE(Fixtures::readFile(taken), QByteArray("theirs"));
+}
+
+void TestNamingSession::aGroupThatFailsLateMovesEveryMemberBack_data()
+{
+    QTest::addColumn<int>("failing"); // the member whose move fails
+    QTest::newRow("the second of three") << 1;
+    QTest::newRow("the last of three") << 2;
+}
+
+void TestNamingSession::aGroupThatFailsLateMovesEveryMemberBack()
+{
+    QFETCH(int, failing);
+    const Paths files { Fixtures::writeFile(m_folder->path(), "IMG_1.jpg", "photo"),
+                        Fixtures::writeFile(m_folder->path(), "IMG_1.cr2", "raw"),
+                        Fixtures::writeFile(m_folder->path(), "IMG_1.xmp", "sidecar") };
+    const Paths targets { folder() + "beach.jpg", folder() + "beach.cr2", folder() + "beach.xmp" };
+    QList<Move> moves;
+    for (int file = 0; file < 3; ++file)
+        moves.append({ files[file], targets[file] });
+    // Someone else's file takes the failing member's new name just before its turn.
+    const RenameResult result = Renamer::moveAll(moves, [&](const QByteArray &target) {
+        if (target == targets[failing])
+            Fixtures::writeFile(m_folder->path(), FileNames::nameOf(target), "theirs");
+    });
+    QVERIFY(!result.renamed);
+    for (int file = 0; file < 3; ++file) {
+        QVERIFY2(FileSystem::entryExists(files[file]), files[file].constData());
+        QCOMPARE(FileSystem::entryExists(targets[file]), file == failing);
+    }
+    QCOMPARE(Fixtures::readFile(files[0]), QByteArray("photo"));
+    QCOMPARE(Fixtures::readFile(targets[failing]), QByteArray("theirs"));
 }
 
 void TestNamingSession::companionsThatWouldShareANameRefuseTheGroup_data()

@@ -44,6 +44,17 @@
     </message>
 </context>
 <context>
+    <name>ListChangeCommand</name>
+    <message>
+        <source>&amp;Undo load list</source>
+        <translation>&amp;Rückgängig: Liste laden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo clear list</source>
+        <translation>&amp;Rückgängig: Liste leeren</translation>
+    </message>
+</context>
+<context>
     <name>ListFile</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
@@ -439,6 +450,41 @@
     </message>
 </context>
 <context>
+    <name>RenameCommand</name>
+    <message>
+        <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>&amp;Rückgängig: „%1“ → „%2“</translation>
+    </message>
+    <message>
+        <source>&amp;Redo rename</source>
+        <translation>&amp;Wiederherstellen: Umbenennen</translation>
+    </message>
+    <message>
+        <source>The rename cannot be undone: &quot;%1&quot; has been taken by another file since.</source>
+        <translation>Das Umbenennen kann nicht rückgängig gemacht werden: „%1“ ist inzwischen von einer anderen Datei belegt.</translation>
+    </message>
+    <message>
+        <source>The rename cannot be undone: &quot;%1&quot; is no longer the file that was renamed to that name.</source>
+        <translation>Das Umbenennen kann nicht rückgängig gemacht werden: „%1“ ist nicht mehr die Datei, die diesen Namen bekommen hat.</translation>
+    </message>
+    <message>
+        <source>The rename cannot be undone: %1</source>
+        <translation>Das Umbenennen kann nicht rückgängig gemacht werden: %1</translation>
+    </message>
+    <message>
+        <source>The rename cannot be done again: &quot;%1&quot; has been taken by another file since.</source>
+        <translation>Das Umbenennen kann nicht wiederholt werden: „%1“ ist inzwischen von einer anderen Datei belegt.</translation>
+    </message>
+    <message>
+        <source>The rename cannot be done again: &quot;%1&quot; is no longer the file that was renamed.</source>
+        <translation>Das Umbenennen kann nicht wiederholt werden: „%1“ ist nicht mehr die Datei, die umbenannt wurde.</translation>
+    </message>
+    <message>
+        <source>The rename cannot be done again: %1</source>
+        <translation>Das Umbenennen kann nicht wiederholt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>RenameFlow</name>
     <message>
         <source>%1 + 1 companion file</source>
@@ -473,20 +519,8 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>&amp;Undo clear list</source>
-        <translation>&amp;Rückgängig: Liste leeren</translation>
-    </message>
-    <message>
-        <source>&amp;Undo load list</source>
-        <translation>&amp;Rückgängig: Liste laden</translation>
-    </message>
-    <message>
         <source>&amp;Undo rename</source>
         <translation>&amp;Rückgängig: Umbenennen</translation>
-    </message>
-    <message>
-        <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
-        <translation>&amp;Rückgängig: „%1“ → „%2“</translation>
     </message>
     <message>
         <source>Video, %1</source>
@@ -496,32 +530,9 @@
         <source>%1 — video, %2</source>
         <translation>%1 — Video, %2</translation>
     </message>
-</context>
-<context>
-    <name>RenameHistory</name>
     <message>
-        <source>The rename cannot be undone: &quot;%1&quot; has been taken by another file since.</source>
-        <translation>Das Umbenennen kann nicht rückgängig gemacht werden: „%1“ ist inzwischen von einer anderen Datei belegt.</translation>
-    </message>
-    <message>
-        <source>The rename cannot be undone: &quot;%1&quot; is no longer the file that was renamed to that name.</source>
-        <translation>Das Umbenennen kann nicht rückgängig gemacht werden: „%1“ ist nicht mehr die Datei, die diesen Namen bekommen hat.</translation>
-    </message>
-    <message>
-        <source>The rename cannot be undone: %1</source>
-        <translation>Das Umbenennen kann nicht rückgängig gemacht werden: %1</translation>
-    </message>
-    <message>
-        <source>The rename cannot be done again: &quot;%1&quot; has been taken by another file since.</source>
-        <translation>Das Umbenennen kann nicht wiederholt werden: „%1“ ist inzwischen von einer anderen Datei belegt.</translation>
-    </message>
-    <message>
-        <source>The rename cannot be done again: &quot;%1&quot; is no longer the file that was renamed.</source>
-        <translation>Das Umbenennen kann nicht wiederholt werden: „%1“ ist nicht mehr die Datei, die umbenannt wurde.</translation>
-    </message>
-    <message>
-        <source>The rename cannot be done again: %1</source>
-        <translation>Das Umbenennen kann nicht wiederholt werden: %1</translation>
+        <source>&amp;Redo rename</source>
+        <translation>&amp;Wiederherstellen: Umbenennen</translation>
     </message>
 </context>
 <context>

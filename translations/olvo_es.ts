@@ -44,6 +44,17 @@
     </message>
 </context>
 <context>
+    <name>ListChangeCommand</name>
+    <message>
+        <source>&amp;Undo load list</source>
+        <translation>&amp;Deshacer la carga de la lista</translation>
+    </message>
+    <message>
+        <source>&amp;Undo clear list</source>
+        <translation>&amp;Deshacer el vaciado de la lista</translation>
+    </message>
+</context>
+<context>
     <name>ListFile</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
@@ -439,6 +450,41 @@
     </message>
 </context>
 <context>
+    <name>RenameCommand</name>
+    <message>
+        <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>&amp;Deshacer «%1» → «%2»</translation>
+    </message>
+    <message>
+        <source>&amp;Redo rename</source>
+        <translation>&amp;Rehacer el cambio de nombre</translation>
+    </message>
+    <message>
+        <source>The rename cannot be undone: &quot;%1&quot; has been taken by another file since.</source>
+        <translation>No se puede deshacer el cambio de nombre: otro archivo ha ocupado «%1» desde entonces.</translation>
+    </message>
+    <message>
+        <source>The rename cannot be undone: &quot;%1&quot; is no longer the file that was renamed to that name.</source>
+        <translation>No se puede deshacer el cambio de nombre: «%1» ya no es el archivo que recibió ese nombre.</translation>
+    </message>
+    <message>
+        <source>The rename cannot be undone: %1</source>
+        <translation>No se puede deshacer el cambio de nombre: %1</translation>
+    </message>
+    <message>
+        <source>The rename cannot be done again: &quot;%1&quot; has been taken by another file since.</source>
+        <translation>No se puede rehacer el cambio de nombre: otro archivo ha ocupado «%1» desde entonces.</translation>
+    </message>
+    <message>
+        <source>The rename cannot be done again: &quot;%1&quot; is no longer the file that was renamed.</source>
+        <translation>No se puede rehacer el cambio de nombre: «%1» ya no es el archivo al que se le cambió el nombre.</translation>
+    </message>
+    <message>
+        <source>The rename cannot be done again: %1</source>
+        <translation>No se puede rehacer el cambio de nombre: %1</translation>
+    </message>
+</context>
+<context>
     <name>RenameFlow</name>
     <message>
         <source>%1 + 1 companion file</source>
@@ -473,20 +519,8 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>&amp;Undo clear list</source>
-        <translation>&amp;Deshacer el vaciado de la lista</translation>
-    </message>
-    <message>
-        <source>&amp;Undo load list</source>
-        <translation>&amp;Deshacer la carga de la lista</translation>
-    </message>
-    <message>
         <source>&amp;Undo rename</source>
         <translation>&amp;Deshacer el cambio de nombre</translation>
-    </message>
-    <message>
-        <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
-        <translation>&amp;Deshacer «%1» → «%2»</translation>
     </message>
     <message>
         <source>Video, %1</source>
@@ -496,32 +530,9 @@
         <source>%1 — video, %2</source>
         <translation>%1 — vídeo, %2</translation>
     </message>
-</context>
-<context>
-    <name>RenameHistory</name>
     <message>
-        <source>The rename cannot be undone: &quot;%1&quot; has been taken by another file since.</source>
-        <translation>No se puede deshacer el cambio de nombre: otro archivo ha ocupado «%1» desde entonces.</translation>
-    </message>
-    <message>
-        <source>The rename cannot be undone: &quot;%1&quot; is no longer the file that was renamed to that name.</source>
-        <translation>No se puede deshacer el cambio de nombre: «%1» ya no es el archivo que recibió ese nombre.</translation>
-    </message>
-    <message>
-        <source>The rename cannot be undone: %1</source>
-        <translation>No se puede deshacer el cambio de nombre: %1</translation>
-    </message>
-    <message>
-        <source>The rename cannot be done again: &quot;%1&quot; has been taken by another file since.</source>
-        <translation>No se puede rehacer el cambio de nombre: otro archivo ha ocupado «%1» desde entonces.</translation>
-    </message>
-    <message>
-        <source>The rename cannot be done again: &quot;%1&quot; is no longer the file that was renamed.</source>
-        <translation>No se puede rehacer el cambio de nombre: «%1» ya no es el archivo al que se le cambió el nombre.</translation>
-    </message>
-    <message>
-        <source>The rename cannot be done again: %1</source>
-        <translation>No se puede rehacer el cambio de nombre: %1</translation>
+        <source>&amp;Redo rename</source>
+        <translation>&amp;Rehacer el cambio de nombre</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,17 @@
     </message>
 </context>
 <context>
+    <name>ListChangeCommand</name>
+    <message>
+        <source>&amp;Undo load list</source>
+        <translation>Ann&amp;uler le chargement de la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Undo clear list</source>
+        <translation>Ann&amp;uler le vidage de la liste</translation>
+    </message>
+</context>
+<context>
     <name>ListFile</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
@@ -439,6 +450,41 @@
     </message>
 </context>
 <context>
+    <name>RenameCommand</name>
+    <message>
+        <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>Ann&amp;uler «&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&amp;Redo rename</source>
+        <translation>&amp;Refaire le renommage</translation>
+    </message>
+    <message>
+        <source>The rename cannot be undone: &quot;%1&quot; has been taken by another file since.</source>
+        <translation>Impossible d&apos;annuler le renommage&#xa0;: «&#xa0;%1&#xa0;» a été pris depuis par un autre fichier.</translation>
+    </message>
+    <message>
+        <source>The rename cannot be undone: &quot;%1&quot; is no longer the file that was renamed to that name.</source>
+        <translation>Impossible d&apos;annuler le renommage&#xa0;: «&#xa0;%1&#xa0;» n&apos;est plus le fichier qui a reçu ce nom.</translation>
+    </message>
+    <message>
+        <source>The rename cannot be undone: %1</source>
+        <translation>Impossible d&apos;annuler le renommage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The rename cannot be done again: &quot;%1&quot; has been taken by another file since.</source>
+        <translation>Impossible de refaire le renommage&#xa0;: «&#xa0;%1&#xa0;» a été pris depuis par un autre fichier.</translation>
+    </message>
+    <message>
+        <source>The rename cannot be done again: &quot;%1&quot; is no longer the file that was renamed.</source>
+        <translation>Impossible de refaire le renommage&#xa0;: «&#xa0;%1&#xa0;» n&apos;est plus le fichier qui a été renommé.</translation>
+    </message>
+    <message>
+        <source>The rename cannot be done again: %1</source>
+        <translation>Impossible de refaire le renommage&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>RenameFlow</name>
     <message>
         <source>%1 + 1 companion file</source>
@@ -473,20 +519,8 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>&amp;Undo clear list</source>
-        <translation>Ann&amp;uler le vidage de la liste</translation>
-    </message>
-    <message>
-        <source>&amp;Undo load list</source>
-        <translation>Ann&amp;uler le chargement de la liste</translation>
-    </message>
-    <message>
         <source>&amp;Undo rename</source>
         <translation>Ann&amp;uler le renommage</translation>
-    </message>
-    <message>
-        <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
-        <translation>Ann&amp;uler «&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Video, %1</source>
@@ -496,32 +530,9 @@
         <source>%1 — video, %2</source>
         <translation>%1 — vidéo, %2</translation>
     </message>
-</context>
-<context>
-    <name>RenameHistory</name>
     <message>
-        <source>The rename cannot be undone: &quot;%1&quot; has been taken by another file since.</source>
-        <translation>Impossible d&apos;annuler le renommage&#xa0;: «&#xa0;%1&#xa0;» a été pris depuis par un autre fichier.</translation>
-    </message>
-    <message>
-        <source>The rename cannot be undone: &quot;%1&quot; is no longer the file that was renamed to that name.</source>
-        <translation>Impossible d&apos;annuler le renommage&#xa0;: «&#xa0;%1&#xa0;» n&apos;est plus le fichier qui a reçu ce nom.</translation>
-    </message>
-    <message>
-        <source>The rename cannot be undone: %1</source>
-        <translation>Impossible d&apos;annuler le renommage&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The rename cannot be done again: &quot;%1&quot; has been taken by another file since.</source>
-        <translation>Impossible de refaire le renommage&#xa0;: «&#xa0;%1&#xa0;» a été pris depuis par un autre fichier.</translation>
-    </message>
-    <message>
-        <source>The rename cannot be done again: &quot;%1&quot; is no longer the file that was renamed.</source>
-        <translation>Impossible de refaire le renommage&#xa0;: «&#xa0;%1&#xa0;» n&apos;est plus le fichier qui a été renommé.</translation>
-    </message>
-    <message>
-        <source>The rename cannot be done again: %1</source>
-        <translation>Impossible de refaire le renommage&#xa0;: %1</translation>
+        <source>&amp;Redo rename</source>
+        <translation>&amp;Refaire le renommage</translation>
     </message>
 </context>
 <context>

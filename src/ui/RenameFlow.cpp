@@ -201,25 +201,20 @@ void RenameFlow::showCurrentPhotoAgain()
 
 void RenameFlow::undoLast()
 {
-    if (m_naming.undoableListChange() == NamingSession::ListChange::None) {
-        undoRename();
-        return;
-    }
-    m_naming.undoListChange();
-    if (m_naming.hasSelection())
-        emit photoToShow();
+    undoStep();
 }
 
-void RenameFlow::undoRename(std::optional<qsizetype> rename)
+void RenameFlow::undoStep(std::optional<qsizetype> step)
 {
-    const NamingSession::UndoOutcome outcome = m_naming.undo(rename);
+    const NamingSession::UndoOutcome outcome = m_naming.undo(step);
     if (!outcome.undone) {
         if (!outcome.reason.isEmpty())
             m_desktop.showMessage(&m_window, outcome.reason, tr("Erro"), MessageIcon::Error, outcome.details);
         return;
     }
     // The name typed for it comes back, selected: a typo is mended with a key or two, or typed over.
-    emit photoToShow();
+    if (m_naming.hasSelection())
+        emit photoToShow();
 }
 
 void RenameFlow::redoRename()
@@ -229,31 +224,24 @@ void RenameFlow::redoRename()
 
 void RenameFlow::updateUndoEntries()
 {
-    const QList<NamingSession::Rename> &renames = m_naming.renames();
-    const NamingSession::ListChange listChange = m_naming.undoableListChange();
-    m_undo.setEnabled(!renames.isEmpty() || listChange != NamingSession::ListChange::None);
-    if (listChange == NamingSession::ListChange::Cleared)
-        m_undo.setText(tr("&Undo clear list"));
-    else if (listChange == NamingSession::ListChange::Loaded)
-        m_undo.setText(tr("&Undo load list"));
-    else if (renames.isEmpty())
-        m_undo.setText(tr("&Undo rename"));
-    else
-        m_undo.setText(tr("&Undo \"%1\" \u2192 \"%2\"")
-                           .arg(FileNames::forDisplay(FileNames::nameOf(renames.last().moves.first().from)),
-                                FileNames::forDisplay(FileNames::nameOf(renames.last().moves.first().to))));
-    m_redo.setEnabled(m_naming.canRedo());
+    // The menu says what each entry would take back or do again.
+    const UndoCommand *last = m_naming.undoLog().last();
+    m_undo.setEnabled(last != nullptr);
+    m_undo.setText(last ? last->undoText() : tr("&Undo rename"));
+    const UndoCommand *next = m_naming.undoLog().nextRedo();
+    m_redo.setEnabled(next != nullptr);
+    m_redo.setText(next ? next->redoText() : tr("&Redo rename"));
 }
 
 void RenameFlow::showRenamedPhotos()
 {
-    RenamedPhotosDialog dialog(m_naming.renames(), &m_window);
+    RenamedPhotosDialog dialog(m_naming.undoLog(), &m_window);
     connect(&dialog, &RenamedPhotosDialog::undoRequested, this,
-            guardedBy(m_reportFailure, [this, &dialog](const QList<qsizetype> &renames) {
+            guardedBy(m_reportFailure, [this, &dialog](const QList<qsizetype> &steps) {
                 // Newest first, so that the places of the older ones do not move.
-                for (const qsizetype rename : renames)
-                    undoRename(rename);
-                dialog.setRenames(m_naming.renames());
+                for (const qsizetype step : steps)
+                    undoStep(step);
+                dialog.setSteps(m_naming.undoLog());
             }));
     m_desktop.showModal(dialog);
 }

@@ -32,7 +32,7 @@ public:
     /// shown (or has failed), so that no name is given to a photo the user has not seen. The keys typed
     /// meanwhile wait for the photo after it.
     void renameCurrentPhoto();
-    /// Takes back what was done last: a Clear list or Load list, else the last rename.
+    /// Takes back what was done last: a rename, a Clear list or a Load list.
     void undoLast();
     void redoRename();
     /// This run's renames in a window of their own, any of them to be undone.
@@ -49,8 +49,8 @@ signals:
     void listDone();
 
 private:
-    /// Takes back the rename (the last when none is given) and shows its photo.
-    void undoRename(std::optional<qsizetype> rename = std::nullopt);
+    /// Takes back the step (the last when none is given) and shows its photo.
+    void undoStep(std::optional<qsizetype> step = std::nullopt);
     /// What the boxes hold now; the folder is the photo's.
     NameParts typedParts() const;
     /// False when a box said why the photo was not renamed.

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-RenamedPhotosDialog::RenamedPhotosDialog(const QList<NamingSession::Rename> &renames, QWidget *parent)
+RenamedPhotosDialog::RenamedPhotosDialog(const UndoLog &steps, QWidget *parent)
     : QDialog(parent)
     , m_table(new QTreeWidget(this))
     , m_undoButton(new QPushButton(tr("&Undo the chosen renames"), this))
@@ -41,14 +41,17 @@ RenamedPhotosDialog::RenamedPhotosDialog(const QList<NamingSession::Rename> &ren
     column->addWidget(m_table);
     column->addWidget(buttons);
     resize(720, 400);
-    setRenames(renames);
+    setSteps(steps);
 }
 
-void RenamedPhotosDialog::setRenames(const QList<NamingSession::Rename> &renames)
+void RenamedPhotosDialog::setSteps(const UndoLog &steps)
 {
     m_table->clear();
-    for (qsizetype index = renames.size() - 1; index >= 0; --index) {
-        const Move &photo = renames.at(index).moves.first();
+    for (qsizetype index = steps.size() - 1; index >= 0; --index) {
+        const QList<Move> &moves = steps.entries().at(index)->moves();
+        if (moves.isEmpty())
+            continue;
+        const Move &photo = moves.first();
         auto *item = new QTreeWidgetItem(m_table,
                                          { FileNames::forDisplay(FileNames::nameOf(photo.from)),
                                            FileNames::forDisplay(FileNames::nameOf(photo.to)),

@@ -8,19 +8,20 @@ class QPushButton;
 class QTreeWidget;
 
 /// This run's renames, newest first (old name, new name, folder), from which the chosen ones can be undone.
+/// The other steps of the undo log are not listed.
 class RenamedPhotosDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    RenamedPhotosDialog(const QList<NamingSession::Rename> &renames, QWidget *parent = nullptr);
+    RenamedPhotosDialog(const UndoLog &steps, QWidget *parent = nullptr);
 
-    /// Shows these renames, oldest first as the flow keeps them.
-    void setRenames(const QList<NamingSession::Rename> &renames);
+    /// Shows the renames among these steps, which the log keeps oldest first.
+    void setSteps(const UndoLog &steps);
 
 signals:
-    /// The user asks to undo these renames, given by their places in the list handed over, newest first.
-    void undoRequested(const QList<qsizetype> &renames);
+    /// The user asks to undo these steps, given by their places in the log, newest first.
+    void undoRequested(const QList<qsizetype> &steps);
 
 private:
     QTreeWidget *m_table;

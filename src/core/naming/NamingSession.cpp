@@ -5,6 +5,7 @@
 #include "ListFile.h"
 #include "NameRules.h"
 #include "PhotoList.h"
+#include "RenameCommand.h"
 #include "platform/FileSystem.h"
 
 #include <QItemSelectionModel>
@@ -132,28 +133,14 @@ void NamingSession::clear()
 
 void NamingSession::keepListBefore(ListChange change)
 {
-    m_listBefore = ListBefore { change, m_photos->items(), currentRow(), m_currentPhoto };
+    m_log.add(std::make_shared<ListChangeCommand>(
+        UndoCommand::ListBefore { change, m_photos->items(), currentRow(), m_currentPhoto }));
 }
 
 void NamingSession::forgetListBefore()
 {
-    if (std::exchange(m_listBefore, std::nullopt))
+    if (m_log.forgetListChange())
         emit undoChanged();
-}
-
-void NamingSession::undoListChange()
-{
-    const std::optional<ListBefore> before = std::exchange(m_listBefore, std::nullopt);
-    if (!before)
-        return;
-    m_photos->replaceAll(before->paths);
-    selectRow(before->row);
-    // Without a selection the photo that was in front of the user comes back all the same.
-    if (!hasSelection()) {
-        m_currentPhoto = before->photo;
-        photoShownAgain();
-    }
-    emit undoChanged();
 }
 
 void NamingSession::saveList(const QByteArray &path) const
@@ -259,15 +246,15 @@ NamingSession::RenameOutcome NamingSession::renameCurrent(const NameParts &typed
     const RenameResult result = Renamer::renameTogether(planned.files, planned.endings, planned.parts);
     if (!result.renamed)
         return { AfterRename::Refused, {}, result.reason, result.details };
-    Rename record { result.moves, identities, {}, typed.name };
+    const auto step = std::make_shared<RenameCommand>(result.moves, identities, typed.name);
     forgetListBefore();
     m_typedNames.remove(m_currentPhoto);
     m_namesUsed.removeOne(typed.name);
     m_namesUsed.prepend(typed.name);
     AfterRename next = AfterRename::GoToNext;
     if (m_options.removeRenamedFromList)
-        next = removeRowsAndSelectFollower(leaving, record);
-    m_history.add(record);
+        next = removeRowsAndSelectFollower(leaving, *step);
+    m_log.add(step);
     emit undoChanged();
     return { next, result.newPath(), {}, {} };
 }
@@ -305,12 +292,12 @@ NamingSession::NewName NamingSession::newNameFor(const NameParts &typed, Foresee
 }
 
 NamingSession::AfterRename NamingSession::removeRowsAndSelectFollower(const QList<int> &leaving,
-                                                                      Rename &record)
+                                                                      UndoCommand &step)
 {
     if (leaving.isEmpty())
         return AfterRename::ListUnchanged;
     for (const int row : leaving)
-        record.leftRows.append({ row, m_photos->at(row) });
+        step.leftRows.append({ row, m_photos->at(row) });
     // The photo that followed the selected row takes its place; after the last one the list starts again
     // at the first.
     const int selected = currentRow();
@@ -345,43 +332,61 @@ bool NamingSession::selectRowHolding(const QByteArray &path, bool orWithLetterCa
 
 NamingSession::UndoOutcome NamingSession::undo(std::optional<qsizetype> which)
 {
-    const RenameHistory::Step step = m_history.undo(which.value_or(renames().size() - 1));
-    if (!step.rename)
-        return { false, step.reason, step.details, {}, {} };
+    const auto [step, result] = m_log.undo(which.value_or(m_log.size() - 1));
+    if (!result.done)
+        return { false, result.reason, result.details, {}, {} };
+    putBackAfterUndo(*step);
+    emit undoChanged();
+    if (step->moves().isEmpty())
+        return { true, {}, {}, {}, {} };
+    return { true, {}, {}, step->moves().first().from, step->typedName };
+}
+
+void NamingSession::putBackAfterUndo(const UndoCommand &step)
+{
+    if (const UndoCommand::ListBefore *before = step.listBefore()) {
+        m_photos->replaceAll(before->paths);
+        selectRow(before->row);
+        // Without a selection the photo that was in front of the user comes back all the same.
+        if (!hasSelection()) {
+            m_currentPhoto = before->photo;
+            photoShownAgain();
+        }
+        return;
+    }
     forgetListBefore();
-    for (const auto &[row, path] : step.rename->leftRows)
+    for (const auto &[row, path] : step.leftRows)
         m_photos->insert(row, path);
     // The name typed for it comes back with it, to be mended.
-    keepTypedName(step.rename->moves.first().from, step.rename->typedName);
-    selectRowHolding(step.rename->moves.first().from);
-    emit undoChanged();
-    return { true, {}, {}, step.rename->moves.first().from, step.rename->typedName };
+    const QByteArray &photo = step.moves().first().from;
+    keepTypedName(photo, step.typedName);
+    selectRowHolding(photo);
 }
 
 NamingSession::RenameOutcome NamingSession::redo()
 {
-    const Rename *next = m_history.nextRedo();
+    const UndoCommand *next = m_log.nextRedo();
     if (!next)
         return {};
     // Which rows name the files is found out while they still have their old names.
     QList<QByteArray> files;
-    for (const Move &move : next->moves)
+    for (const Move &move : next->moves())
         files.append(move.from);
-    const QList<int> leaving = m_options.removeRenamedFromList ? rowsNamingAny(files) : QList<int>();
-    RenameHistory::Step step = m_history.redo();
-    if (!step.rename)
-        return { AfterRename::Refused, {}, step.reason, {} };
+    const bool leaves = m_options.removeRenamedFromList || next->alwaysLeavesList();
+    const QList<int> leaving = leaves ? rowsNamingAny(files) : QList<int>();
+    const auto [step, result] = m_log.redo();
+    if (!result.done)
+        return { AfterRename::Refused, {}, result.reason, {} };
     forgetListBefore();
-    Rename &record = *step.rename;
-    m_typedNames.remove(record.moves.first().from);
+    const Move &photo = step->moves().first();
+    m_typedNames.remove(photo.from);
     // The photo is selected, so that the list moves on from it as after the first rename; only now that
     // the move is done, so that a refusal leaves the photo on screen selected.
-    selectRowHolding(record.moves.first().from);
-    const AfterRename after = m_options.removeRenamedFromList ? removeRowsAndSelectFollower(leaving, record)
-                                                              : AfterRename::GoToNext;
-    m_history.addRedone(record);
+    selectRowHolding(photo.from);
+    step->leftRows.clear();
+    const AfterRename after = leaves ? removeRowsAndSelectFollower(leaving, *step) : AfterRename::GoToNext;
     emit undoChanged();
-    return { after, record.moves.first().to, {}, {} };
+    return { after, photo.to, {}, {} };
 }
 
 QString NamingSession::typedIntoName(const QString &typed) const

@@ -2,9 +2,9 @@
 
 #include "FolderScan.h"
 #include "Options.h"
-#include "RenameHistory.h"
 #include "RenamePlanner.h"
 #include "Renamer.h"
+#include "UndoLog.h"
 #include "platform/FileSystem.h"
 
 #include <QByteArray>
@@ -52,14 +52,13 @@ public:
         QString reason; // why not, when refused
         QString details; // which file would not move, and the system's words
     };
-    using Rename = RenameHistory::Rename;
-    /// What undoing a rename did; the reason says why not when it was refused.
+    /// What undoing a step did; the reason says why not when it was refused.
     struct UndoOutcome
     {
         bool undone = false;
         QString reason;
         QString details;
-        QByteArray photo; // the photo back under its old name
+        QByteArray photo; // the photo back under its old name; none after a change of the list
         QByteArray typedName; // the name that was typed for the rename, to be mended
     };
 
@@ -135,11 +134,8 @@ public:
     void appendLoaded(const QList<FolderScan::TakenPath> &paths);
 
     /// The list change that Undo takes back first, until the list changes in any other way.
-    enum class ListChange { None, Cleared, Loaded };
-    ListChange undoableListChange() const { return m_listBefore ? m_listBefore->change : ListChange::None; }
-    /// Puts the list back as it stood before the last Clear list or Load list: its paths, the selection and
-    /// the photo that was in front of the user.
-    void undoListChange();
+    using ListChange = UndoCommand::ListChange;
+    ListChange undoableListChange() const { return m_log.undoableListChange(); }
 
     /// Renames the selected photo (and its companions, when the option is on) in its own folder to the
     /// typed parts (their folder is ignored), the date taken before them when the option asks and the photo
@@ -186,13 +182,14 @@ public:
     /// The names typed for this run's renames, the latest first, each once.
     const QList<QByteArray> &namesUsed() const { return m_namesUsed; }
 
-    /// This run's renames that can be undone, oldest first.
-    const QList<Rename> &renames() const { return m_history.renames(); }
-    bool canRedo() const { return m_history.nextRedo() != nullptr; }
-    /// Puts the files of the rename (the last when none is given) back under their old names, never
-    /// replacing anything; the rows it took out of the list go back where they were, and the photo is
-    /// selected.
-    UndoOutcome undo(std::optional<qsizetype> rename = std::nullopt);
+    /// This run's steps that can be undone, oldest first: renames and changes of the whole list.
+    const UndoLog &undoLog() const { return m_log; }
+    bool canRedo() const { return m_log.nextRedo() != nullptr; }
+    /// Takes back the step (the last when none is given). A rename's files go back under their old names,
+    /// never replacing anything; the rows it took out of the list go back where they were, and the photo is
+    /// selected. After Clear list or Load list the list comes back as it stood: its paths, the selection and
+    /// the photo that was in front of the user.
+    UndoOutcome undo(std::optional<qsizetype> step = std::nullopt);
     /// Does the last undone rename again, to the same names. The selection changes only when it is done.
     RenameOutcome redo();
 
@@ -216,11 +213,13 @@ private:
     void keepListBefore(ListChange change);
     /// The list changed in another way: the list kept can no longer come back.
     void forgetListBefore();
+    /// Puts back what the undone step took out of the list and selects its photo.
+    void putBackAfterUndo(const UndoCommand &step);
     /// Selects the row that holds exactly this path, if any; else, when asked, the first that holds it with
     /// letter case ignored. False when none is selected.
     bool selectRowHolding(const QByteArray &path, bool orWithLetterCaseIgnored = false);
     /// Takes the rows out of the list and selects the photo that followed the selected one; records them.
-    AfterRename removeRowsAndSelectFollower(const QList<int> &leaving, Rename &record);
+    AfterRename removeRowsAndSelectFollower(const QList<int> &leaving, UndoCommand &step);
 
     PhotoList *m_photos;
     QItemSelectionModel *m_selection;
@@ -228,18 +227,10 @@ private:
     QByteArray m_currentPhoto;
     std::optional<FileSystem::FileIdentity> m_currentFile; // what stood under its name when it was shown
     bool m_movingBackwards = false; // the last step was "<<"
-    RenameHistory m_history;
+    UndoLog m_log; // renames and changes of the whole list
     QList<QByteArray> m_namesUsed;
     QHash<QByteArray, QByteArray> m_typedNames; // by photo: what was typed for it and not given yet
     mutable RenamePlanner m_planner; // keeps the companions it found, for the name foreseen at each key
-    struct ListBefore
-    {
-        ListChange change = ListChange::None;
-        QList<QByteArray> paths;
-        int row = -1;
-        QByteArray photo;
-    };
-    std::optional<ListBefore> m_listBefore;
     struct OnScreen
     {
         QByteArray photo;

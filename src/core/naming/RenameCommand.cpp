@@ -1,30 +1,40 @@
-#include "RenameHistory.h"
+#include "RenameCommand.h"
 
 #include "FileNames.h"
 
-void RenameHistory::add(const Rename &rename)
+RenameCommand::RenameCommand(QList<Move> moves, QList<FileSystem::FileIdentity> files, QByteArray typed)
+    : m_files(std::move(files))
 {
-    m_undone.clear();
-    m_done.append(rename);
+    m_moves = std::move(moves);
+    typedName = std::move(typed);
 }
 
-RenameHistory::Step RenameHistory::undo(qsizetype index)
+QString RenameCommand::undoText() const
 {
-    if (index < 0 || index >= m_done.size())
-        return {};
-    const Rename record = m_done.at(index);
+    return tr("&Undo \"%1\" \u2192 \"%2\"")
+        .arg(FileNames::forDisplay(FileNames::nameOf(m_moves.first().from)),
+             FileNames::forDisplay(FileNames::nameOf(m_moves.first().to)));
+}
+
+QString RenameCommand::redoText() const
+{
+    return tr("&Redo rename");
+}
+
+UndoCommand::Result RenameCommand::undo()
+{
     // Never replacing: an old name taken since is said, and nothing moves; nor is a file moved that is not
     // the one the rename put there.
     QList<Move> back;
-    for (qsizetype move = record.moves.size() - 1; move >= 0; --move) {
-        const Move &done = record.moves.at(move);
+    for (qsizetype move = m_moves.size() - 1; move >= 0; --move) {
+        const Move &done = m_moves.at(move);
         if (FileSystem::entryExists(done.from))
-            return { std::nullopt,
+            return { false,
                      tr("The rename cannot be undone: \"%1\" has been taken by another file since.")
                          .arg(FileNames::forDisplay(done.from)),
                      {} };
-        if (FileSystem::entryIdentity(done.to) != record.files.value(move))
-            return { std::nullopt,
+        if (FileSystem::entryIdentity(done.to) != m_files.value(move))
+            return { false,
                      tr("The rename cannot be undone: \"%1\" is no longer the file that was renamed to that "
                         "name.")
                          .arg(FileNames::forDisplay(done.to)),
@@ -33,40 +43,32 @@ RenameHistory::Step RenameHistory::undo(qsizetype index)
     }
     const RenameResult result = Renamer::moveAll(back);
     if (!result.renamed)
-        return { std::nullopt,
+        return { false,
                  result.takenName.isEmpty()
                      ? tr("The rename cannot be undone: %1").arg(result.details)
                      : tr("The rename cannot be undone: \"%1\" has been taken by another file since.")
                            .arg(FileNames::forDisplay(result.takenName)),
                  result.details };
-    m_done.removeAt(index);
-    m_undone.append(record);
-    return { record, {}, {} };
+    return { true, {}, {} };
 }
 
-RenameHistory::Step RenameHistory::redo()
+UndoCommand::Result RenameCommand::redo()
 {
-    if (m_undone.isEmpty())
-        return {};
-    Rename record = m_undone.last();
-    for (qsizetype move = 0; move < record.moves.size(); ++move) {
-        const Move &done = record.moves.at(move);
+    for (qsizetype move = 0; move < m_moves.size(); ++move) {
+        const Move &done = m_moves.at(move);
         if (FileSystem::entryExists(done.to))
-            return { std::nullopt,
+            return { false,
                      tr("The rename cannot be done again: \"%1\" has been taken by another file since.")
                          .arg(FileNames::forDisplay(done.to)),
                      {} };
-        if (FileSystem::entryIdentity(done.from) != record.files.value(move))
-            return { std::nullopt,
+        if (FileSystem::entryIdentity(done.from) != m_files.value(move))
+            return { false,
                      tr("The rename cannot be done again: \"%1\" is no longer the file that was renamed.")
                          .arg(FileNames::forDisplay(done.from)),
                      {} };
     }
-    const RenameResult result = Renamer::moveAll(record.moves);
+    const RenameResult result = Renamer::moveAll(m_moves);
     if (!result.renamed)
-        return { std::nullopt, tr("The rename cannot be done again: %1").arg(result.details),
-                 result.details };
-    m_undone.removeLast();
-    record.leftRows.clear();
-    return { record, {}, {} };
+        return { false, tr("The rename cannot be done again: %1").arg(result.details), result.details };
+    return { true, {}, {} };
 }
