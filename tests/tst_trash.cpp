@@ -592,6 +592,8 @@ void TestTrash::aRefusedRestoreLeavesAllInTheTrash_data()
     QTest::newRow("emptied from the trash") << u"emptied"_qs << gone;
     QTest::newRow("restored by the desktop") << u"restored"_qs << gone;
     QTest::newRow("another file under its trashed name") << u"another"_qs << gone;
+    QTest::newRow("another file under its trashed name just before it moves")
+        << u"another at once"_qs << gone;
     QTest::newRow("its folder is gone")
         << u"no folder"_qs
         << u"\"%1\" could not be brought back from the trash, so nothing was brought back."_qs;
@@ -626,6 +628,11 @@ void TestTrash::aRefusedRestoreLeavesAllInTheTrash()
     } else if (fault == u"another") {
         QCOMPARE(::unlink(two.trashedPath.constData()), 0);
         write(two.trashedPath, "another b");
+    } else if (fault == u"another at once") {
+        beforeMove = [&](const QByteArray &path) {
+            if (path == second && ::unlink(two.trashedPath.constData()) == 0)
+                write(two.trashedPath, "another b");
+        };
     } else if (fault == u"no folder") {
         QCOMPARE(::rmdir((folder() + "/photos/sub").constData()), 0);
     }
@@ -647,6 +654,8 @@ void TestTrash::aRefusedRestoreLeavesAllInTheTrash()
     QCOMPARE(Fixtures::readFile(second), fault == u"restored" ? QByteArray("b") : atSecond);
     if (fault.startsWith(u"taken") || fault == u"no folder")
         QCOMPARE(Fixtures::readFile(two.trashedPath), QByteArray("b"));
+    if (fault == u"another at once")
+        QCOMPARE(Fixtures::readFile(two.trashedPath), QByteArray("another b"));
 }
 
 void TestTrash::restoredFilesGoToTheTrashAgain()
