@@ -498,7 +498,7 @@ void TestTrash::aTrashThatCannotTakeTheFileMovesNothing()
     QByteArray trash = homeTrash();
     QString reason;
     std::unique_ptr<SystemFaults::OrdinaryUser> ordinary;
-    const auto makeTrash = [this](const QByteArray &trash) {
+    const auto makeTrash = [](const QByteArray &trash) {
         for (const QByteArray &made : { trash, trash + "/files", trash + "/info" })
             QVERIFY(::mkdir(made.constData(), 0700) == 0 || errno == EEXIST);
     };
