@@ -578,6 +578,65 @@
     </message>
 </context>
 <context>
+    <name>Trash</name>
+    <message>
+        <source>&quot;%1&quot; is on a file system without a trash you can use, so nothing was moved to the trash.</source>
+        <translation>„%1“ liegt auf einem Dateisystem ohne Papierkorb, den Sie benutzen können, daher wurde nichts in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>The trash &quot;%1&quot; is full, so nothing was moved to the trash.</source>
+        <translation>Der Papierkorb „%1“ ist voll, daher wurde nichts in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>The trash &quot;%1&quot; cannot be written, so nothing was moved to the trash.</source>
+        <translation>In den Papierkorb „%1“ kann nicht geschrieben werden, daher wurde nichts in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be moved to the trash, so nothing was moved.</source>
+        <translation>„%1“ konnte nicht in den Papierkorb verschoben werden, daher wurde nichts verschoben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since it was shown, so nothing was moved to the trash.</source>
+        <translation>„%1“ hat sich geändert, seit es angezeigt wurde, daher wurde nichts in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there, so nothing was moved to the trash.</source>
+        <translation>„%1“ ist nicht mehr da, daher wurde nichts in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, so nothing was moved to the trash.</source>
+        <translation>„%1“ ist ein Ordner, daher wurde nichts in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>The trash &quot;%1&quot; is on another file system than &quot;%2&quot;, so nothing was moved to the trash.</source>
+        <translation>Der Papierkorb „%1“ liegt auf einem anderen Dateisystem als „%2“, daher wurde nichts in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>No free name is left in the trash.</source>
+        <translation>Im Papierkorb ist kein freier Name mehr übrig.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be put back and is in the trash as &quot;%2&quot;.</source>
+        <translation>„%1“ konnte nicht zurückgeholt werden und liegt als „%2“ im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is taken, so nothing was brought back from the trash.</source>
+        <translation>Der Name „%1“ ist vergeben, daher wurde nichts aus dem Papierkorb zurückgeholt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer in the trash, so nothing was brought back.</source>
+        <translation>„%1“ ist nicht mehr im Papierkorb, daher wurde nichts zurückgeholt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be brought back from the trash, so nothing was brought back.</source>
+        <translation>„%1“ konnte nicht aus dem Papierkorb zurückgeholt werden, daher wurde nichts zurückgeholt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back from the trash and could not return to it.</source>
+        <translation>„%1“ ist aus dem Papierkorb zurück und konnte nicht wieder hinein.</translation>
+    </message>
+</context>
+<context>
     <name>WebAddresses</name>
     <message>
         <source>www.tarsin.example</source>

@@ -578,6 +578,65 @@
     </message>
 </context>
 <context>
+    <name>Trash</name>
+    <message>
+        <source>&quot;%1&quot; is on a file system without a trash you can use, so nothing was moved to the trash.</source>
+        <translation>«%1» está en un sistema de archivos sin una papelera que pueda usar, así que no se ha movido nada a la papelera.</translation>
+    </message>
+    <message>
+        <source>The trash &quot;%1&quot; is full, so nothing was moved to the trash.</source>
+        <translation>La papelera «%1» está llena, así que no se ha movido nada a la papelera.</translation>
+    </message>
+    <message>
+        <source>The trash &quot;%1&quot; cannot be written, so nothing was moved to the trash.</source>
+        <translation>No se puede escribir en la papelera «%1», así que no se ha movido nada a la papelera.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be moved to the trash, so nothing was moved.</source>
+        <translation>No se ha podido mover «%1» a la papelera, así que no se ha movido nada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since it was shown, so nothing was moved to the trash.</source>
+        <translation>«%1» ha cambiado desde que se mostró, así que no se ha movido nada a la papelera.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there, so nothing was moved to the trash.</source>
+        <translation>«%1» ya no está, así que no se ha movido nada a la papelera.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, so nothing was moved to the trash.</source>
+        <translation>«%1» es una carpeta, así que no se ha movido nada a la papelera.</translation>
+    </message>
+    <message>
+        <source>The trash &quot;%1&quot; is on another file system than &quot;%2&quot;, so nothing was moved to the trash.</source>
+        <translation>La papelera «%1» está en otro sistema de archivos que «%2», así que no se ha movido nada a la papelera.</translation>
+    </message>
+    <message>
+        <source>No free name is left in the trash.</source>
+        <translation>No queda ningún nombre libre en la papelera.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be put back and is in the trash as &quot;%2&quot;.</source>
+        <translation>No se ha podido devolver «%1» a su sitio y está en la papelera como «%2».</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is taken, so nothing was brought back from the trash.</source>
+        <translation>El nombre «%1» está ocupado, así que no se ha recuperado nada de la papelera.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer in the trash, so nothing was brought back.</source>
+        <translation>«%1» ya no está en la papelera, así que no se ha recuperado nada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be brought back from the trash, so nothing was brought back.</source>
+        <translation>No se ha podido recuperar «%1» de la papelera, así que no se ha recuperado nada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back from the trash and could not return to it.</source>
+        <translation>«%1» ha salido de la papelera y no ha podido volver a ella.</translation>
+    </message>
+</context>
+<context>
     <name>WebAddresses</name>
     <message>
         <source>www.tarsin.example</source>

@@ -578,6 +578,65 @@
     </message>
 </context>
 <context>
+    <name>Trash</name>
+    <message>
+        <source>&quot;%1&quot; is on a file system without a trash you can use, so nothing was moved to the trash.</source>
+        <translation>«&#xa0;%1&#xa0;» est sur un système de fichiers sans corbeille utilisable&#xa0;: rien n&apos;a donc été mis à la corbeille.</translation>
+    </message>
+    <message>
+        <source>The trash &quot;%1&quot; is full, so nothing was moved to the trash.</source>
+        <translation>La corbeille «&#xa0;%1&#xa0;» est pleine&#xa0;: rien n&apos;a donc été mis à la corbeille.</translation>
+    </message>
+    <message>
+        <source>The trash &quot;%1&quot; cannot be written, so nothing was moved to the trash.</source>
+        <translation>La corbeille «&#xa0;%1&#xa0;» n&apos;est pas accessible en écriture&#xa0;: rien n&apos;a donc été mis à la corbeille.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be moved to the trash, so nothing was moved.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être mis à la corbeille&#xa0;: rien n&apos;a donc été déplacé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since it was shown, so nothing was moved to the trash.</source>
+        <translation>«&#xa0;%1&#xa0;» a changé depuis son affichage&#xa0;: rien n&apos;a donc été mis à la corbeille.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there, so nothing was moved to the trash.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est plus là&#xa0;: rien n&apos;a donc été mis à la corbeille.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, so nothing was moved to the trash.</source>
+        <translation>«&#xa0;%1&#xa0;» est un dossier&#xa0;: rien n&apos;a donc été mis à la corbeille.</translation>
+    </message>
+    <message>
+        <source>The trash &quot;%1&quot; is on another file system than &quot;%2&quot;, so nothing was moved to the trash.</source>
+        <translation>La corbeille «&#xa0;%1&#xa0;» est sur un autre système de fichiers que «&#xa0;%2&#xa0;»&#xa0;: rien n&apos;a donc été mis à la corbeille.</translation>
+    </message>
+    <message>
+        <source>No free name is left in the trash.</source>
+        <translation>Il ne reste aucun nom libre dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be put back and is in the trash as &quot;%2&quot;.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être remis en place et se trouve dans la corbeille sous le nom «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is taken, so nothing was brought back from the trash.</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» est pris&#xa0;: rien n&apos;a donc été restauré depuis la corbeille.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer in the trash, so nothing was brought back.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est plus dans la corbeille&#xa0;: rien n&apos;a donc été restauré.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be brought back from the trash, so nothing was brought back.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être restauré depuis la corbeille&#xa0;: rien n&apos;a donc été restauré.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back from the trash and could not return to it.</source>
+        <translation>«&#xa0;%1&#xa0;» est sorti de la corbeille et n&apos;a pas pu y retourner.</translation>
+    </message>
+</context>
+<context>
     <name>WebAddresses</name>
     <message>
         <source>www.tarsin.example</source>

@@ -578,6 +578,65 @@
     </message>
 </context>
 <context>
+    <name>Trash</name>
+    <message>
+        <source>&quot;%1&quot; is on a file system without a trash you can use, so nothing was moved to the trash.</source>
+        <translation>&quot;%1&quot; está em um sistema de arquivos sem uma lixeira que você possa usar, por isso nada foi movido para a lixeira.</translation>
+    </message>
+    <message>
+        <source>The trash &quot;%1&quot; is full, so nothing was moved to the trash.</source>
+        <translation>A lixeira &quot;%1&quot; está cheia, por isso nada foi movido para a lixeira.</translation>
+    </message>
+    <message>
+        <source>The trash &quot;%1&quot; cannot be written, so nothing was moved to the trash.</source>
+        <translation>Não é possível gravar na lixeira &quot;%1&quot;, por isso nada foi movido para a lixeira.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be moved to the trash, so nothing was moved.</source>
+        <translation>Não foi possível mover &quot;%1&quot; para a lixeira, por isso nada foi movido.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since it was shown, so nothing was moved to the trash.</source>
+        <translation>&quot;%1&quot; mudou desde que foi mostrado, por isso nada foi movido para a lixeira.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there, so nothing was moved to the trash.</source>
+        <translation>&quot;%1&quot; não está mais lá, por isso nada foi movido para a lixeira.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, so nothing was moved to the trash.</source>
+        <translation>&quot;%1&quot; é uma pasta, por isso nada foi movido para a lixeira.</translation>
+    </message>
+    <message>
+        <source>The trash &quot;%1&quot; is on another file system than &quot;%2&quot;, so nothing was moved to the trash.</source>
+        <translation>A lixeira &quot;%1&quot; está em outro sistema de arquivos que &quot;%2&quot;, por isso nada foi movido para a lixeira.</translation>
+    </message>
+    <message>
+        <source>No free name is left in the trash.</source>
+        <translation>Não sobrou nenhum nome livre na lixeira.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be put back and is in the trash as &quot;%2&quot;.</source>
+        <translation>Não foi possível devolver &quot;%1&quot; ao seu lugar, e ele está na lixeira como &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is taken, so nothing was brought back from the trash.</source>
+        <translation>O nome &quot;%1&quot; está ocupado, por isso nada foi restaurado da lixeira.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer in the trash, so nothing was brought back.</source>
+        <translation>&quot;%1&quot; não está mais na lixeira, por isso nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be brought back from the trash, so nothing was brought back.</source>
+        <translation>Não foi possível restaurar &quot;%1&quot; da lixeira, por isso nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back from the trash and could not return to it.</source>
+        <translation>&quot;%1&quot; saiu da lixeira e não pôde voltar para ela.</translation>
+    </message>
+</context>
+<context>
     <name>WebAddresses</name>
     <message>
         <source>www.tarsin.example</source>
