@@ -167,11 +167,11 @@ void TestMainWindow::menusAreAsDesigned()
         return shown;
     };
     // The described entries first, as they were; what came later stands after them.
-    QCOMPARE(
-        entries("listMenu"),
-        QStringList({ u"Add images... Ctrl+O"_qs, u"Add folder... (hidden)"_qs, u"-"_qs,
-                      u"Save list... Ctrl+S"_qs, u"Load list... Ctrl+L"_qs, u"-"_qs, u"Undo rename Ctrl+Z"_qs,
-                      u"Redo rename Ctrl+Shift+Z"_qs, u"Renamed photos..."_qs, u"-"_qs, u"Quit Ctrl+Q"_qs }));
+    QCOMPARE(entries("listMenu"),
+             QStringList({ u"Add images... Ctrl+O"_qs, u"Add folder... (hidden)"_qs, u"-"_qs,
+                           u"Save list... Ctrl+S"_qs, u"Load list... Ctrl+L"_qs, u"-"_qs,
+                           u"Undo rename Ctrl+Z"_qs, u"Redo rename Ctrl+Shift+Z"_qs, u"Renamed photos..."_qs,
+                           u"-"_qs, u"Quit Ctrl+Q"_qs, u"-"_qs, u"Move to trash Ctrl+Del"_qs }));
     QCOMPARE(entries("settingsMenu"),
              QStringList({ u"Clear list"_qs, u"-"_qs, u"Maintain aspect ratio [x]"_qs,
                            u"Adjust image (to fit the entire screen) (hidden) [x]"_qs, u"-"_qs,

@@ -58,6 +58,9 @@ private slots:
     void undoAndRedoMoveOnlyTheFilesTheyMoved_data();
     void undoAndRedoMoveOnlyTheFilesTheyMoved();
     void returnRenamesOnlyTheFileThatWasShown();
+    void theTrashTakesThePhotoWithItsCompanionsAndUndoBringsThemBack();
+    void aTrashStepThatCannotBeDoneMovesNothing_data();
+    void aTrashStepThatCannotBeDoneMovesNothing();
     void aDroppedFolderAddsItsPicturesInNaturalOrder();
     void addingSelectsTheFirstAndDroppingKeepsTheSelection();
     void loadingRetriesTheNameInTheLocalesEncoding();
@@ -79,6 +82,8 @@ private:
 void TestNamingSession::init()
 {
     m_folder = std::make_unique<Fixtures::TemporaryFolder>();
+    // The desktop's trash of these tests, in their own folder.
+    qputenv("XDG_DATA_HOME", m_folder->bytes() + "/.data");
     m_queue = std::make_unique<NamingSession>();
 }
 
@@ -854,6 +859,89 @@ void TestNamingSession::returnRenamesOnlyTheFileThatWasShown()
     QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".jpg" }).next,
              NamingSession::AfterRename::ListEmptied);
     QCOMPARE(Fixtures::readFile(folder() + "beach.jpg"), QByteArray("another file"));
+}
+
+void TestNamingSession::theTrashTakesThePhotoWithItsCompanionsAndUndoBringsThemBack()
+{
+    const Paths photos = listPhotos(3);
+    const QByteArray sidecar = Fixtures::writeFile(m_folder->path(), "b.xmp", "sidecar");
+    m_queue->options().renameCompanions = true;
+    m_queue->options().removeRenamedFromList = false; // a photo in the trash leaves the list all the same
+    m_queue->appendDropped({ sidecar });
+    m_queue->selectRow(1);
+
+    const QByteArray trash = m_folder->bytes() + "/.data/Trash/";
+    QCOMPARE(m_queue->trashCurrent().next, NamingSession::AfterRename::ShowSelected);
+    QCOMPARE(m_queue->photos().items(), Paths({ photos[0], photos[2] }));
+    QCOMPARE(m_queue->currentPhoto(), photos[2]);
+    QVERIFY(!FileSystem::entryExists(photos[1]));
+    QVERIFY(!FileSystem::entryExists(sidecar));
+    QCOMPARE(Fixtures::readFile(trash + "files/b.png"), QByteArray("photo"));
+    QCOMPARE(Fixtures::readFile(trash + "files/b.xmp"), QByteArray("sidecar"));
+    QVERIFY(Fixtures::readFile(trash + "info/b.png.trashinfo").contains("\nPath=" + photos[1] + '\n'));
+    QCOMPARE(m_queue->undoLog().last()->undoText(), u"&Undo moving \"b.png\" to the trash"_qs);
+
+    // Back to their own names, the rows where they stood, the photo selected; and to the trash again.
+    QVERIFY(m_queue->undo().undone);
+    QCOMPARE(Fixtures::readFile(photos[1]), QByteArray("photo"));
+    QCOMPARE(Fixtures::readFile(sidecar), QByteArray("sidecar"));
+    QVERIFY(!FileSystem::entryExists(trash + "info/b.png.trashinfo"));
+    QCOMPARE(m_queue->photos().items(), Paths({ photos[0], photos[1], photos[2], sidecar }));
+    QCOMPARE(m_queue->currentPhoto(), photos[1]);
+    QCOMPARE(m_queue->redo().next, NamingSession::AfterRename::ShowSelected);
+    QVERIFY(!FileSystem::entryExists(photos[1]));
+    QCOMPARE(m_queue->photos().items(), Paths({ photos[0], photos[2] }));
+    QVERIFY(m_queue->undo().undone);
+
+    // The last photo: the list is done.
+    m_queue->selectRow(0);
+    for (int left = 3; left > 1; --left)
+        QCOMPARE(m_queue->trashCurrent().next, NamingSession::AfterRename::ShowSelected);
+    QCOMPARE(m_queue->trashCurrent().next, NamingSession::AfterRename::ListEmptied);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList());
+}
+
+void TestNamingSession::aTrashStepThatCannotBeDoneMovesNothing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("the photo changed since it was shown") << u"changed"_qs;
+    QTest::newRow("undo: the old name is taken since") << u"name taken"_qs;
+    QTest::newRow("undo: the file was emptied from the trash") << u"emptied"_qs;
+}
+
+void TestNamingSession::aTrashStepThatCannotBeDoneMovesNothing()
+{
+    QFETCH(QString, fault);
+    const Paths photos = listPhotos(2);
+    m_queue->selectRow(0);
+    const QByteArray trashed = m_folder->bytes() + "/.data/Trash/files/a.png";
+    if (fault == u"changed") {
+        QVERIFY(QFile::remove(QFile::decodeName(photos[0])));
+        Fixtures::writeFile(m_folder->path(), "a.png", "another");
+        const NamingSession::RenameOutcome outcome = m_queue->trashCurrent();
+        QCOMPARE(outcome.next, NamingSession::AfterRename::FileChanged);
+        QVERIFY(outcome.reason.contains(u"was not moved to the trash"_qs));
+        QCOMPARE(Fixtures::readFile(photos[0]), QByteArray("another"));
+        QVERIFY(!FileSystem::entryExists(trashed));
+        QCOMPARE(m_queue->photos().items(), photos);
+        return;
+    }
+    QCOMPARE(m_queue->trashCurrent().next, NamingSession::AfterRename::ShowSelected);
+    if (fault == u"name taken")
+        Fixtures::writeFile(m_folder->path(), "a.png", "theirs");
+    else
+        QVERIFY(QFile::remove(QFile::decodeName(trashed)));
+    const NamingSession::UndoOutcome outcome = m_queue->undo();
+    QVERIFY(!outcome.undone);
+    QVERIFY(!outcome.reason.isEmpty());
+    QCOMPARE(m_queue->photos().items(), Paths({ photos[1] }));
+    QCOMPARE(m_queue->undoLog().size(), 1); // still there to be tried again
+    if (fault == u"name taken") {
+        QCOMPARE(Fixtures::readFile(photos[0]), QByteArray("theirs"));
+        QCOMPARE(Fixtures::readFile(trashed), QByteArray("photo"));
+    } else {
+        QVERIFY(!FileSystem::entryExists(photos[0]));
+    }
 }
 
 void TestNamingSession::aDroppedFolderAddsItsPicturesInNaturalOrder()

@@ -30,6 +30,7 @@ private slots:
     void aNameChosenFromTheOfferGoesToItsPhotoAndTheNextOpensWithItsOwn();
     void aChoiceMadeWhileThePhotoIsOnItsWayGoesToThatPhoto();
     void noNameLeavesTheFolderAndAPhotoThatCannotBeShownIsSaidAndReady();
+    void ctrlDeleteSendsThePhotoToTheTrashAndCtrlZBringsItBack();
 
 private:
     // Where things are on the screen, from the client area's top-left corner, as the window lays them out.
@@ -579,6 +580,34 @@ void TestRealWindow::noNameLeavesTheFolderAndAPhotoThatCannotBeShownIsSaidAndRea
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2)); // "Done:)"
     QVERIFY(QFile::exists(session.folder() + u"/voiture.jpg"_qs));
     QVERIFY(QFile::exists(session.folder() + u"/bleu.jpg"_qs));
+}
+
+void TestRealWindow::ctrlDeleteSendsThePhotoToTheTrashAndCtrlZBringsItBack()
+{
+    XSession session;
+    QVERIFY(startWithRedGreenAndBlue(session));
+    const QRect client = session.clientArea();
+    const QString photo = session.folder() + u"/IMG_1.jpg"_qs;
+    const QString trashed = session.folder() + u"/../data/Trash/files/IMG_1.jpg"_qs;
+
+    // Typed into the name box, Ctrl+Delete sends the photo away, not the word after the cursor.
+    session.type(u"blurred"_qs);
+    session.key(u"Home"_qs);
+    session.key(u"ctrl+Delete"_qs);
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::green));
+    QVERIFY(!QFile::exists(photo));
+    QVERIFY(QFile::exists(trashed));
+    QVERIFY(QFile::exists(session.folder() + u"/../data/Trash/info/IMG_1.jpg.trashinfo"_qs));
+    QCOMPARE(session.textOfBoxAt(nameBox(client)), u"IMG_2"_qs);
+
+    session.key(u"ctrl+z"_qs);
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::red));
+    QVERIFY(QFile::exists(photo));
+    QVERIFY(!QFile::exists(trashed));
+    session.key(u"ctrl+shift+z"_qs);
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::green));
+    QVERIFY(!QFile::exists(photo));
+    QVERIFY(QFile::exists(trashed));
 }
 
 QTEST_MAIN(TestRealWindow)

@@ -171,6 +171,10 @@
         <source>&amp;Tarsin</source>
         <translation>&amp;Tarsin</translation>
     </message>
+    <message>
+        <source>Move to trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -271,6 +275,14 @@
     <message>
         <source>&quot;%1&quot; has changed since it was shown, so it was not renamed. It is shown again: check the photo and press Return again.</source>
         <translation>„%1“ hat sich seit der Anzeige geändert und wurde daher nicht umbenannt. Es wird erneut angezeigt: Prüfen Sie das Foto und drücken Sie noch einmal die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, so it cannot be moved to the trash.</source>
+        <translation>„%1“ ist keine Datei und kann daher nicht in den Papierkorb verschoben werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since it was shown, so it was not moved to the trash. It is shown again: check the photo and try again.</source>
+        <translation>„%1“ hat sich seit der Anzeige geändert und wurde daher nicht in den Papierkorb verschoben. Es wird erneut angezeigt: Prüfen Sie das Foto und versuchen Sie es noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -634,6 +646,21 @@
     <message>
         <source>&quot;%1&quot; is back from the trash and could not return to it.</source>
         <translation>„%1“ ist aus dem Papierkorb zurück und konnte nicht wieder hinein.</translation>
+    </message>
+</context>
+<context>
+    <name>TrashCommand</name>
+    <message>
+        <source>&amp;Undo moving &quot;%1&quot; to the trash</source>
+        <translation>&amp;Rückgängig: „%1“ in den Papierkorb</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move to trash</source>
+        <translation>&amp;Wiederherstellen: In den Papierkorb</translation>
+    </message>
+    <message>
+        <source>In the trash</source>
+        <translation>Im Papierkorb</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,10 @@
         <source>&amp;Tarsin</source>
         <translation>&amp;Tarsin</translation>
     </message>
+    <message>
+        <source>Move to trash</source>
+        <translation>Mover a la papelera</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -271,6 +275,14 @@
     <message>
         <source>&quot;%1&quot; has changed since it was shown, so it was not renamed. It is shown again: check the photo and press Return again.</source>
         <translation>«%1» ha cambiado desde que se mostró, así que no se le ha cambiado el nombre. Se muestra de nuevo: compruebe la foto y vuelva a pulsar Intro.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, so it cannot be moved to the trash.</source>
+        <translation>«%1» no es un archivo, así que no se puede mover a la papelera.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since it was shown, so it was not moved to the trash. It is shown again: check the photo and try again.</source>
+        <translation>«%1» ha cambiado desde que se mostró, así que no se ha movido a la papelera. Se muestra de nuevo: compruebe la foto y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -634,6 +646,21 @@
     <message>
         <source>&quot;%1&quot; is back from the trash and could not return to it.</source>
         <translation>«%1» ha salido de la papelera y no ha podido volver a ella.</translation>
+    </message>
+</context>
+<context>
+    <name>TrashCommand</name>
+    <message>
+        <source>&amp;Undo moving &quot;%1&quot; to the trash</source>
+        <translation>&amp;Deshacer el envío de «%1» a la papelera</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move to trash</source>
+        <translation>&amp;Rehacer el envío a la papelera</translation>
+    </message>
+    <message>
+        <source>In the trash</source>
+        <translation>En la papelera</translation>
     </message>
 </context>
 <context>

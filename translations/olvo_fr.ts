@@ -171,6 +171,10 @@
         <source>&amp;Tarsin</source>
         <translation>&amp;Tarsin</translation>
     </message>
+    <message>
+        <source>Move to trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -271,6 +275,14 @@
     <message>
         <source>&quot;%1&quot; has changed since it was shown, so it was not renamed. It is shown again: check the photo and press Return again.</source>
         <translation>«&#xa0;%1&#xa0;» a changé depuis son affichage et n&apos;a donc pas été renommé. Il est affiché de nouveau&#xa0;: vérifiez la photo et appuyez encore sur Entrée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, so it cannot be moved to the trash.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier et ne peut donc pas être mis à la corbeille.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since it was shown, so it was not moved to the trash. It is shown again: check the photo and try again.</source>
+        <translation>«&#xa0;%1&#xa0;» a changé depuis son affichage et n&apos;a donc pas été mis à la corbeille. Il est affiché de nouveau&#xa0;: vérifiez la photo et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -634,6 +646,21 @@
     <message>
         <source>&quot;%1&quot; is back from the trash and could not return to it.</source>
         <translation>«&#xa0;%1&#xa0;» est sorti de la corbeille et n&apos;a pas pu y retourner.</translation>
+    </message>
+</context>
+<context>
+    <name>TrashCommand</name>
+    <message>
+        <source>&amp;Undo moving &quot;%1&quot; to the trash</source>
+        <translation>Ann&amp;uler la mise à la corbeille de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move to trash</source>
+        <translation>&amp;Refaire la mise à la corbeille</translation>
+    </message>
+    <message>
+        <source>In the trash</source>
+        <translation>Dans la corbeille</translation>
     </message>
 </context>
 <context>

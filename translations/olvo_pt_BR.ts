@@ -171,6 +171,10 @@
         <source>&amp;Tarsin</source>
         <translation>&amp;Tarsin</translation>
     </message>
+    <message>
+        <source>Move to trash</source>
+        <translation>Mover para a lixeira</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -271,6 +275,14 @@
     <message>
         <source>&quot;%1&quot; has changed since it was shown, so it was not renamed. It is shown again: check the photo and press Return again.</source>
         <translation>&quot;%1&quot; mudou desde que foi mostrado, por isso não foi renomeado. Ele está sendo mostrado de novo: confira a foto e pressione Enter outra vez.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, so it cannot be moved to the trash.</source>
+        <translation>“%1” não é um arquivo, por isso não pode ser movido para a lixeira.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since it was shown, so it was not moved to the trash. It is shown again: check the photo and try again.</source>
+        <translation>“%1” mudou desde que foi mostrado, por isso não foi movido para a lixeira. Ele está sendo mostrado de novo: confira a foto e tente outra vez.</translation>
     </message>
 </context>
 <context>
@@ -634,6 +646,21 @@
     <message>
         <source>&quot;%1&quot; is back from the trash and could not return to it.</source>
         <translation>&quot;%1&quot; saiu da lixeira e não pôde voltar para ela.</translation>
+    </message>
+</context>
+<context>
+    <name>TrashCommand</name>
+    <message>
+        <source>&amp;Undo moving &quot;%1&quot; to the trash</source>
+        <translation>&amp;Desfazer o envio de “%1” para a lixeira</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move to trash</source>
+        <translation>&amp;Refazer o envio para a lixeira</translation>
+    </message>
+    <message>
+        <source>In the trash</source>
+        <translation>Na lixeira</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,9 @@ Entries build(QMenuBar &menuBar)
     entries.renamedPhotos = action(list, "renamedPhotosAction", Text::tr("Renamed &photos..."));
     list->addSeparator();
     entries.quit = action(list, "quitAction", Text::tr("&Quit"), Qt::CTRL | Qt::Key_Q);
+    list->addSeparator();
+    entries.moveToTrash
+        = action(list, "moveToTrashAction", Text::tr("Move to trash"), Qt::CTRL | Qt::Key_Delete);
 
     QMenu *settings = menu(menuBar, "settingsMenu", Text::tr("&Settings"));
     entries.clearList = action(settings, "clearListAction", Text::tr("&Clear list"));

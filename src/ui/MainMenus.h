@@ -17,6 +17,7 @@ struct Entries
     QAction *redo = nullptr;
     QAction *renamedPhotos = nullptr;
     QAction *quit = nullptr;
+    QAction *moveToTrash = nullptr;
 
     QAction *clearList = nullptr;
     QAction *keepAspectRatio = nullptr;

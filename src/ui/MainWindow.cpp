@@ -93,6 +93,7 @@ void MainWindow::bindMenus()
     bind(m_menus.redo, [this] { m_renameFlow->redoRename(); });
     bind(m_menus.renamedPhotos, [this] { m_renameFlow->showRenamedPhotos(); });
     bind(m_menus.quit, [this] { close(); });
+    bind(m_menus.moveToTrash, [this] { m_renameFlow->trashCurrentPhoto(); });
     bind(m_menus.clearList, [this] { clearList(); });
     bind(m_menus.keepAspectRatio, [this] { toggleOption(&Options::keepAspectRatio); });
     bind(m_menus.stretchToFit, [this] { toggleOption(&Options::stretchToFit); });

@@ -121,20 +121,35 @@ void RenameFlow::updateNewNameCaption()
 void RenameFlow::renameCurrentPhoto()
 {
     const NameParts typed = typedParts();
-    // One Return waits at a time: a click on "Go!" meanwhile is the same name again.
+    whenShown([this, typed] { return renameCurrentPhotoTo(typed); });
+}
+
+void RenameFlow::trashCurrentPhoto()
+{
+    whenShown([this] {
+        const NamingSession::RenameOutcome outcome = m_naming.trashCurrent();
+        moveOnAfterRename(outcome);
+        return outcome.next != NamingSession::AfterRename::Refused
+            && outcome.next != NamingSession::AfterRename::NotAFile
+            && outcome.next != NamingSession::AfterRename::FileChanged;
+    });
+}
+
+void RenameFlow::whenShown(const std::function<bool()> &step)
+{
+    // One step waits at a time: a click on "Go!" meanwhile is the same name again.
     if (m_loader.actionWaiting())
         return;
     if (!m_loader.waiting()) {
-        renameCurrentPhotoTo(typed);
+        step();
         return;
     }
-    // The keys typed after the Return belong to the photo after it: they wait until this one is renamed, and
-    // go with it when a box refused the rename or the user moved on (they were meant for a photo not
-    // reached).
+    // The keys typed after it belong to the photo after this one: they wait until this one has gone, and go
+    // with it when a box refused the step or the user moved on (they were meant for a photo not reached).
     m_controls.nameEdit->holdKeys();
     m_loader.afterShown(guardedBy(m_reportFailure,
-                                  [this, typed] {
-                                      if (renameCurrentPhotoTo(typed))
+                                  [this, step] {
+                                      if (step())
                                           m_controls.nameEdit->releaseHeldKeys();
                                       else
                                           m_controls.nameEdit->dropHeldKeys();

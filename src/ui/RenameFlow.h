@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class Desktop;
@@ -32,6 +33,9 @@ public:
     /// shown (or has failed), so that no name is given to a photo the user has not seen. The keys typed
     /// meanwhile wait for the photo after it.
     void renameCurrentPhoto();
+    /// Sends the photo shown, with its companions, to the desktop's trash, once its picture is there, and
+    /// moves on as a rename does.
+    void trashCurrentPhoto();
     /// Takes back what was done last: a rename, a Clear list or a Load list.
     void undoLast();
     void redoRename();
@@ -51,6 +55,10 @@ signals:
 private:
     /// Takes back the step (the last when none is given) and shows its photo.
     void undoStep(std::optional<qsizetype> step = std::nullopt);
+    /// Does the step to the photo shown now, or once its picture is shown (or has failed) when it is still on
+    /// its way, so that nothing is done to a photo the user has not seen. The keys typed meanwhile wait for
+    /// the photo after it; the step says whether they may go on to it.
+    void whenShown(const std::function<bool()> &step);
     /// What the boxes hold now; the folder is the photo's.
     NameParts typedParts() const;
     /// False when a box said why the photo was not renamed.

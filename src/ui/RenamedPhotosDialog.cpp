@@ -48,14 +48,14 @@ void RenamedPhotosDialog::setSteps(const UndoLog &steps)
 {
     m_table->clear();
     for (qsizetype index = steps.size() - 1; index >= 0; --index) {
-        const QList<Move> &moves = steps.entries().at(index)->moves();
-        if (moves.isEmpty())
+        const UndoCommand &step = *steps.entries().at(index);
+        if (step.moves().isEmpty())
             continue;
-        const Move &photo = moves.first();
-        auto *item = new QTreeWidgetItem(m_table,
-                                         { FileNames::forDisplay(FileNames::nameOf(photo.from)),
-                                           FileNames::forDisplay(FileNames::nameOf(photo.to)),
-                                           FileNames::forDisplay(FileNames::folderOf(photo.to)) });
+        const QByteArray &photo = step.moves().first().from;
+        auto *item
+            = new QTreeWidgetItem(m_table,
+                                  { FileNames::forDisplay(FileNames::nameOf(photo)), step.newNameForDisplay(),
+                                    FileNames::forDisplay(FileNames::folderOf(photo)) });
         item->setData(0, Qt::UserRole, QVariant::fromValue(index));
     }
     m_undoButton->setEnabled(false);

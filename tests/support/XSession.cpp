@@ -17,6 +17,7 @@ XSession::XSession()
     m_environment.insert(u"HOME"_qs, m_folder.path() + u"/home"_qs);
     m_environment.insert(u"XDG_CONFIG_HOME"_qs, m_folder.path() + u"/config"_qs);
     m_environment.insert(u"XDG_CACHE_HOME"_qs, m_folder.path() + u"/cache"_qs);
+    m_environment.insert(u"XDG_DATA_HOME"_qs, m_folder.path() + u"/data"_qs); // the desktop's trash too
     m_environment.insert(u"XDG_RUNTIME_DIR"_qs, m_folder.path() + u"/runtime"_qs);
 }
 

@@ -6,11 +6,27 @@
 #include "NameRules.h"
 #include "PhotoList.h"
 #include "RenameCommand.h"
+#include "TrashCommand.h"
 #include "platform/FileSystem.h"
 
 #include <QItemSelectionModel>
 
 #include <algorithm>
+
+namespace {
+
+// The file each path names now, the photo's (the first) as it was checked. A file that is gone has an empty
+// identity, which no file on a disk has: no undo moves it.
+QList<FileSystem::FileIdentity> filesNamed(const QList<QByteArray> &paths,
+                                           const std::optional<FileSystem::FileIdentity> &photo)
+{
+    QList<FileSystem::FileIdentity> files { photo.value_or(FileSystem::FileIdentity {}) };
+    for (const QByteArray &companion : paths.sliced(1))
+        files.append(FileSystem::entryIdentity(companion).value_or(FileSystem::FileIdentity {}));
+    return files;
+}
+
+} // namespace
 
 NamingSession::NamingSession(QObject *parent)
     : QObject(parent)
@@ -212,51 +228,81 @@ QList<int> NamingSession::rowsNamingAny(const QList<QByteArray> &files) const
     return rows;
 }
 
+std::variant<NamingSession::RenameOutcome, std::optional<FileSystem::FileIdentity>>
+NamingSession::currentFileAsShown(const QString &notAFile, const QString &changed) const
+{
+    // A folder or a device is no photo; a photo gone meanwhile is left to the move to report.
+    const FileSystem::EntryKind kind = FileSystem::entryKind(m_currentPhoto);
+    if (kind == FileSystem::EntryKind::Folder || kind == FileSystem::EntryKind::Other)
+        return RenameOutcome {
+            AfterRename::NotAFile, {}, notAFile.arg(FileNames::forDisplay(m_currentPhoto)), {}
+        };
+    // The file under the photo's name must be the one the user saw.
+    const std::optional<FileSystem::FileIdentity> fileNow = FileSystem::entryIdentity(m_currentPhoto);
+    if (fileNow && fileNow != m_currentFile)
+        return RenameOutcome {
+            AfterRename::FileChanged, {}, changed.arg(FileNames::forDisplay(m_currentPhoto)), {}
+        };
+    return fileNow;
+}
+
+NamingSession::AfterRename NamingSession::recordDone(const std::shared_ptr<UndoCommand> &step,
+                                                     const QList<int> &leaving, bool leaves)
+{
+    forgetListBefore();
+    m_typedNames.remove(m_currentPhoto);
+    const AfterRename next = leaves ? removeRowsAndSelectFollower(leaving, *step) : AfterRename::GoToNext;
+    m_log.add(step);
+    emit undoChanged();
+    return next;
+}
+
 NamingSession::RenameOutcome NamingSession::renameCurrent(const NameParts &typed)
 {
     if (!hasSelection() || typed.name.isEmpty())
         return {};
     m_movingBackwards = false;
-    // A folder or a device is no photo; a photo gone meanwhile is left to the rename to report.
-    const FileSystem::EntryKind kind = FileSystem::entryKind(m_currentPhoto);
-    if (kind == FileSystem::EntryKind::Folder || kind == FileSystem::EntryKind::Other)
-        return {
-            AfterRename::NotAFile,
-            {},
-            tr("\"%1\" is not a file, so it cannot be renamed.").arg(FileNames::forDisplay(m_currentPhoto)),
-            {}
-        };
-    // The file under the photo's name must be the one the user saw; a photo gone meanwhile is left to the
-    // rename to report.
-    const std::optional<FileSystem::FileIdentity> fileNow = FileSystem::entryIdentity(m_currentPhoto);
-    if (fileNow && fileNow != m_currentFile)
-        return { AfterRename::FileChanged,
-                 {},
-                 tr("\"%1\" has changed since it was shown, so it was not renamed. It is shown again: check "
-                    "the photo and press Return again.")
-                     .arg(FileNames::forDisplay(m_currentPhoto)),
-                 {} };
+    const auto asShown = currentFileAsShown(tr("\"%1\" is not a file, so it cannot be renamed."),
+                                            tr("\"%1\" has changed since it was shown, so it was not "
+                                               "renamed. It is shown again: check the photo and "
+                                               "press Return again."));
+    if (const auto *refused = std::get_if<RenameOutcome>(&asShown))
+        return *refused;
+    const std::optional<FileSystem::FileIdentity> &fileNow = std::get<1>(asShown);
     const RenamePlanner::Plan planned = planRename(withDateTaken(typed), false);
     // Which rows name the files is found out while they still have their names.
     const QList<int> leaving = m_options.removeRenamedFromList ? rowsNamingAny(planned.files) : QList<int>();
-    // A file that is gone has an empty identity, which no file on a disk has: undo will not move it.
-    QList<FileSystem::FileIdentity> identities { fileNow.value_or(FileSystem::FileIdentity {}) };
-    for (const QByteArray &companion : planned.files.sliced(1))
-        identities.append(FileSystem::entryIdentity(companion).value_or(FileSystem::FileIdentity {}));
+    const QList<FileSystem::FileIdentity> identities = filesNamed(planned.files, fileNow);
     const RenameResult result = Renamer::renameTogether(planned.files, planned.endings, planned.parts);
     if (!result.renamed)
         return { AfterRename::Refused, {}, result.reason, result.details };
-    const auto step = std::make_shared<RenameCommand>(result.moves, identities, typed.name);
-    forgetListBefore();
-    m_typedNames.remove(m_currentPhoto);
     m_namesUsed.removeOne(typed.name);
     m_namesUsed.prepend(typed.name);
-    AfterRename next = AfterRename::GoToNext;
-    if (m_options.removeRenamedFromList)
-        next = removeRowsAndSelectFollower(leaving, *step);
-    m_log.add(step);
-    emit undoChanged();
+    const AfterRename next = recordDone(std::make_shared<RenameCommand>(result.moves, identities, typed.name),
+                                        leaving, m_options.removeRenamedFromList);
     return { next, result.newPath(), {}, {} };
+}
+
+NamingSession::RenameOutcome NamingSession::trashCurrent()
+{
+    if (!hasSelection())
+        return {};
+    m_movingBackwards = false;
+    const auto asShown = currentFileAsShown(tr("\"%1\" is not a file, so it cannot be moved to the trash."),
+                                            tr("\"%1\" has changed since it was shown, so it was not moved "
+                                               "to the trash. It is shown again: check "
+                                               "the photo and try again."));
+    if (const auto *refused = std::get_if<RenameOutcome>(&asShown))
+        return *refused;
+    // The companions are those a rename would take along now, whatever name is typed.
+    const QList<QByteArray> files = planRename({}, false).files;
+    const QList<int> leaving = rowsNamingAny(files);
+    Trash::TrashResult result = Trash::moveToTrash(files, filesNamed(files, std::get<1>(asShown)));
+    if (!result.moved)
+        return { AfterRename::Refused, {}, result.reason, result.details };
+    const AfterRename next
+        = recordDone(std::make_shared<TrashCommand>(std::move(result.files)), leaving, true);
+    return { next, {}, {}, {} };
 }
 
 RenamePlanner::Plan NamingSession::planRename(const NameParts &typed, bool knownCompanions) const

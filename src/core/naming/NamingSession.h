@@ -14,6 +14,7 @@
 #include <QObject>
 
 #include <optional>
+#include <variant>
 
 class PhotoList;
 class QItemSelectionModel;
@@ -144,6 +145,11 @@ public:
     /// renamed, and only the one that was shown.
     RenameOutcome renameCurrent(const NameParts &typed);
 
+    /// Sends the selected photo, with the companions a rename would take along, to the desktop's trash: all
+    /// of them or none, and only the file that was shown. Every row naming one of them leaves the list
+    /// whatever the options say, and the photo that followed the selected row is selected. Can be undone.
+    RenameOutcome trashCurrent();
+
     /// What Return would do now with the typed parts (the date put in as renameCurrent puts it): the photo's
     /// new path, with the counter it would get in
     /// its folder, and how many companion files would go along. An empty path when no photo is selected or
@@ -205,6 +211,13 @@ private:
     QList<int> rowsNamingAny(const QList<QByteArray> &files) const;
     /// A rename of the current photo as it would be done now, its companions with it when the option asks.
     RenamePlanner::Plan planRename(const NameParts &typed, bool knownCompanions) const;
+    /// Why the current photo cannot be renamed or sent to the trash as it stands: not a file, or another file
+    /// than the one shown. The file under its name now, when it may.
+    std::variant<RenameOutcome, std::optional<FileSystem::FileIdentity>>
+    currentFileAsShown(const QString &notAFile, const QString &changed) const;
+    /// Records the step done to the current photo: its rows leave the list (when they do) and the step can be
+    /// undone. What the window is to do next.
+    AfterRename recordDone(const std::shared_ptr<UndoCommand> &step, const QList<int> &leaving, bool leaves);
     /// True when the picture on screen is the current photo's, decoded from the file the user saw.
     bool currentPhotoIsOnScreen() const;
     /// The typed parts with the date the photo on screen records before them, when the option asks for it.

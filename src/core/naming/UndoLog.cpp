@@ -1,6 +1,13 @@
 #include "UndoLog.h"
 
+#include "FileNames.h"
+
 #include <algorithm>
+
+QString UndoCommand::newNameForDisplay() const
+{
+    return m_moves.isEmpty() ? QString() : FileNames::forDisplay(FileNames::nameOf(m_moves.first().to));
+}
 
 QString ListChangeCommand::undoText() const
 {

@@ -46,6 +46,8 @@ public:
     virtual const ListBefore *listBefore() const { return nullptr; }
     /// True when the photo leaves the list whatever the options say: its file left the folder.
     virtual bool alwaysLeavesList() const { return false; }
+    /// What the list of renamed photos says the photo is called now.
+    virtual QString newNameForDisplay() const;
     /// The files the step moved, the photo's first: where each was, and where it went.
     const QList<Move> &moves() const { return m_moves; }
 
