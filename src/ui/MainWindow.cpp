@@ -143,7 +143,7 @@ void MainWindow::connectHandlers()
 
 void MainWindow::setInitialSize()
 {
-    const QSize client = MainWindowLayout::ClientSize;
+    const QSize client = m_controls.clientSize;
     const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
     // On a small or highly scaled screen (1920 x 1080 at 200 % leaves 960 x 540) the window, title bar
     // included, still fits: the photo gets less room, the boxes and buttons keep theirs.

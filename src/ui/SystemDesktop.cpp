@@ -13,14 +13,22 @@
 void SystemDesktop::showMessage(QWidget *parent, const QString &text, const QString &caption,
                                 MessageIcon icon, const QString &details)
 {
-    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
-                    QMessageBox::Ok, parent);
+    messageBox(parent, text, caption, icon, details)->exec();
+}
+
+std::unique_ptr<QMessageBox> SystemDesktop::messageBox(QWidget *parent, const QString &text,
+                                                       const QString &caption, MessageIcon icon,
+                                                       const QString &details)
+{
+    auto box = std::make_unique<QMessageBox>(icon == MessageIcon::Error ? QMessageBox::Critical
+                                                                        : QMessageBox::NoIcon,
+                                             caption, text, QMessageBox::Ok, parent);
     // File names can hold "<" and "&": the text is never markup.
-    box.setTextFormat(Qt::PlainText);
+    box->setTextFormat(Qt::PlainText);
     // A path or an address in the text can be copied.
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box.setDetailedText(details);
-    box.exec();
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setDetailedText(details);
+    return box;
 }
 
 QList<QByteArray> SystemDesktop::chooseFilesToOpen(QWidget *parent, FileDialogKind kind,
