@@ -4,6 +4,7 @@
 #include "Desktop.h"
 #include "FileNameEdit.h"
 #include "FileNames.h"
+#include "HelpWindow.h"
 #include "MainMenus.h"
 #include "MainWindowLayout.h"
 #include "NamingSession.h"
@@ -102,7 +103,7 @@ void MainWindow::bindMenus()
     bind(m_menus.startWithDateTaken, [this] { toggleOption(&Options::startWithDateTaken); });
     bind(m_menus.about, [this] { showAboutBox(); });
     bind(m_menus.applicationAbout, [this] { showAboutBox(); });
-    bind(m_menus.howToUse, page(WebAddresses::HelpPage));
+    bind(m_menus.howToUse, [this] { showHelp(); });
     bind(m_menus.homePage, page(WebAddresses::HomePage));
     bind(m_menus.secondSite, page(WebAddresses::SecondSite));
 }
@@ -219,6 +220,16 @@ void MainWindow::showAboutBox()
     AboutDialog &about = aboutDialog();
     about.setTexts(windowTitle(), ProgramInfo::applicationName() + u' ' + ProgramInfo::versionText());
     m_desktop.showModal(about);
+}
+
+void MainWindow::showHelp()
+{
+    // One help window, in front whenever it is asked for; the main window goes on taking input beside it.
+    if (!m_helpWindow)
+        m_helpWindow = new HelpWindow(m_menus, m_desktop, m_reportFailure, this);
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
 }
 
 AboutDialog &MainWindow::aboutDialog()

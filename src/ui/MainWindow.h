@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 class AboutDialog;
+class HelpWindow;
 class Desktop;
 class PhotoIntake;
 class PreviewLoader;
@@ -57,6 +58,7 @@ private:
     void saveList();
     void loadList();
     void showAboutBox();
+    void showHelp();
     /// Flips one of the options and shows the result.
     void toggleOption(bool Options::*option);
     void applyOptions();
@@ -85,4 +87,5 @@ private:
     RenameFlow *m_renameFlow = nullptr;
 
     AboutDialog *m_aboutDialog = nullptr; // made when first shown
+    HelpWindow *m_helpWindow = nullptr; // made when first shown
 };
