@@ -128,9 +128,9 @@ void MainWindow::connectHandlers()
     });
     bind(m_controls.nameEdit, &FileNameEdit::stepRequested, [this](int step) { goToPhoto(step, true); });
     bind(m_previewLoader, &PreviewLoader::pictureFailed,
-         [this](const QByteArray &path, const QString &message) {
+         [this](const QByteArray &path, const QString &message, const QString &details) {
              if (path == m_naming->currentPhoto())
-                 showFailure(message);
+                 showFailure(message, details);
          });
     // What the intake and the naming loop put in front of the user is shown here, the same way every time.
     bind(m_intake, &PhotoIntake::photoToShow, [this] { showSelectedPhotoReadyToName(); });
@@ -165,9 +165,9 @@ void MainWindow::setInitialSize()
     }
 }
 
-void MainWindow::showFailure(const QString &message)
+void MainWindow::showFailure(const QString &message, const QString &details)
 {
-    m_desktop.showMessage(this, message, tr("Ops..."), MessageIcon::Error);
+    m_desktop.showMessage(this, message, tr("Ops..."), MessageIcon::Error, details);
 }
 
 void MainWindow::addDroppedFiles(const QList<QByteArray> &paths)
@@ -277,10 +277,12 @@ void MainWindow::showSelectedPhoto(bool readyTheNameBox)
         m_controls.extensionEdit->setFileName(FileNames::extensionOf(path));
     }
     QString loadFailure;
+    QString loadFailureDetails;
     try {
         m_previewLoader->show(path);
     } catch (...) {
         loadFailure = failureMessage(std::current_exception());
+        loadFailureDetails = failureDetails(std::current_exception());
     }
     decodeAhead();
     m_renameFlow->updateNewNameCaption();
@@ -288,7 +290,7 @@ void MainWindow::showSelectedPhoto(bool readyTheNameBox)
     if (readyTheNameBox)
         readyNameBox();
     if (!loadFailure.isEmpty())
-        showFailure(loadFailure);
+        showFailure(loadFailure, loadFailureDetails);
 }
 
 void MainWindow::showSelectedPhotoReadyToName()

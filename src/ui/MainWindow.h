@@ -28,8 +28,9 @@ public:
 
     const NamingSession &naming() const { return *m_naming; }
 
-    /// Shows a failure no handler caught, and lets the program go on.
-    void showFailure(const QString &message);
+    /// Shows a failure no handler caught, and lets the program go on; the details, a library's own words,
+    /// on request.
+    void showFailure(const QString &message, const QString &details = {});
     /// Appends every path handed to the program (dropped on the window, or sent by the desktop), in the order
     /// handed over; folders are listed on a worker thread, so their pictures may come a moment later.
     void addDroppedFiles(const QList<QByteArray> &paths);
