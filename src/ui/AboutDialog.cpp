@@ -1,6 +1,7 @@
 #include "AboutDialog.h"
 
 #include "ApplicationIcon.h"
+#include "Contrast.h"
 
 #include "Desktop.h"
 #include "ProgramInfo.h"
@@ -11,8 +12,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include <cmath>
-
 namespace {
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geometry)
@@ -21,22 +20,6 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geom
     created->setObjectName(QLatin1StringView(name));
     created->setGeometry(geometry);
     return created;
-}
-
-// The contrast ratio of two colours as the web's accessibility guidelines define it: 1 for equal
-// luminance, 21 for black on white; 4.5 is what ordinary text needs.
-double contrast(QColor a, QColor b)
-{
-    const auto luminance = [](QColor colour) {
-        const auto linear = [](float channel) {
-            return channel <= 0.03928f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-            + 0.0722 * linear(colour.blueF());
-    };
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 } // namespace
@@ -136,7 +119,7 @@ void AboutDialog::colourLink()
     const QColor background = palette().color(QPalette::Window);
     QPalette link = m_homePageLabel->palette();
     link.setColor(QPalette::WindowText,
-                  contrast(navy, background) >= 4.5 ? navy : palette().color(QPalette::Link));
+                  Contrast::ratio(navy, background) >= 4.5 ? navy : palette().color(QPalette::Link));
     m_homePageLabel->setPalette(link);
 }
 
