@@ -198,7 +198,7 @@ void TestOptions::helpEntriesOpenTheirPages()
     QCOMPARE(m_fixture->desktop.messages.size(), 2);
     QCOMPARE(
         m_fixture->desktop.messages[0].text,
-        u"No web browser could be opened. The page is at:\n%1"_qs.arg(WebAddresses::HomePage.toString()));
+        u"No web browser could be opened.\nThe page is at:\n%1"_qs.arg(WebAddresses::HomePage.toString()));
     QCOMPARE(m_fixture->desktop.messages[1].caption, u"Ops..."_qs);
 }
 

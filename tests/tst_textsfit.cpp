@@ -235,6 +235,18 @@ void TestTextsFit::theMessageBoxesShowEveryText()
         const QStringList faults = faultsOf(*box);
         QVERIFY2(faults.isEmpty(), qPrintable(message.text + u'\n' + faults.join(u'\n')));
     }
+    // The box of the web page that could not be opened keeps each line of its text on one line: no sentence
+    // is broken in two.
+    const std::unique_ptr<QMessageBox> pageBox
+        = SystemDesktop::messageBox(&fixture.window, fixture.desktop.messages[0].text,
+                                    fixture.desktop.messages[0].caption, fixture.desktop.messages[0].icon);
+    pageBox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pageBox.get()));
+    const auto *text = pageBox->findChild<QLabel *>(u"qt_msgbox_label"_qs);
+    QVERIFY(text);
+    for (const QString &line : fixture.desktop.messages[0].text.split(u'\n'))
+        QVERIFY2(text->fontMetrics().horizontalAdvance(line) <= text->contentsRect().width(),
+                 qPrintable(line));
 }
 
 void TestTextsFit::theDefaultFontKeepsTheDesignedPlaces()
