@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -143,9 +144,14 @@ void addLanguagesAndSizes()
     }
 }
 
+// DejaVu Sans comes with fonts-dejavu-core, which the project installs: the sizes are measured in it, not in
+// whatever the system would put in its place.
 void useFont(int points)
 {
-    QApplication::setFont(QFont(u"DejaVu Sans"_qs, points));
+    const QFont font(u"DejaVu Sans"_qs, points);
+    if (QFontInfo(font).family() != u"DejaVu Sans"_qs)
+        QTest::qFail("DejaVu Sans is not installed (fonts-dejavu-core)", __FILE__, __LINE__);
+    QApplication::setFont(font);
 }
 
 } // namespace

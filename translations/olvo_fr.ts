@@ -282,11 +282,11 @@ La page se trouve à l&apos;adresse&#xa0;:
     </message>
     <message>
         <source>Prefix:</source>
-        <translation>Préfixe&#x202f;:</translation>
+        <translation>Préfixe&#xa0;:</translation>
     </message>
     <message>
         <source>Suffix:</source>
-        <translation>Suffixe&#x202f;:</translation>
+        <translation>Suffixe&#xa0;:</translation>
     </message>
     <message>
         <source>Add images...</source>
