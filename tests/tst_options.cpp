@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QTest>
+#include <QTextBrowser>
 
 using Paths = QList<QByteArray>;
 
@@ -177,7 +178,12 @@ void TestOptions::aboutBoxShowsNameAndVersion()
 
 void TestOptions::helpEntriesOpenTheirPages()
 {
+    // "How to use..." shows the help in the program; its link leads to the web page.
     action("howToUseAction")->trigger();
+    auto *help = m_fixture->window.findChild<QTextBrowser *>(u"helpText"_qs);
+    QVERIFY(help && help->window()->isVisible());
+    QVERIFY(m_fixture->desktop.openedUrls.isEmpty());
+    emit help->anchorClicked(QUrl(help->document()->toHtml().section(u"href=\""_qs, 1).section(u'"', 0, 0)));
     QVERIFY(m_fixture->desktop.messages.isEmpty());
     // The desktop cannot open them: a box says so and shows the address.
     m_fixture->desktop.openUrlSucceeds = false;
@@ -192,7 +198,7 @@ void TestOptions::helpEntriesOpenTheirPages()
     QCOMPARE(m_fixture->desktop.messages.size(), 2);
     QCOMPARE(
         m_fixture->desktop.messages[0].text,
-        u"No web browser could be opened. The page is at:\n%1"_qs.arg(WebAddresses::HomePage.toString()));
+        u"No web browser could be opened.\nThe page is at:\n%1"_qs.arg(WebAddresses::HomePage.toString()));
     QCOMPARE(m_fixture->desktop.messages[1].caption, u"Ops..."_qs);
 }
 

@@ -158,14 +158,14 @@ void TestPhotoFormats::reportsBrokenFiles_data()
     QTest::newRow("text named jxl") << QByteArray("a.jxl") << QByteArray("hello, world")
                                     << u"Wrong image format"_qs;
     QTest::newRow("text named dng") << QByteArray("a.dng") << QByteArray("hello, world")
-                                    << u"This camera RAW file cannot be read: "_qs;
+                                    << u"This camera RAW file cannot be read."_qs;
     QTest::newRow("png named avif") << QByteArray("a.avif") << Fixtures::encodedImage(picture, "png")
                                     << u"Wrong image format"_qs;
     QTest::newRow("heic cut short") << QByteArray("a.heic") << heic.left(heic.size() / 2)
-                                    << u"This HEIF picture cannot be read: "_qs;
+                                    << u"This HEIF picture cannot be read."_qs;
     QTest::newRow("jxl cut short") << QByteArray("a.jxl") << jxl.left(jxl.size() / 2) << u"JPEG XL error"_qs;
     QTest::newRow("dng cut short") << QByteArray("a.dng") << dng.left(dng.size() / 3)
-                                   << u"This camera RAW file cannot be read: "_qs;
+                                   << u"This camera RAW file cannot be read."_qs;
     QTest::newRow("webp cut short") << QByteArray("a.webp") << CameraFormats::webp(picture).left(30)
                                     << u"*"_qs;
 

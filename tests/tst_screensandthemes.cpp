@@ -1,12 +1,15 @@
 #include "AboutDialog.h"
+#include "Contrast.h"
 #include "MainWindowFixture.h"
 #include "PreviewWidget.h"
 #include "ScreenRoom.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 // Runs on a 1920 x 1080 screen scaled to 200 %, as many laptops are: 960 x 540 for the windows.
@@ -23,6 +26,8 @@ private slots:
     void thePreviewIsDecodedForEveryDevicePixel();
     void theAboutBoxFitsTheScreen();
     void theHomePageIsNavyOnLightAndTheThemesLinkColourOnDark();
+    void theNameBoxsFocusStandsOutFromThePanel_data();
+    void theNameBoxsFocusStandsOutFromThePanel();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -115,6 +120,63 @@ void TestScreensAndThemes::theHomePageIsNavyOnLightAndTheThemesLinkColourOnDark(
 
     about->setPalette(light);
     QCOMPARE(homePageColour(), QColor(0, 0, 128));
+}
+
+void TestScreensAndThemes::theNameBoxsFocusStandsOutFromThePanel_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("highlight");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("light") << QColor(239, 239, 239) << QColor(Qt::white) << QColor(48, 140, 198)
+                           << QColor(Qt::black);
+    QTest::newRow("dark") << QColor(53, 53, 53) << QColor(35, 35, 35) << QColor(42, 130, 218)
+                          << QColor(Qt::white);
+    QTest::newRow("dark, a dim highlight")
+        << QColor(53, 53, 53) << QColor(25, 25, 25) << QColor(60, 60, 90) << QColor(Qt::white);
+    QTest::newRow("light, a pale highlight")
+        << QColor(239, 239, 239) << QColor(Qt::white) << QColor(200, 220, 240) << QColor(Qt::black);
+}
+
+void TestScreensAndThemes::theNameBoxsFocusStandsOutFromThePanel()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, base);
+    QFETCH(QColor, highlight);
+    QFETCH(QColor, text);
+    QCOMPARE(QApplication::style()->name(), u"fusion"_qs);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ButtonText, text);
+    m_fixture->window.setPalette(palette);
+    QLineEdit *nameBox = m_fixture->box("nameEdit");
+    nameBox->setFocus();
+    QTRY_VERIFY(nameBox->hasFocus());
+
+    // The panel as drawn on the screen, at two device pixels to a pixel.
+    QWidget *panel = m_fixture->child("panel");
+    const QImage drawn = panel->grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    const auto colourAt = [&](QPoint point) {
+        return drawn.pixelColor((QPointF(point) * ratio).toPoint());
+    };
+    const QColor around = colourAt({ 4, 4 });
+    QCOMPARE(around, window);
+    // The box's edge, in the middle of each side: the focus shows there at 3 : 1 or more.
+    const QRect box = nameBox->geometry();
+    for (const QPoint edge :
+         { QPoint(box.center().x(), box.top()), QPoint(box.center().x(), box.bottom()),
+           QPoint(box.left(), box.center().y()), QPoint(box.right(), box.center().y()) }) {
+        const QColor frame = colourAt(edge);
+        QVERIFY2(Contrast::ratio(frame, around) >= 3.0,
+                 qPrintable(u"%1 against %2: %3"_qs.arg(frame.name(), around.name())
+                                .arg(Contrast::ratio(frame, around))));
+    }
 }
 
 QTEST_MAIN(TestScreensAndThemes)

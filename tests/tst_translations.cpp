@@ -1,3 +1,4 @@
+#include "CameraFormats.h"
 #include "MainWindowFixture.h"
 #include "OlvoApplication.h"
 #include "ProgramInfo.h"
@@ -7,7 +8,10 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -215,6 +219,14 @@ private slots:
     void languageFollowsTheEnvironment_data();
     void languageFollowsTheEnvironment();
     void versionLineIsTranslated();
+    void decoderFailuresAreTheProgramsOwnSentences_data();
+    void decoderFailuresAreTheProgramsOwnSentences();
+    void qtsFileDialogSpeaksTheLanguage_data();
+    void qtsFileDialogSpeaksTheLanguage();
+    void quotesAreTheLanguagesOwn_data();
+    void quotesAreTheLanguagesOwn();
+    void badTranslationsStartInEnglish_data();
+    void badTranslationsStartInEnglish();
 
 private:
     QSet<QString> m_sourceTexts;
@@ -327,7 +339,7 @@ void TestTranslations::windowSpeaksTheLanguageAsked_data()
 
     QTest::newRow("pt_BR") << u"pt_BR"_qs << u"pt_BR"_qs
                            << QStringList { u"&Lista"_qs, u"&Configura\u00E7\u00F5es"_qs, u"&Ajuda"_qs }
-                           << u"Ir!"_qs << u"Erro"_qs << RenameRefusedText
+                           << u"Renomear"_qs << u"Erro"_qs << RenameRefusedText
                            << QStringList { u"OK"_qs, u"Cancelar"_qs };
     QTest::newRow("de_DE") << u"de_DE"_qs << u"de"_qs
                            << QStringList { u"&Liste"_qs, u"&Einstellungen"_qs, u"&Hilfe"_qs } << u"Los!"_qs
@@ -335,12 +347,12 @@ void TestTranslations::windowSpeaksTheLanguageAsked_data()
                            << QStringList { u"OK"_qs, u"Abbrechen"_qs };
     QTest::newRow("es_MX reads es") << u"es_MX"_qs << u"es"_qs
                                     << QStringList { u"&Lista"_qs, u"&Configuraci\u00F3n"_qs, u"&Ayuda"_qs }
-                                    << u"\u00A1Ya!"_qs << u"Error"_qs
+                                    << u"Renombrar"_qs << u"Error"_qs
                                     << u"\u00A1No se ha podido cambiar el nombre!"_qs
                                     << QStringList { u"Aceptar"_qs, u"Cancelar"_qs };
     QTest::newRow("fr_FR") << u"fr_FR"_qs << u"fr"_qs
                            << QStringList { u"&Liste"_qs, u"&Param\u00E8tres"_qs, u"&Aide"_qs }
-                           << u"Allez\u00A0!"_qs << u"Erreur"_qs << u"Impossible de renommer\u00A0!"_qs
+                           << u"Renommer"_qs << u"Erreur"_qs << u"Impossible de renommer\u00A0!"_qs
                            << QStringList { u"OK"_qs, u"Annuler"_qs };
 }
 
@@ -383,6 +395,10 @@ void TestTranslations::englishAndTheCLocaleShowTheSourceTexts_data()
     QTest::newRow("en_GB") << QLocale(u"en_GB"_qs);
     // A language the program has no texts in keeps them, and Qt's, in English.
     QTest::newRow("it_IT") << QLocale(u"it_IT"_qs);
+    QTest::newRow("unknown") << QLocale(u"xx_YY"_qs);
+    // Right to left: English, laid out left to right as designed.
+    QTest::newRow("ar_EG") << QLocale(u"ar_EG"_qs);
+    QTest::newRow("he_IL") << QLocale(u"he_IL"_qs);
 }
 
 void TestTranslations::englishAndTheCLocaleShowTheSourceTexts()
@@ -399,6 +415,8 @@ void TestTranslations::englishAndTheCLocaleShowTheSourceTexts()
     QCOMPARE(translations.language(), QString());
     MainWindowFixture fixture;
     QCOMPARE(textsOf(fixture.window), sourceTexts);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(fixture.window.layoutDirection(), Qt::LeftToRight);
     QCOMPARE(QCoreApplication::translate("RenameFlow", "Erro"), u"Erro"_qs);
     QCOMPARE(standardButtonTexts(), QStringList({ u"OK"_qs, u"Cancel"_qs }));
 }
@@ -460,6 +478,10 @@ void TestTranslations::languageFollowsTheEnvironment_data()
     QTest::newRow("LANG=es_MX.UTF-8") << QStringList { u"LANG=es_MX.UTF-8"_qs } << spanish;
     QTest::newRow("LANG=fr_CA.UTF-8") << QStringList { u"LANG=fr_CA.UTF-8"_qs } << french;
     QTest::newRow("LANG=it_IT.UTF-8") << QStringList { u"LANG=it_IT.UTF-8"_qs } << english;
+    QTest::newRow("LANG=ar_EG.UTF-8") << QStringList { u"LANG=ar_EG.UTF-8"_qs } << english;
+    QTest::newRow("LANG=he_IL.UTF-8") << QStringList { u"LANG=he_IL.UTF-8"_qs } << english;
+    QTest::newRow("LANG unknown") << QStringList { u"LANG=xx_YY.UTF-8"_qs } << english;
+    QTest::newRow("LANG of nonsense") << QStringList { u"LANG=@@@"_qs } << english;
     QTest::newRow("LC_MESSAGES before LANG")
         << QStringList { u"LC_MESSAGES=fr_FR.UTF-8"_qs, u"LANG=pt_BR.UTF-8"_qs } << french;
     QTest::newRow("LC_ALL before LC_MESSAGES and LANG")
@@ -504,6 +526,180 @@ void TestTranslations::versionLineIsTranslated()
     QCOMPARE(translations.language(), u"pt_BR"_qs);
     QVERIFY2(ProgramInfo::versionText().startsWith(u"Vers\u00E3o "_qs),
              qPrintable(ProgramInfo::versionText()));
+}
+
+void TestTranslations::decoderFailuresAreTheProgramsOwnSentences_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message"); // as the user reads it
+
+    const QImage picture = CameraFormats::redOverBlue({ 64, 48 });
+    const QByteArray heic = CameraFormats::heif(picture, false);
+    // Its picture data spoilt, as its checksum tells libpng.
+    QByteArray brokenPng = Fixtures::encodedImage(picture, "png");
+    const qsizetype data = brokenPng.indexOf("IDAT") + 8;
+    for (qsizetype at = data; at < data + 16; ++at)
+        brokenPng[at] = char(brokenPng[at] ^ 0x5a);
+    struct Broken
+    {
+        const char *name;
+        QByteArray content;
+        QString french;
+        QString german;
+    };
+    const Broken broken[] = {
+        { "text.dng", "hello, world", u"Impossible de lire ce fichier RAW d'appareil photo."_qs,
+          u"Diese RAW-Datei der Kamera kann nicht gelesen werden."_qs },
+        { "cut.heic", heic.left(heic.size() / 2), u"Impossible de lire cette image HEIF."_qs,
+          u"Dieses HEIF-Bild kann nicht gelesen werden."_qs },
+        { "broken.png", brokenPng, u"Impossible de lire cette image."_qs,
+          u"Dieses Bild kann nicht gelesen werden."_qs },
+    };
+    for (const Broken &file : broken) {
+        QTest::addRow("fr %s", file.name) << u"fr"_qs << QByteArray(file.name) << file.content << file.french;
+        QTest::addRow("de %s", file.name) << u"de"_qs << QByteArray(file.name) << file.content << file.german;
+    }
+}
+
+void TestTranslations::decoderFailuresAreTheProgramsOwnSentences()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const Translations translations { QLocale(language) };
+    MainWindowFixture fixture;
+    fixture.addImages({ Fixtures::writeFile(fixture.folder.path(), name, content) });
+    QTRY_COMPARE(fixture.desktop.messages.size(), 1);
+    const FakeDesktop::Message &shown = fixture.desktop.messages[0];
+    // The program's own sentence in the user's language; what the library said, in its words, below it.
+    QCOMPARE(shown.text, message);
+    QVERIFY2(!shown.details.isEmpty(), qPrintable(shown.text));
+    QVERIFY(!shown.text.contains(shown.details));
+}
+
+void TestTranslations::qtsFileDialogSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("C") << u"C"_qs << u"Folder"_qs;
+    QTest::newRow("pt_BR") << u"pt_BR"_qs << u"Pasta"_qs;
+    QTest::newRow("es") << u"es"_qs << u"Carpeta"_qs;
+    QTest::newRow("fr") << u"fr"_qs << u"Dossier"_qs;
+    QTest::newRow("de") << u"de"_qs << u"Ordner"_qs;
+}
+
+void TestTranslations::qtsFileDialogSpeaksTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, folder);
+    const Translations translations { QLocale(language) };
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    // The type column of Qt's file dialog, as Qt's own icon provider fills it.
+    QCOMPARE(QFileIconProvider().type(QFileInfo(directory.path())), folder);
+}
+
+void TestTranslations::quotesAreTheLanguagesOwn_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("pt_BR") << u"pt_BR"_qs << u"\u201C"_qs << u"\u201D"_qs;
+    QTest::newRow("es") << u"es"_qs << u"\u00AB"_qs << u"\u00BB"_qs;
+    QTest::newRow("fr") << u"fr"_qs << u"\u00AB\u00A0"_qs << u"\u00A0\u00BB"_qs;
+    QTest::newRow("de") << u"de"_qs << u"\u201E"_qs << u"\u201C"_qs;
+}
+
+void TestTranslations::quotesAreTheLanguagesOwn()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, opening);
+    QFETCH(QString, closing);
+    const TranslationFile file = readTranslationFile(translationFilePath(language));
+    QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+    QStringList faults;
+    static const QRegularExpression quoted(u"\"%(\\d)\""_qs);
+    for (const Message &message : file.messages) {
+        for (const QString &translation : message.translations) {
+            // Every name the source quotes is quoted the language's way, and no straight quote is left.
+            for (const QRegularExpressionMatch &match : quoted.globalMatch(message.source)) {
+                if (!translation.contains(opening + u'%' + match.captured(1) + closing))
+                    faults.append(translation);
+            }
+            if (translation.contains(u'"') && !message.source.startsWith(u"<b>"_qs))
+                faults.append(translation);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestTranslations::badTranslationsStartInEnglish_data()
+{
+    QTest::addColumn<QByteArray>("programFile"); // the program's Portuguese file, as the program finds it
+    QTest::addColumn<QByteArray>("qtFile"); // Qt's
+    QTest::addColumn<QString>("goButton");
+    QTest::addColumn<QString>("cancelButton");
+
+    QFile built(u":/translations/olvo_pt_BR.qm"_qs);
+    QVERIFY(built.open(QIODevice::ReadOnly));
+    const QByteArray program = built.readAll();
+    QFile qt(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_pt_BR.qm"_qs);
+    QVERIFY(qt.open(QIODevice::ReadOnly));
+    const QByteArray qtTexts = qt.readAll();
+    const QByteArray garbage = QByteArray("not a translation file at all").repeated(20);
+
+    QTest::newRow("both whole") << program << qtTexts << u"Renomear"_qs << u"Cancelar"_qs;
+    QTest::newRow("the program's missing") << QByteArray() << qtTexts << u"Go!"_qs << u"Cancel"_qs;
+    QTest::newRow("the program's empty") << QByteArray("") << qtTexts << u"Go!"_qs << u"Cancel"_qs;
+    QTest::newRow("the program's garbage") << garbage << qtTexts << u"Go!"_qs << u"Cancel"_qs;
+    QTest::newRow("the program's cut short")
+        << program.left(program.size() / 2) << qtTexts << u"Go!"_qs << u"Cancel"_qs;
+    QTest::newRow("the program's cut after its mark")
+        << program.left(20) << qtTexts << u"Go!"_qs << u"Cancel"_qs;
+    // The language found, with Qt's own buttons in English.
+    QTest::newRow("Qt's missing") << program << QByteArray() << u"Renomear"_qs << u"Cancel"_qs;
+    QTest::newRow("Qt's garbage") << program << garbage << u"Renomear"_qs << u"Cancel"_qs;
+}
+
+void TestTranslations::badTranslationsStartInEnglish()
+{
+    QFETCH(QByteArray, programFile);
+    QFETCH(QByteArray, qtFile);
+    QFETCH(QString, goButton);
+    QFETCH(QString, cancelButton);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto write = [&folder](const QString &name, const QByteArray &content) {
+        if (content.isNull())
+            return;
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    };
+    write(u"olvo_pt_BR.qm"_qs, programFile);
+    write(u"qtbase_pt_BR.qm"_qs, qtFile);
+
+    const Translations translations { QLocale(u"pt_BR"_qs), folder.path(), folder.path() };
+    MainWindowFixture fixture;
+    QCOMPARE(fixture.child<QPushButton>("goButton")->text(), goButton);
+    QCOMPARE(standardButtonTexts().value(1), cancelButton);
+    // Every text as written, or every text in the language found: none is left empty.
+    QStringList english;
+    {
+        const Translations none { QLocale::c() };
+        MainWindowFixture untranslated;
+        english = textsOf(untranslated.window);
+    }
+    const QStringList texts = textsOf(fixture.window);
+    if (goButton == u"Go!"_qs) {
+        QCOMPARE(texts, english);
+    } else {
+        QCOMPARE(texts.size(), english.size());
+        QCOMPARE(menuTitle(fixture, "listMenu"), u"&Lista"_qs);
+    }
 }
 
 int main(int argc, char *argv[])

@@ -303,7 +303,7 @@ void TestVideos::hostileVideosGiveAReason_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
     QTest::newRow("zero-length") << u"empty.mp4"_qs << u"This video file is empty."_qs;
-    QTest::newRow("cut short before its index") << u"cut.mp4"_qs << u"This video cannot be read: "_qs;
+    QTest::newRow("cut short before its index") << u"cut.mp4"_qs << u"This video cannot be read."_qs;
     QTest::newRow("cut short after its header")
         << u"cut.mkv"_qs << u"This video holds no picture to show."_qs;
     QTest::newRow("not what its name says") << u"picture.webm"_qs << u"Wrong image format"_qs;

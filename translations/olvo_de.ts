@@ -22,14 +22,16 @@
 <context>
     <name>Desktop</name>
     <message>
-        <source>No web browser could be opened. The page is at:
-%1</source>
-        <translation>Es konnte kein Webbrowser geöffnet werden. Die Seite finden Sie unter:
-%1</translation>
-    </message>
-    <message>
         <source>Ops...</source>
         <translation>Hoppla...</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened.
+The page is at:
+%1</source>
+        <translation>Es konnte kein Webbrowser geöffnet werden.
+Die Seite finden Sie unter:
+%1</translation>
     </message>
 </context>
 <context>
@@ -41,6 +43,97 @@
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>How to use %1</source>
+        <translation>So benutzen Sie %1</translation>
+    </message>
+    <message>
+        <source>Add photos with %1 or the button of that name, or drop files or folders on the window.</source>
+        <translation>Fügen Sie Fotos über %1 oder die gleichnamige Schaltfläche hinzu, oder ziehen Sie Dateien oder Ordner auf das Fenster.</translation>
+    </message>
+    <message>
+        <source>The first photo is shown, its name selected in the name box. Type the new name and press Return: the photo is renamed in its own folder, and the next one is shown, its name ready to be typed over.</source>
+        <translation>Das erste Foto wird angezeigt, sein Name ist im Namensfeld markiert. Geben Sie den neuen Namen ein und drücken Sie die Eingabetaste: Das Foto wird in seinem Ordner umbenannt, und gleich erscheint das nächste, dessen Name zum Überschreiben bereitsteht.</translation>
+    </message>
+    <message>
+        <source>The line along the bottom of the photo shows the exact name Return will give. It turns amber when the name would lose or change the photo&apos;s extension, or cannot be used.</source>
+        <translation>Die Zeile am unteren Rand des Fotos zeigt genau den Namen, den die Eingabetaste vergibt. Sie färbt sich orange, wenn der Name die Dateiendung des Fotos verlieren oder ändern würde oder nicht verwendet werden kann.</translation>
+    </message>
+    <message>
+        <source>Prefix and Suffix are put before and after every name until you change them. When a name is taken, _1, _2 and so on go before the extension: no file is ever replaced.</source>
+        <translation>Präfix und Suffix werden jedem Namen voran- bzw. nachgestellt, bis Sie sie ändern. Ist ein Name schon vergeben, kommt _1, _2 usw. vor die Dateiendung: Keine Datei wird je ersetzt.</translation>
+    </message>
+    <message>
+        <source>The names typed earlier in this run are offered under the name box: Down and Up choose one, and Return takes it.</source>
+        <translation>Die in dieser Sitzung schon eingegebenen Namen werden unter dem Namensfeld vorgeschlagen: Mit den Pfeiltasten nach unten und oben wählen Sie einen aus, die Eingabetaste übernimmt ihn.</translation>
+    </message>
+    <message>
+        <source>Earlier names</source>
+        <translation>Frühere Namen</translation>
+    </message>
+    <message>
+        <source>Page Down and Page Up in the name box show the next and the previous photo. A name typed and left comes back when its photo is shown again; %1 keeps the list for later, and %2 takes it up again.</source>
+        <translation>Bild ab und Bild auf im Namensfeld zeigen das nächste und das vorige Foto. Ein eingegebener, aber nicht übernommener Name kommt zurück, wenn sein Foto wieder angezeigt wird; %1 hebt die Liste für später auf, und %2 holt sie wieder.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>To look closer, %1 and %2 in the name box zoom in and out, and %3 fits the photo again. Over the photo the wheel zooms, a double-click shows it at 100 %, and dragging moves it.</source>
+        <translation>Um genauer hinzusehen, vergrößern und verkleinern %1 und %2 im Namensfeld, und %3 passt das Foto wieder ein. Über dem Foto zoomt das Mausrad, ein Doppelklick zeigt es in 100 % Größe, und Ziehen verschiebt es.</translation>
+    </message>
+    <message>
+        <source>The date taken</source>
+        <translation>Das Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>With %1 each name begins with the day the photo was taken, as the photo records it. A photo that records no date keeps the name as typed.</source>
+        <translation>Mit %1 beginnt jeder Name mit dem Tag, an dem das Foto aufgenommen wurde, so wie das Foto ihn festhält. Ein Foto ohne Datum behält den Namen so, wie er eingegeben wurde.</translation>
+    </message>
+    <message>
+        <source>Companion files</source>
+        <translation>Begleitdateien</translation>
+    </message>
+    <message>
+        <source>With %1 the files that belong to a photo get its new name with it, all or none: its sidecar files (.xmp, .pp3, .dop), the other pictures of the same shot (a JPEG beside its RAW file) and a phone&apos;s live-photo video.</source>
+        <translation>Mit %1 bekommen die Dateien, die zu einem Foto gehören, mit ihm den neuen Namen, alle oder keine: seine Sidecar-Dateien (.xmp, .pp3, .dop), die anderen Bilder derselben Aufnahme (ein JPEG neben seiner RAW-Datei) und das Video eines Live-Fotos vom Handy.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig machen</translation>
+    </message>
+    <message>
+        <source>%1 puts the photo back under its old name and in the list, and %2 renames it again. %3 lists the renames of this run; any of them can be undone from there.</source>
+        <translation>%1 gibt dem Foto seinen alten Namen und seinen Platz in der Liste zurück, %2 benennt es erneut um. %3 listet die Umbenennungen dieser Sitzung auf; jede davon lässt sich dort rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Rename the photo and show the next one</source>
+        <translation>Foto umbenennen und das nächste zeigen</translation>
+    </message>
+    <message>
+        <source>Next and previous photo</source>
+        <translation>Nächstes und voriges Foto</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, fit the photo</source>
+        <translation>Vergrößern, verkleinern, Foto einpassen</translation>
+    </message>
+    <message>
+        <source>Close a menu and go back to the name box</source>
+        <translation>Menü schließen und zurück zum Namensfeld</translation>
+    </message>
+    <message>
+        <source>More help on the web: %1</source>
+        <translation>Weitere Hilfe im Web: %1</translation>
     </message>
 </context>
 <context>
@@ -324,15 +417,15 @@
     </message>
     <message>
         <source>This file is mostly empty space, so it holds no picture.</source>
-        <translation>Diese Datei besteht fast nur aus leerem Raum und enthält daher kein Bild.</translation>
+        <translation>Diese Datei ist fast leer und enthält daher kein Bild.</translation>
     </message>
     <message>
         <source>This file is too large to show.</source>
-        <translation>Diese Datei ist zu groß, um sie anzuzeigen.</translation>
+        <translation>Diese Datei ist zu groß zum Anzeigen.</translation>
     </message>
     <message>
         <source>This picture is %1 x %2 pixels, too large to show.</source>
-        <translation>Dieses Bild hat %1 x %2 Pixel und ist zu groß, um es anzuzeigen.</translation>
+        <translation>Dieses Bild ist mit %1 x %2 Pixeln zu groß zum Anzeigen.</translation>
     </message>
     <message>
         <source>JPEG error</source>
@@ -348,7 +441,7 @@
     </message>
     <message>
         <source>Unknown picture extension</source>
-        <translation>Unbekannte Dateiendung für Bilder</translation>
+        <translation>Unbekannte Dateiendung für ein Bild</translation>
     </message>
     <message>
         <source>Wrong image format</source>
@@ -380,15 +473,11 @@
     </message>
     <message>
         <source>its layout is out of bounds</source>
-        <translation>sein Aufbau überschreitet die Grenzen</translation>
+        <translation>sein Aufbau reicht über seine Grenzen hinaus</translation>
     </message>
     <message>
         <source>JPEG XL error</source>
         <translation>JPEG-XL-Fehler</translation>
-    </message>
-    <message>
-        <source>This camera RAW file cannot be read: %1</source>
-        <translation>Diese RAW-Datei einer Kamera kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>%1 was built for another version of the program</source>
@@ -397,10 +486,6 @@
     <message>
         <source>This video file is empty.</source>
         <translation>Diese Videodatei ist leer.</translation>
-    </message>
-    <message>
-        <source>This video cannot be read: %1</source>
-        <translation>Dieses Video kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>This video takes too long to read.</source>
@@ -418,12 +503,28 @@
         <source>This video&apos;s frames cannot be converted.</source>
         <translation>Die Bilder dieses Videos lassen sich nicht umwandeln.</translation>
     </message>
+    <message>
+        <source>This picture cannot be read.</source>
+        <translation>Dieses Bild kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This HEIF picture cannot be read.</source>
+        <translation>Dieses HEIF-Bild kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This camera RAW file cannot be read.</source>
+        <translation>Diese RAW-Datei der Kamera kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This video cannot be read.</source>
+        <translation>Dieses Video kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>PlaceholderPicture</name>
     <message>
         <source>1: Click List menu &gt; Add images</source>
-        <translation>1: Im Menü Liste auf Bilder hinzufügen klicken</translation>
+        <translation>1: Im Menü „Liste“ auf „Bilder hinzufügen“ klicken</translation>
     </message>
     <message>
         <source>2: Select first image, type the new name and press RETURN</source>
@@ -459,6 +560,48 @@
     <message>
         <source>Version %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</source>
         <translation>Version %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Dateiordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The name &quot;%1&quot; cannot be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
+        <translation>&lt;b&gt;Der Name „%1“ kann nicht verwendet werden.&lt;/b&gt;&lt;p&gt;Versuchen Sie es mit einem anderen Namen, mit weniger Zeichen oder ohne Satzzeichen.</translation>
     </message>
 </context>
 <context>
@@ -586,7 +729,7 @@
     </message>
     <message>
         <source>No free name is left</source>
-        <translation>Es ist kein freier Name mehr übrig</translation>
+        <translation>Kein freier Name mehr verfügbar</translation>
     </message>
 </context>
 <context>

@@ -22,14 +22,16 @@
 <context>
     <name>Desktop</name>
     <message>
-        <source>No web browser could be opened. The page is at:
-%1</source>
-        <translation>No se ha podido abrir ningún navegador web. La página está en:
-%1</translation>
-    </message>
-    <message>
         <source>Ops...</source>
         <translation>Vaya...</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened.
+The page is at:
+%1</source>
+        <translation>No se ha podido abrir ningún navegador web.
+La página está en:
+%1</translation>
     </message>
 </context>
 <context>
@@ -41,6 +43,97 @@
     <message>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>How to use %1</source>
+        <translation>Cómo usar %1</translation>
+    </message>
+    <message>
+        <source>Add photos with %1 or the button of that name, or drop files or folders on the window.</source>
+        <translation>Añada fotos con %1 o con el botón del mismo nombre, o arrastre archivos o carpetas a la ventana.</translation>
+    </message>
+    <message>
+        <source>The first photo is shown, its name selected in the name box. Type the new name and press Return: the photo is renamed in its own folder, and the next one is shown, its name ready to be typed over.</source>
+        <translation>Se muestra la primera foto, con su nombre seleccionado en la casilla del nombre. Escriba el nombre nuevo y pulse Intro: la foto se renombra en su propia carpeta y aparece la siguiente, con su nombre listo para escribir encima.</translation>
+    </message>
+    <message>
+        <source>The line along the bottom of the photo shows the exact name Return will give. It turns amber when the name would lose or change the photo&apos;s extension, or cannot be used.</source>
+        <translation>La línea de la parte inferior de la foto muestra el nombre exacto que dará Intro. Se vuelve ámbar cuando el nombre perdería o cambiaría la extensión de la foto, o cuando no se puede usar.</translation>
+    </message>
+    <message>
+        <source>Prefix and Suffix are put before and after every name until you change them. When a name is taken, _1, _2 and so on go before the extension: no file is ever replaced.</source>
+        <translation>El prefijo y el sufijo se ponen delante y detrás de cada nombre hasta que los cambie. Si un nombre ya existe, se añade _1, _2, etc. antes de la extensión: nunca se reemplaza ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The names typed earlier in this run are offered under the name box: Down and Up choose one, and Return takes it.</source>
+        <translation>Los nombres escritos antes en esta sesión se proponen bajo la casilla del nombre: las flechas abajo y arriba eligen uno, e Intro lo acepta.</translation>
+    </message>
+    <message>
+        <source>Earlier names</source>
+        <translation>Nombres anteriores</translation>
+    </message>
+    <message>
+        <source>Page Down and Page Up in the name box show the next and the previous photo. A name typed and left comes back when its photo is shown again; %1 keeps the list for later, and %2 takes it up again.</source>
+        <translation>Av Pág y Re Pág en la casilla del nombre muestran la foto siguiente y la anterior. Un nombre escrito y abandonado vuelve cuando su foto se muestra de nuevo; %1 guarda la lista para más tarde y %2 la recupera.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>To look closer, %1 and %2 in the name box zoom in and out, and %3 fits the photo again. Over the photo the wheel zooms, a double-click shows it at 100 %, and dragging moves it.</source>
+        <translation>Para ver más de cerca, %1 y %2 en la casilla del nombre acercan y alejan, y %3 vuelve a ajustar la foto. Sobre la foto, la rueda del ratón acerca y aleja, un doble clic la muestra al 100 % y arrastrar la desplaza.</translation>
+    </message>
+    <message>
+        <source>The date taken</source>
+        <translation>La fecha de la foto</translation>
+    </message>
+    <message>
+        <source>With %1 each name begins with the day the photo was taken, as the photo records it. A photo that records no date keeps the name as typed.</source>
+        <translation>Con %1, cada nombre empieza por el día en que se tomó la foto, tal como la foto lo registra. Una foto que no registra ninguna fecha conserva el nombre tal como se escribió.</translation>
+    </message>
+    <message>
+        <source>Companion files</source>
+        <translation>Archivos asociados</translation>
+    </message>
+    <message>
+        <source>With %1 the files that belong to a photo get its new name with it, all or none: its sidecar files (.xmp, .pp3, .dop), the other pictures of the same shot (a JPEG beside its RAW file) and a phone&apos;s live-photo video.</source>
+        <translation>Con %1, los archivos que pertenecen a una foto reciben su nombre nuevo con ella, todos o ninguno: sus archivos complementarios (.xmp, .pp3, .dop), las demás imágenes de la misma toma (un JPEG junto a su archivo RAW) y el vídeo de una foto en movimiento del móvil.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>%1 puts the photo back under its old name and in the list, and %2 renames it again. %3 lists the renames of this run; any of them can be undone from there.</source>
+        <translation>%1 devuelve la foto a su nombre anterior y a la lista, y %2 vuelve a cambiarle el nombre. %3 enumera los cambios de nombre de esta sesión; cualquiera de ellos se puede deshacer desde allí.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Rename the photo and show the next one</source>
+        <translation>Renombrar la foto y mostrar la siguiente</translation>
+    </message>
+    <message>
+        <source>Next and previous photo</source>
+        <translation>Foto siguiente y anterior</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, fit the photo</source>
+        <translation>Acercar, alejar, ajustar la foto</translation>
+    </message>
+    <message>
+        <source>Close a menu and go back to the name box</source>
+        <translation>Cerrar un menú y volver a la casilla del nombre</translation>
+    </message>
+    <message>
+        <source>More help on the web: %1</source>
+        <translation>Más ayuda en la web: %1</translation>
     </message>
 </context>
 <context>
@@ -192,7 +285,7 @@
     </message>
     <message>
         <source>Go!</source>
-        <translation>¡Ya!</translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>&lt;&lt;</source>
@@ -232,7 +325,7 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation>Cambiar el nombre</translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Previous photo</source>
@@ -387,20 +480,12 @@
         <translation>Error de JPEG XL</translation>
     </message>
     <message>
-        <source>This camera RAW file cannot be read: %1</source>
-        <translation>No se puede leer este archivo RAW de cámara: %1</translation>
-    </message>
-    <message>
         <source>%1 was built for another version of the program</source>
         <translation>%1 se compiló para otra versión del programa</translation>
     </message>
     <message>
         <source>This video file is empty.</source>
         <translation>Este archivo de vídeo está vacío.</translation>
-    </message>
-    <message>
-        <source>This video cannot be read: %1</source>
-        <translation>No se puede leer este vídeo: %1</translation>
     </message>
     <message>
         <source>This video takes too long to read.</source>
@@ -417,6 +502,22 @@
     <message>
         <source>This video&apos;s frames cannot be converted.</source>
         <translation>Los fotogramas de este vídeo no se pueden convertir.</translation>
+    </message>
+    <message>
+        <source>This picture cannot be read.</source>
+        <translation>No se puede leer esta imagen.</translation>
+    </message>
+    <message>
+        <source>This HEIF picture cannot be read.</source>
+        <translation>No se puede leer esta imagen HEIF.</translation>
+    </message>
+    <message>
+        <source>This camera RAW file cannot be read.</source>
+        <translation>No se puede leer este archivo RAW de cámara.</translation>
+    </message>
+    <message>
+        <source>This video cannot be read.</source>
+        <translation>No se puede leer este vídeo.</translation>
     </message>
 </context>
 <context>
@@ -459,6 +560,48 @@
     <message>
         <source>Version %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</source>
         <translation>Versión %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Carpeta de archivos</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Acceso directo</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The name &quot;%1&quot; cannot be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
+        <translation>&lt;b&gt;No se puede usar el nombre «%1».&lt;/b&gt;&lt;p&gt;Pruebe con otro nombre, con menos caracteres o sin signos de puntuación.</translation>
     </message>
 </context>
 <context>

@@ -22,14 +22,16 @@
 <context>
     <name>Desktop</name>
     <message>
-        <source>No web browser could be opened. The page is at:
-%1</source>
-        <translation>Aucun navigateur web n&apos;a pu être ouvert. La page se trouve à l&apos;adresse&#xa0;:
-%1</translation>
-    </message>
-    <message>
         <source>Ops...</source>
         <translation>Oups...</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened.
+The page is at:
+%1</source>
+        <translation>Aucun navigateur web n&apos;a pu être ouvert.
+La page se trouve à l&apos;adresse&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>
@@ -41,6 +43,97 @@
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>How to use %1</source>
+        <translation>Comment utiliser %1</translation>
+    </message>
+    <message>
+        <source>Add photos with %1 or the button of that name, or drop files or folders on the window.</source>
+        <translation>Ajoutez des photos avec %1 ou le bouton du même nom, ou déposez des fichiers ou des dossiers sur la fenêtre.</translation>
+    </message>
+    <message>
+        <source>The first photo is shown, its name selected in the name box. Type the new name and press Return: the photo is renamed in its own folder, and the next one is shown, its name ready to be typed over.</source>
+        <translation>La première photo s&apos;affiche, son nom sélectionné dans la case du nom. Tapez le nouveau nom et appuyez sur Entrée&#xa0;: la photo est renommée dans son dossier, et la suivante s&apos;affiche aussitôt, son nom prêt à être remplacé.</translation>
+    </message>
+    <message>
+        <source>The line along the bottom of the photo shows the exact name Return will give. It turns amber when the name would lose or change the photo&apos;s extension, or cannot be used.</source>
+        <translation>La ligne au bas de la photo indique le nom exact que donnera Entrée. Elle devient orange quand le nom ferait perdre ou changer l&apos;extension de la photo, ou qu&apos;il ne peut pas être utilisé.</translation>
+    </message>
+    <message>
+        <source>Prefix and Suffix are put before and after every name until you change them. When a name is taken, _1, _2 and so on go before the extension: no file is ever replaced.</source>
+        <translation>Le préfixe et le suffixe s&apos;ajoutent avant et après chaque nom jusqu&apos;à ce que vous les changiez. Quand un nom est déjà pris, _1, _2, etc. sont insérés avant l&apos;extension&#xa0;: aucun fichier n&apos;est jamais remplacé.</translation>
+    </message>
+    <message>
+        <source>The names typed earlier in this run are offered under the name box: Down and Up choose one, and Return takes it.</source>
+        <translation>Les noms déjà tapés pendant cette session sont proposés sous la case du nom&#xa0;: les flèches Bas et Haut en choisissent un, et Entrée le valide.</translation>
+    </message>
+    <message>
+        <source>Earlier names</source>
+        <translation>Noms déjà utilisés</translation>
+    </message>
+    <message>
+        <source>Page Down and Page Up in the name box show the next and the previous photo. A name typed and left comes back when its photo is shown again; %1 keeps the list for later, and %2 takes it up again.</source>
+        <translation>Page suivante et Page précédente, dans la case du nom, affichent la photo suivante et la précédente. Un nom tapé puis laissé revient quand sa photo s&apos;affiche de nouveau&#xa0;; %1 garde la liste pour plus tard, et %2 la reprend.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>To look closer, %1 and %2 in the name box zoom in and out, and %3 fits the photo again. Over the photo the wheel zooms, a double-click shows it at 100 %, and dragging moves it.</source>
+        <translation>Pour regarder de plus près, %1 et %2 dans la case du nom zooment et dézooment, et %3 ajuste de nouveau la photo. Sur la photo, la molette zoome, un double-clic l&apos;affiche à 100&#xa0;%, et un glisser la déplace.</translation>
+    </message>
+    <message>
+        <source>The date taken</source>
+        <translation>La date de prise de vue</translation>
+    </message>
+    <message>
+        <source>With %1 each name begins with the day the photo was taken, as the photo records it. A photo that records no date keeps the name as typed.</source>
+        <translation>Avec %1, chaque nom commence par le jour où la photo a été prise, tel que la photo l&apos;enregistre. Une photo qui n&apos;enregistre aucune date garde le nom tel qu&apos;il a été tapé.</translation>
+    </message>
+    <message>
+        <source>Companion files</source>
+        <translation>Fichiers associés</translation>
+    </message>
+    <message>
+        <source>With %1 the files that belong to a photo get its new name with it, all or none: its sidecar files (.xmp, .pp3, .dop), the other pictures of the same shot (a JPEG beside its RAW file) and a phone&apos;s live-photo video.</source>
+        <translation>Avec %1, les fichiers qui accompagnent une photo prennent son nouveau nom avec elle, tous ou aucun&#xa0;: ses fichiers annexes (.xmp, .pp3, .dop), les autres images de la même prise de vue (un JPEG à côté de son fichier RAW) et la vidéo d&apos;une photo animée prise au téléphone.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 puts the photo back under its old name and in the list, and %2 renames it again. %3 lists the renames of this run; any of them can be undone from there.</source>
+        <translation>%1 rend à la photo son ancien nom et sa place dans la liste, et %2 la renomme de nouveau. %3 liste les renommages de cette session&#xa0;; chacun peut y être annulé.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Rename the photo and show the next one</source>
+        <translation>Renommer la photo et afficher la suivante</translation>
+    </message>
+    <message>
+        <source>Next and previous photo</source>
+        <translation>Photo suivante et précédente</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, fit the photo</source>
+        <translation>Zoomer, dézoomer, ajuster la photo</translation>
+    </message>
+    <message>
+        <source>Close a menu and go back to the name box</source>
+        <translation>Fermer un menu et revenir à la case du nom</translation>
+    </message>
+    <message>
+        <source>More help on the web: %1</source>
+        <translation>Plus d&apos;aide sur le web&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -192,7 +285,7 @@
     </message>
     <message>
         <source>Go!</source>
-        <translation>Allez&#xa0;!</translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>&lt;&lt;</source>
@@ -204,11 +297,11 @@
     </message>
     <message>
         <source>Prefix:</source>
-        <translation>Préfixe&#x202f;:</translation>
+        <translation>Préfixe&#xa0;:</translation>
     </message>
     <message>
         <source>Suffix:</source>
-        <translation>Suffixe&#x202f;:</translation>
+        <translation>Suffixe&#xa0;:</translation>
     </message>
     <message>
         <source>Add images...</source>
@@ -387,20 +480,12 @@
         <translation>Erreur JPEG XL</translation>
     </message>
     <message>
-        <source>This camera RAW file cannot be read: %1</source>
-        <translation>Impossible de lire ce fichier RAW d&apos;appareil photo&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>%1 was built for another version of the program</source>
         <translation>%1 a été compilé pour une autre version du programme</translation>
     </message>
     <message>
         <source>This video file is empty.</source>
         <translation>Ce fichier vidéo est vide.</translation>
-    </message>
-    <message>
-        <source>This video cannot be read: %1</source>
-        <translation>Impossible de lire cette vidéo&#xa0;: %1</translation>
     </message>
     <message>
         <source>This video takes too long to read.</source>
@@ -417,6 +502,22 @@
     <message>
         <source>This video&apos;s frames cannot be converted.</source>
         <translation>Les images de cette vidéo ne peuvent pas être converties.</translation>
+    </message>
+    <message>
+        <source>This picture cannot be read.</source>
+        <translation>Impossible de lire cette image.</translation>
+    </message>
+    <message>
+        <source>This HEIF picture cannot be read.</source>
+        <translation>Impossible de lire cette image HEIF.</translation>
+    </message>
+    <message>
+        <source>This camera RAW file cannot be read.</source>
+        <translation>Impossible de lire ce fichier RAW d&apos;appareil photo.</translation>
+    </message>
+    <message>
+        <source>This video cannot be read.</source>
+        <translation>Impossible de lire cette vidéo.</translation>
     </message>
 </context>
 <context>
@@ -459,6 +560,48 @@
     <message>
         <source>Version %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</source>
         <translation>Version %1/CDN 3748-10 (Metrô Belém - Cidade Líder)</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Dossier de fichiers</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The name &quot;%1&quot; cannot be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
+        <translation>&lt;b&gt;Le nom «&#xa0;%1&#xa0;» ne peut pas être utilisé.&lt;/b&gt;&lt;p&gt;Essayez un autre nom, plus court ou sans signes de ponctuation.</translation>
     </message>
 </context>
 <context>

@@ -22,14 +22,16 @@
 <context>
     <name>Desktop</name>
     <message>
-        <source>No web browser could be opened. The page is at:
-%1</source>
-        <translation>Não foi possível abrir um navegador. A página está em:
-%1</translation>
-    </message>
-    <message>
         <source>Ops...</source>
         <translation>Ops...</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened.
+The page is at:
+%1</source>
+        <translation>Não foi possível abrir nenhum navegador.
+A página está em:
+%1</translation>
     </message>
 </context>
 <context>
@@ -41,6 +43,97 @@
     <message>
         <source>Unknown error</source>
         <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>How to use %1</source>
+        <translation>Como usar o %1</translation>
+    </message>
+    <message>
+        <source>Add photos with %1 or the button of that name, or drop files or folders on the window.</source>
+        <translation>Adicione fotos com %1 ou com o botão de mesmo nome, ou arraste arquivos ou pastas para a janela.</translation>
+    </message>
+    <message>
+        <source>The first photo is shown, its name selected in the name box. Type the new name and press Return: the photo is renamed in its own folder, and the next one is shown, its name ready to be typed over.</source>
+        <translation>A primeira foto aparece, com o nome selecionado na caixa de nome. Digite o novo nome e pressione Enter: a foto é renomeada na própria pasta, e a próxima aparece em seguida, com o nome pronto para ser substituído.</translation>
+    </message>
+    <message>
+        <source>The line along the bottom of the photo shows the exact name Return will give. It turns amber when the name would lose or change the photo&apos;s extension, or cannot be used.</source>
+        <translation>A linha na parte de baixo da foto mostra exatamente o nome que o Enter vai dar. Ela fica laranja quando o nome perderia ou mudaria a extensão da foto, ou quando não pode ser usado.</translation>
+    </message>
+    <message>
+        <source>Prefix and Suffix are put before and after every name until you change them. When a name is taken, _1, _2 and so on go before the extension: no file is ever replaced.</source>
+        <translation>O prefixo e o sufixo são colocados antes e depois de cada nome até você mudá-los. Quando um nome já existe, _1, _2 e assim por diante entram antes da extensão: nenhum arquivo é substituído.</translation>
+    </message>
+    <message>
+        <source>The names typed earlier in this run are offered under the name box: Down and Up choose one, and Return takes it.</source>
+        <translation>Os nomes já digitados nesta sessão aparecem como sugestões abaixo da caixa de nome: as setas para baixo e para cima escolhem um, e o Enter o confirma.</translation>
+    </message>
+    <message>
+        <source>Earlier names</source>
+        <translation>Nomes anteriores</translation>
+    </message>
+    <message>
+        <source>Page Down and Page Up in the name box show the next and the previous photo. A name typed and left comes back when its photo is shown again; %1 keeps the list for later, and %2 takes it up again.</source>
+        <translation>Page Down e Page Up na caixa de nome mostram a próxima foto e a anterior. Um nome digitado e deixado para trás volta quando a foto dele aparece de novo; %1 guarda a lista para depois, e %2 a retoma.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>To look closer, %1 and %2 in the name box zoom in and out, and %3 fits the photo again. Over the photo the wheel zooms, a double-click shows it at 100 %, and dragging moves it.</source>
+        <translation>Para ver de perto, %1 e %2 na caixa de nome aumentam e diminuem o zoom, e %3 volta a ajustar a foto. Sobre a foto, a roda do mouse aplica o zoom, um clique duplo mostra a foto em 100%, e arrastar a move.</translation>
+    </message>
+    <message>
+        <source>The date taken</source>
+        <translation>A data da foto</translation>
+    </message>
+    <message>
+        <source>With %1 each name begins with the day the photo was taken, as the photo records it. A photo that records no date keeps the name as typed.</source>
+        <translation>Com %1, cada nome começa pelo dia em que a foto foi tirada, conforme registrado na própria foto. Uma foto sem data registrada fica com o nome como foi digitado.</translation>
+    </message>
+    <message>
+        <source>Companion files</source>
+        <translation>Arquivos associados</translation>
+    </message>
+    <message>
+        <source>With %1 the files that belong to a photo get its new name with it, all or none: its sidecar files (.xmp, .pp3, .dop), the other pictures of the same shot (a JPEG beside its RAW file) and a phone&apos;s live-photo video.</source>
+        <translation>Com %1, os arquivos que pertencem a uma foto recebem o novo nome junto com ela, todos ou nenhum: os arquivos auxiliares (.xmp, .pp3, .dop), as outras imagens do mesmo clique (um JPEG ao lado do arquivo RAW) e o vídeo de uma Live Photo do celular.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>%1 puts the photo back under its old name and in the list, and %2 renames it again. %3 lists the renames of this run; any of them can be undone from there.</source>
+        <translation>%1 devolve à foto o nome antigo e o lugar na lista, e %2 a renomeia de novo. %3 lista as renomeações desta sessão; qualquer uma delas pode ser desfeita ali.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Rename the photo and show the next one</source>
+        <translation>Renomear a foto e mostrar a próxima</translation>
+    </message>
+    <message>
+        <source>Next and previous photo</source>
+        <translation>Próxima foto e foto anterior</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, fit the photo</source>
+        <translation>Aumentar o zoom, diminuir o zoom, ajustar a foto</translation>
+    </message>
+    <message>
+        <source>Close a menu and go back to the name box</source>
+        <translation>Fechar um menu e voltar à caixa de nome</translation>
+    </message>
+    <message>
+        <source>More help on the web: %1</source>
+        <translation>Mais ajuda na web: %1</translation>
     </message>
 </context>
 <context>
@@ -58,11 +151,11 @@
     <name>ListFile</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation>Não foi possível abrir o arquivo &quot;%1&quot;</translation>
+        <translation>Não foi possível abrir o arquivo “%1”</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a list file: a list file holds one path on each line.</source>
-        <translation>&quot;%1&quot; não é um arquivo de lista: um arquivo de lista tem um caminho em cada linha.</translation>
+        <translation>“%1” não é um arquivo de lista: um arquivo de lista tem um caminho em cada linha.</translation>
     </message>
     <message>
         <source>Stream read error</source>
@@ -70,11 +163,11 @@
     </message>
     <message>
         <source>The list cannot be saved: the path &quot;%1&quot; cannot stand on a line of its own.</source>
-        <translation>Não é possível salvar a lista: o caminho &quot;%1&quot; não pode ser escrito sozinho em uma linha.</translation>
+        <translation>Não é possível salvar a lista: o caminho “%1” não pode ser escrito sozinho em uma linha.</translation>
     </message>
     <message>
         <source>Unable to create file &quot;%1&quot;</source>
-        <translation>Não foi possível criar o arquivo &quot;%1&quot;</translation>
+        <translation>Não foi possível criar o arquivo “%1”</translation>
     </message>
     <message>
         <source>Stream write error</source>
@@ -192,7 +285,7 @@
     </message>
     <message>
         <source>Go!</source>
-        <translation>Ir!</translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>&lt;&lt;</source>
@@ -255,7 +348,7 @@
     <name>NameRules</name>
     <message>
         <source>A file name cannot hold &quot;/&quot;: &quot;%1&quot; would move the photo out of its folder.</source>
-        <translation>Um nome de arquivo não pode conter &quot;/&quot;: &quot;%1&quot; tiraria a foto da pasta dela.</translation>
+        <translation>Um nome de arquivo não pode conter “/”: “%1” tiraria a foto da pasta dela.</translation>
     </message>
     <message>
         <source>A file name cannot hold the NUL character.</source>
@@ -263,18 +356,18 @@
     </message>
     <message>
         <source>&quot;%1&quot; cannot be a file name: it stands for a folder.</source>
-        <translation>&quot;%1&quot; não pode ser nome de arquivo: indica uma pasta.</translation>
+        <translation>“%1” não pode ser nome de arquivo: indica uma pasta.</translation>
     </message>
 </context>
 <context>
     <name>NamingSession</name>
     <message>
         <source>&quot;%1&quot; is not a file, so it cannot be renamed.</source>
-        <translation>&quot;%1&quot; não é um arquivo, por isso não pode ser renomeado.</translation>
+        <translation>“%1” não é um arquivo, por isso não pode ser renomeado.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed since it was shown, so it was not renamed. It is shown again: check the photo and press Return again.</source>
-        <translation>&quot;%1&quot; mudou desde que foi mostrado, por isso não foi renomeado. Ele está sendo mostrado de novo: confira a foto e pressione Enter outra vez.</translation>
+        <translation>“%1” mudou desde que foi mostrado, por isso não foi renomeado. Ele está sendo mostrado de novo: confira a foto e pressione Enter outra vez.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file, so it cannot be moved to the trash.</source>
@@ -289,7 +382,7 @@
     <name>PhotoIntake</name>
     <message>
         <source>Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*</source>
-        <translation>Image files (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|All files (warning!)|*</translation>
+        <translation>Arquivos de imagem (JPEG, BMP ou PNG)|*.jpg;*.jpeg;*.bmp;*.png|Todos os arquivos (cuidado!)|*</translation>
     </message>
     <message>
         <source>All supported pictures</source>
@@ -297,7 +390,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; could not be found, so it was not listed.</source>
-        <translation>&quot;%1&quot; não foi encontrado, por isso não entrou na lista.</translation>
+        <translation>“%1” não foi encontrado, por isso não entrou na lista.</translation>
     </message>
     <message>
         <source>%1 of the files given could not be found, so they were not listed.</source>
@@ -344,7 +437,7 @@
     </message>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation>Não foi possível abrir o arquivo &quot;%1&quot;</translation>
+        <translation>Não foi possível abrir o arquivo “%1”</translation>
     </message>
     <message>
         <source>Unknown picture extension</source>
@@ -387,20 +480,12 @@
         <translation>Erro de JPEG XL</translation>
     </message>
     <message>
-        <source>This camera RAW file cannot be read: %1</source>
-        <translation>Não é possível ler este arquivo RAW de câmera: %1</translation>
-    </message>
-    <message>
         <source>%1 was built for another version of the program</source>
         <translation>%1 foi compilado para outra versão do programa</translation>
     </message>
     <message>
         <source>This video file is empty.</source>
         <translation>Este arquivo de vídeo está vazio.</translation>
-    </message>
-    <message>
-        <source>This video cannot be read: %1</source>
-        <translation>Não foi possível ler este vídeo: %1</translation>
     </message>
     <message>
         <source>This video takes too long to read.</source>
@@ -417,6 +502,22 @@
     <message>
         <source>This video&apos;s frames cannot be converted.</source>
         <translation>Os quadros deste vídeo não podem ser convertidos.</translation>
+    </message>
+    <message>
+        <source>This picture cannot be read.</source>
+        <translation>Não é possível ler esta imagem.</translation>
+    </message>
+    <message>
+        <source>This HEIF picture cannot be read.</source>
+        <translation>Não é possível ler esta imagem HEIF.</translation>
+    </message>
+    <message>
+        <source>This camera RAW file cannot be read.</source>
+        <translation>Não é possível ler este arquivo RAW de câmera.</translation>
+    </message>
+    <message>
+        <source>This video cannot be read.</source>
+        <translation>Não é possível ler este vídeo.</translation>
     </message>
 </context>
 <context>
@@ -462,10 +563,52 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Pasta de arquivos</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The name &quot;%1&quot; cannot be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
+        <translation>&lt;b&gt;O nome “%1” não pode ser usado.&lt;/b&gt;&lt;p&gt;Tente outro nome, com menos caracteres ou sem sinais de pontuação.</translation>
+    </message>
+</context>
+<context>
     <name>RenameCommand</name>
     <message>
         <source>&amp;Undo &quot;%1&quot; → &quot;%2&quot;</source>
-        <translation>&amp;Desfazer &quot;%1&quot; → &quot;%2&quot;</translation>
+        <translation>&amp;Desfazer “%1” → “%2”</translation>
     </message>
     <message>
         <source>&amp;Redo rename</source>
@@ -473,11 +616,11 @@
     </message>
     <message>
         <source>The rename cannot be undone: &quot;%1&quot; has been taken by another file since.</source>
-        <translation>Não é possível desfazer a renomeação: &quot;%1&quot; passou a ser usado por outro arquivo.</translation>
+        <translation>Não é possível desfazer a renomeação: “%1” passou a ser usado por outro arquivo.</translation>
     </message>
     <message>
         <source>The rename cannot be undone: &quot;%1&quot; is no longer the file that was renamed to that name.</source>
-        <translation>Não é possível desfazer a renomeação: &quot;%1&quot; não é mais o arquivo que recebeu esse nome.</translation>
+        <translation>Não é possível desfazer a renomeação: “%1” não é mais o arquivo que recebeu esse nome.</translation>
     </message>
     <message>
         <source>The rename cannot be undone: %1</source>
@@ -485,11 +628,11 @@
     </message>
     <message>
         <source>The rename cannot be done again: &quot;%1&quot; has been taken by another file since.</source>
-        <translation>Não é possível refazer a renomeação: &quot;%1&quot; passou a ser usado por outro arquivo.</translation>
+        <translation>Não é possível refazer a renomeação: “%1” passou a ser usado por outro arquivo.</translation>
     </message>
     <message>
         <source>The rename cannot be done again: &quot;%1&quot; is no longer the file that was renamed.</source>
-        <translation>Não é possível refazer a renomeação: &quot;%1&quot; não é mais o arquivo que foi renomeado.</translation>
+        <translation>Não é possível refazer a renomeação: “%1” não é mais o arquivo que foi renomeado.</translation>
     </message>
     <message>
         <source>The rename cannot be done again: %1</source>
@@ -574,15 +717,15 @@
     <name>Renamer</name>
     <message>
         <source>&quot;%1&quot; could not be renamed to &quot;%2&quot;: %3</source>
-        <translation>Não foi possível renomear &quot;%1&quot; para &quot;%2&quot;: %3</translation>
+        <translation>Não foi possível renomear “%1” para “%2”: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be put back and is now &quot;%2&quot;.</source>
-        <translation>Não foi possível devolver o nome de &quot;%1&quot;, que agora se chama &quot;%2&quot;.</translation>
+        <translation>Não foi possível devolver o nome de “%1”, que agora se chama “%2”.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; and &quot;%2&quot; would both be named &quot;%3&quot;, so nothing was renamed.</source>
-        <translation>&quot;%1&quot; e &quot;%2&quot; ficariam ambos com o nome &quot;%3&quot;, por isso nada foi renomeado.</translation>
+        <translation>“%1” e “%2” ficariam ambos com o nome “%3”, por isso nada foi renomeado.</translation>
     </message>
     <message>
         <source>No free name is left</source>
@@ -593,35 +736,35 @@
     <name>Trash</name>
     <message>
         <source>&quot;%1&quot; is on a file system without a trash you can use, so nothing was moved to the trash.</source>
-        <translation>&quot;%1&quot; está em um sistema de arquivos sem uma lixeira que você possa usar, por isso nada foi movido para a lixeira.</translation>
+        <translation>“%1” está em um sistema de arquivos sem uma lixeira que você possa usar, por isso nada foi movido para a lixeira.</translation>
     </message>
     <message>
         <source>The trash &quot;%1&quot; is full, so nothing was moved to the trash.</source>
-        <translation>A lixeira &quot;%1&quot; está cheia, por isso nada foi movido para a lixeira.</translation>
+        <translation>A lixeira “%1” está cheia, por isso nada foi movido para a lixeira.</translation>
     </message>
     <message>
         <source>The trash &quot;%1&quot; cannot be written, so nothing was moved to the trash.</source>
-        <translation>Não é possível gravar na lixeira &quot;%1&quot;, por isso nada foi movido para a lixeira.</translation>
+        <translation>Não é possível gravar na lixeira “%1”, por isso nada foi movido para a lixeira.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash, so nothing was moved.</source>
-        <translation>Não foi possível mover &quot;%1&quot; para a lixeira, por isso nada foi movido.</translation>
+        <translation>Não foi possível mover “%1” para a lixeira, por isso nada foi movido.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has changed since it was shown, so nothing was moved to the trash.</source>
-        <translation>&quot;%1&quot; mudou desde que foi mostrado, por isso nada foi movido para a lixeira.</translation>
+        <translation>“%1” mudou desde que foi mostrado, por isso nada foi movido para a lixeira.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer there, so nothing was moved to the trash.</source>
-        <translation>&quot;%1&quot; não está mais lá, por isso nada foi movido para a lixeira.</translation>
+        <translation>“%1” não está mais lá, por isso nada foi movido para a lixeira.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, so nothing was moved to the trash.</source>
-        <translation>&quot;%1&quot; é uma pasta, por isso nada foi movido para a lixeira.</translation>
+        <translation>“%1” é uma pasta, por isso nada foi movido para a lixeira.</translation>
     </message>
     <message>
         <source>The trash &quot;%1&quot; is on another file system than &quot;%2&quot;, so nothing was moved to the trash.</source>
-        <translation>A lixeira &quot;%1&quot; está em outro sistema de arquivos que &quot;%2&quot;, por isso nada foi movido para a lixeira.</translation>
+        <translation>A lixeira “%1” está em outro sistema de arquivos que “%2”, por isso nada foi movido para a lixeira.</translation>
     </message>
     <message>
         <source>No free name is left in the trash.</source>
@@ -629,23 +772,23 @@
     </message>
     <message>
         <source>&quot;%1&quot; could not be put back and is in the trash as &quot;%2&quot;.</source>
-        <translation>Não foi possível devolver &quot;%1&quot; ao seu lugar, e ele está na lixeira como &quot;%2&quot;.</translation>
+        <translation>Não foi possível devolver “%1” ao seu lugar, e ele está na lixeira como “%2”.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is taken, so nothing was brought back from the trash.</source>
-        <translation>O nome &quot;%1&quot; está ocupado, por isso nada foi restaurado da lixeira.</translation>
+        <translation>O nome “%1” está ocupado, por isso nada foi restaurado da lixeira.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer in the trash, so nothing was brought back.</source>
-        <translation>&quot;%1&quot; não está mais na lixeira, por isso nada foi restaurado.</translation>
+        <translation>“%1” não está mais na lixeira, por isso nada foi restaurado.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be brought back from the trash, so nothing was brought back.</source>
-        <translation>Não foi possível restaurar &quot;%1&quot; da lixeira, por isso nada foi restaurado.</translation>
+        <translation>Não foi possível restaurar “%1” da lixeira, por isso nada foi restaurado.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is back from the trash and could not return to it.</source>
-        <translation>&quot;%1&quot; saiu da lixeira e não pôde voltar para ela.</translation>
+        <translation>“%1” saiu da lixeira e não pôde voltar para ela.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "AboutDialog.h"
 
 #include "ApplicationIcon.h"
+#include "Contrast.h"
 
 #include "Desktop.h"
 #include "ProgramInfo.h"
@@ -11,8 +12,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include <cmath>
-
 namespace {
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geometry)
@@ -21,22 +20,6 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geom
     created->setObjectName(QLatin1StringView(name));
     created->setGeometry(geometry);
     return created;
-}
-
-// The contrast ratio of two colours as the web's accessibility guidelines define it: 1 for equal
-// luminance, 21 for black on white; 4.5 is what ordinary text needs.
-double contrast(QColor a, QColor b)
-{
-    const auto luminance = [](QColor colour) {
-        const auto linear = [](float channel) {
-            return channel <= 0.03928f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-            + 0.0722 * linear(colour.blueF());
-    };
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 } // namespace
@@ -49,12 +32,21 @@ AboutDialog::AboutDialog(Desktop &desktop, FailureReporter reportFailure, QWidge
 {
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("*"));
+    m_nameAndVersionLabel = label(this, "nameAndVersionLabel", QStringLiteral("*"), NameAndVersionLine);
+    m_makerLabel = label(this, "makerLabel", ProgramInfo::makerNotice(), MakerLine);
+    m_homePageLabel = label(this, "homePageLabel", WebAddresses::homePageText(), HomePageLine);
+    m_homePageLabel->setCursor(Qt::PointingHandCursor);
+    m_homePageLabel->installEventFilter(this);
+    colourLink();
+    m_madeInLabel = label(this, "madeInLabel", tr("Made in Brazil"), MadeInLine);
+    m_madeInLabel->setAlignment(Qt::AlignCenter);
+    m_madeInLabel->setLayoutDirection(Qt::RightToLeft);
+
     // On a screen too low for the box (1920 x 1080 at 200 %) the picture gives up what is missing and the
     // lines below it move up with it.
     const QScreen *display = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    const QSize size = ScreenRoom::forWindow(display, ClientSize);
-    m_raised = std::min(ClientSize.height() - size.height(), PictureSide / 2);
-    setFixedSize(ClientSize.width(), ClientSize.height() - m_raised);
+    const QSize size = ScreenRoom::forWindow(display, ClientSize + linesGrowth());
+    m_raised = std::min(ClientSize.height() + linesGrowth().height() - size.height(), PictureSide / 2);
 
     // The picture has an alpha channel: the dialog's background shows through its empty parts.
     const int side = PictureSide - m_raised;
@@ -64,28 +56,59 @@ AboutDialog::AboutDialog(Desktop &desktop, FailureReporter reportFailure, QWidge
         picture = picture.scaled(QSize(side, side) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         picture.setDevicePixelRatio(ratio);
     }
-    label(this, "pictureLabel", {}, { 16 + m_raised / 2, 16, side, side })->setPixmap(picture);
-    m_nameAndVersionLabel
-        = label(this, "nameAndVersionLabel", QStringLiteral("*"), { 16, 548 - m_raised, 0, 17 });
-    label(this, "makerLabel", ProgramInfo::makerNotice(), { 16, 576 - m_raised, 417, 17 });
+    m_pictureLabel = label(this, "pictureLabel", {}, { 16 + m_raised / 2, 16, side, side });
+    m_pictureLabel->setPixmap(picture);
+    placeLines();
+}
 
-    m_homePageLabel
-        = label(this, "homePageLabel", WebAddresses::homePageText(), { 16, 600 - m_raised, 155, 17 });
-    m_homePageLabel->setCursor(Qt::PointingHandCursor);
-    m_homePageLabel->installEventFilter(this);
-    colourLink();
+QSize AboutDialog::linesGrowth() const
+{
+    // The lines' heights and widths in the font at hand, the home page and "Made in Brazil" side by side.
+    const auto grown = [](const QLabel *line, QRect designed) {
+        return designed.size().expandedTo(line->sizeHint());
+    };
+    const QSize nameAndVersion = grown(m_nameAndVersionLabel, NameAndVersionLine);
+    const QSize maker = grown(m_makerLabel, MakerLine);
+    const QSize homePage = grown(m_homePageLabel, HomePageLine);
+    const QSize madeIn = grown(m_madeInLabel, MadeInLine);
+    const int width
+        = std::max({ NameAndVersionLine.left() + nameAndVersion.width(), MakerLine.left() + maker.width(),
+                     HomePageLine.left() + homePage.width()
+                         + (MadeInLine.left() - HomePageLine.left() - HomePageLine.width())
+                         + madeIn.width() })
+        + (ClientSize.width() - MadeInLine.right() - 1);
+    const int height = nameAndVersion.height() - NameAndVersionLine.height() + maker.height()
+        - MakerLine.height() + std::max(homePage.height(), madeIn.height()) - HomePageLine.height();
+    return { std::max(0, width - ClientSize.width()), height };
+}
 
-    QLabel *madeIn = label(this, "madeInLabel", tr("Made in Brazil"), { 438, 600 - m_raised, 90, 17 });
-    madeIn->setAlignment(Qt::AlignCenter);
-    madeIn->setLayoutDirection(Qt::RightToLeft);
+void AboutDialog::placeLines()
+{
+    // As designed where the texts fit; a line that needs more room widens the box, or pushes the lines
+    // below it down, and "Made in Brazil" keeps to the right edge.
+    const QSize growth = linesGrowth();
+    const int width = ClientSize.width() + growth.width();
+    int top = NameAndVersionLine.top() - m_raised;
+    const auto place = [&top](QLabel *line, QRect designed, int left) {
+        const QSize size = designed.size().expandedTo(line->sizeHint());
+        line->setGeometry(left, top, size.width(), size.height());
+        return size.height();
+    };
+    top += place(m_nameAndVersionLabel, NameAndVersionLine, NameAndVersionLine.left())
+        + (MakerLine.top() - NameAndVersionLine.bottom() - 1);
+    top += place(m_makerLabel, MakerLine, MakerLine.left()) + (HomePageLine.top() - MakerLine.bottom() - 1);
+    const QSize madeIn = MadeInLine.size().expandedTo(m_madeInLabel->sizeHint());
+    place(m_homePageLabel, HomePageLine, HomePageLine.left());
+    place(m_madeInLabel, MadeInLine, width - (ClientSize.width() - MadeInLine.right() - 1) - madeIn.width());
+    m_pictureLabel->move(16 + m_raised / 2 + growth.width() / 2, 16);
+    setFixedSize(width, ClientSize.height() + growth.height() - m_raised);
 }
 
 void AboutDialog::setTexts(const QString &caption, const QString &nameAndVersion)
 {
     setWindowTitle(caption);
     m_nameAndVersionLabel->setText(nameAndVersion);
-    m_nameAndVersionLabel->adjustSize();
-    m_nameAndVersionLabel->setGeometry(16, 548 - m_raised, m_nameAndVersionLabel->width(), 17);
+    placeLines();
 }
 
 void AboutDialog::colourLink()
@@ -96,7 +119,7 @@ void AboutDialog::colourLink()
     const QColor background = palette().color(QPalette::Window);
     QPalette link = m_homePageLabel->palette();
     link.setColor(QPalette::WindowText,
-                  contrast(navy, background) >= 4.5 ? navy : palette().color(QPalette::Link));
+                  Contrast::ratio(navy, background) >= 4.5 ? navy : palette().color(QPalette::Link));
     m_homePageLabel->setPalette(link);
 }
 

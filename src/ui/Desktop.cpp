@@ -18,6 +18,7 @@ void Desktop::openPage(QWidget *parent, const QUrl &address)
     if (!openUrl(address))
         showMessage(
             parent,
-            Text::tr("No web browser could be opened. The page is at:\n%1").arg(address.toDisplayString()),
+            // A line for each sentence, so that no box breaks one in two.
+            Text::tr("No web browser could be opened.\nThe page is at:\n%1").arg(address.toDisplayString()),
             Text::tr("Ops..."), MessageIcon::Error);
 }

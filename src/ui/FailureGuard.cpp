@@ -18,3 +18,14 @@ QString failureMessage(const std::exception_ptr &failure)
         return QCoreApplication::translate("FailureGuard", "Unknown error");
     }
 }
+
+QString failureDetails(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Failure &known) {
+        return known.details();
+    } catch (...) {
+        return {};
+    }
+}

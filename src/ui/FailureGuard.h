@@ -11,6 +11,9 @@ using FailureReporter = std::function<void(const QString &message)>;
 /// The text to show for a failure: a Failure's message unchanged, else the exception's own text.
 QString failureMessage(const std::exception_ptr &failure);
 
+/// A Failure's details, the words of the library that failed; empty for any other failure.
+QString failureDetails(const std::exception_ptr &failure);
+
 /// Runs an entry point of the event loop. A failure it does not catch goes to the reporter and never
 /// into Qt's event loop.
 template<typename Function> void runGuarded(const FailureReporter &report, Function &&function) noexcept

@@ -1,5 +1,6 @@
 #include "FileNameEdit.h"
 
+#include "Contrast.h"
 #include "FileNames.h"
 
 #include <QAbstractItemView>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPainter>
 
 #include <optional>
 
@@ -29,6 +31,23 @@ std::optional<PreviewZoom::Change> zoomChangeOf(const QKeyEvent &key)
     default:
         return std::nullopt;
     }
+}
+
+// The least contrast a focus indicator needs against what surrounds it, by the web's accessibility
+// guidelines.
+constexpr double FocusContrast = 3.0;
+
+// The theme's highlight where it stands out from the background enough; else the highlight made lighter on
+// a dark background, darker on a light one, until it does.
+QColor focusColour(const QPalette &palette, QColor background)
+{
+    QColor colour = palette.color(QPalette::Active, QPalette::Highlight);
+    const bool darkBackground = background.lightnessF() < 0.5;
+    for (int step = 0; step < 16 && Contrast::ratio(colour, background) < FocusContrast; ++step)
+        colour = darkBackground ? colour.lighter(115) : colour.darker(115);
+    if (Contrast::ratio(colour, background) < FocusContrast)
+        return palette.color(QPalette::Active, QPalette::WindowText);
+    return colour;
 }
 
 } // namespace
@@ -99,6 +118,21 @@ void FileNameEdit::focusInEvent(QFocusEvent *event)
     // the focus and, with it, the selection.
     if (!m_edited && !text().isEmpty())
         selectAll();
+}
+
+void FileNameEdit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Some themes draw the focus in a colour close to the panel's (Fusion's dark palette at 1.2 : 1): the
+    // box with the keyboard shows it by a frame of two pixels that stands out from the panel around it.
+    const QColor around = parentWidget() ? parentWidget()->palette().color(parentWidget()->backgroundRole())
+                                         : palette().color(QPalette::Window);
+    QPainter painter(this);
+    painter.setPen(QPen(focusColour(palette(), around), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 bool FileNameEdit::event(QEvent *event)

@@ -4,6 +4,7 @@
 #include "Desktop.h"
 #include "FileNameEdit.h"
 #include "FileNames.h"
+#include "HelpWindow.h"
 #include "MainMenus.h"
 #include "MainWindowLayout.h"
 #include "NamingSession.h"
@@ -103,7 +104,7 @@ void MainWindow::bindMenus()
     bind(m_menus.startWithDateTaken, [this] { toggleOption(&Options::startWithDateTaken); });
     bind(m_menus.about, [this] { showAboutBox(); });
     bind(m_menus.applicationAbout, [this] { showAboutBox(); });
-    bind(m_menus.howToUse, page(WebAddresses::HelpPage));
+    bind(m_menus.howToUse, [this] { showHelp(); });
     bind(m_menus.homePage, page(WebAddresses::HomePage));
     bind(m_menus.secondSite, page(WebAddresses::SecondSite));
 }
@@ -128,9 +129,9 @@ void MainWindow::connectHandlers()
     });
     bind(m_controls.nameEdit, &FileNameEdit::stepRequested, [this](int step) { goToPhoto(step, true); });
     bind(m_previewLoader, &PreviewLoader::pictureFailed,
-         [this](const QByteArray &path, const QString &message) {
+         [this](const QByteArray &path, const QString &message, const QString &details) {
              if (path == m_naming->currentPhoto())
-                 showFailure(message);
+                 showFailure(message, details);
          });
     // What the intake and the naming loop put in front of the user is shown here, the same way every time.
     bind(m_intake, &PhotoIntake::photoToShow, [this] { showSelectedPhotoReadyToName(); });
@@ -144,7 +145,7 @@ void MainWindow::connectHandlers()
 
 void MainWindow::setInitialSize()
 {
-    const QSize client = MainWindowLayout::ClientSize;
+    const QSize client = m_controls.clientSize;
     const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
     // On a small or highly scaled screen (1920 x 1080 at 200 % leaves 960 x 540) the window, title bar
     // included, still fits: the photo gets less room, the boxes and buttons keep theirs.
@@ -165,9 +166,9 @@ void MainWindow::setInitialSize()
     }
 }
 
-void MainWindow::showFailure(const QString &message)
+void MainWindow::showFailure(const QString &message, const QString &details)
 {
-    m_desktop.showMessage(this, message, tr("Ops..."), MessageIcon::Error);
+    m_desktop.showMessage(this, message, tr("Ops..."), MessageIcon::Error, details);
 }
 
 void MainWindow::addDroppedFiles(const QList<QByteArray> &paths)
@@ -222,6 +223,16 @@ void MainWindow::showAboutBox()
     m_desktop.showModal(about);
 }
 
+void MainWindow::showHelp()
+{
+    // One help window, in front whenever it is asked for; the main window goes on taking input beside it.
+    if (!m_helpWindow)
+        m_helpWindow = new HelpWindow(m_menus, m_desktop, m_reportFailure, this);
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
+}
+
 AboutDialog &MainWindow::aboutDialog()
 {
     if (!m_aboutDialog)
@@ -267,10 +278,12 @@ void MainWindow::showSelectedPhoto(bool readyTheNameBox)
         m_controls.extensionEdit->setFileName(FileNames::extensionOf(path));
     }
     QString loadFailure;
+    QString loadFailureDetails;
     try {
         m_previewLoader->show(path);
     } catch (...) {
         loadFailure = failureMessage(std::current_exception());
+        loadFailureDetails = failureDetails(std::current_exception());
     }
     decodeAhead();
     m_renameFlow->updateNewNameCaption();
@@ -278,7 +291,7 @@ void MainWindow::showSelectedPhoto(bool readyTheNameBox)
     if (readyTheNameBox)
         readyNameBox();
     if (!loadFailure.isEmpty())
-        showFailure(loadFailure);
+        showFailure(loadFailure, loadFailureDetails);
 }
 
 void MainWindow::showSelectedPhotoReadyToName()

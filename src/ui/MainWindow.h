@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 class AboutDialog;
+class HelpWindow;
 class Desktop;
 class PhotoIntake;
 class PreviewLoader;
@@ -27,8 +28,9 @@ public:
 
     const NamingSession &naming() const { return *m_naming; }
 
-    /// Shows a failure no handler caught, and lets the program go on.
-    void showFailure(const QString &message);
+    /// Shows a failure no handler caught, and lets the program go on; the details, a library's own words,
+    /// on request.
+    void showFailure(const QString &message, const QString &details = {});
     /// Appends every path handed to the program (dropped on the window, or sent by the desktop), in the order
     /// handed over; folders are listed on a worker thread, so their pictures may come a moment later.
     void addDroppedFiles(const QList<QByteArray> &paths);
@@ -57,6 +59,7 @@ private:
     void saveList();
     void loadList();
     void showAboutBox();
+    void showHelp();
     /// Flips one of the options and shows the result.
     void toggleOption(bool Options::*option);
     void applyOptions();
@@ -85,4 +88,5 @@ private:
     RenameFlow *m_renameFlow = nullptr;
 
     AboutDialog *m_aboutDialog = nullptr; // made when first shown
+    HelpWindow *m_helpWindow = nullptr; // made when first shown
 };

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -57,6 +59,66 @@ template<typename Widget> Widget *placed(Widget *widget, const char *name, QRect
     return widget;
 }
 
+// The size a control needs for its text in its own font, and never less than designed.
+QSize neededSize(QWidget *control, QSize designed)
+{
+    const QFontMetrics metrics = control->fontMetrics();
+    QStyle *style = control->style();
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return designed.expandedTo(label->sizeHint());
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        // The style's frame and padding around the caption, as at the designed size.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = QRect(QPoint(), designed);
+        option.text = button->text();
+        const QSize caption = style->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
+        return designed.expandedTo(metrics.size(Qt::TextShowMnemonic, button->text()) + designed - caption);
+    }
+    // An edit box keeps its width, as its text scrolls, and needs a line's height inside its frame and the
+    // margin of a pixel above and below that QLineEdit keeps.
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+    return { designed.width(), std::max(designed.height(), metrics.height() + 2 * frame + 2) };
+}
+
+struct Designed
+{
+    QWidget *control;
+    QRect place;
+};
+
+// Places the panel's rows as designed where the texts fit. A control whose text needs more room grows to
+// the right, moving what stands to its right by as much; a row grows down by what its tallest control
+// needs, its boxes and buttons with it, its labels centred, and moves the rows below. Returns the panel's
+// lowest bottom edge.
+int placeRows(std::initializer_list<std::initializer_list<Designed>> rows)
+{
+    int down = 0;
+    int lowest = 0;
+    for (const auto &row : rows) {
+        QList<QSize> needed;
+        int rowGrowth = 0;
+        for (const Designed &item : row) {
+            needed.append(neededSize(item.control, item.place.size()));
+            rowGrowth = std::max(rowGrowth, needed.last().height() - item.place.height());
+        }
+        int right = 0; // how far the control to the left grew past its designed right edge
+        for (qsizetype index = 0; index < needed.size(); ++index) {
+            const Designed &item = std::data(row)[index];
+            QRect place(item.place.topLeft() + QPoint(right, down), needed[index]);
+            if (qobject_cast<QLabel *>(item.control))
+                place.translate(0, (rowGrowth - (needed[index].height() - item.place.height())) / 2);
+            else
+                place.setHeight(item.place.height() + rowGrowth);
+            item.control->setGeometry(place);
+            right = place.right() - item.place.right();
+            lowest = std::max(lowest, place.bottom() + 1);
+        }
+        down += rowGrowth;
+    }
+    return lowest;
+}
+
 } // namespace
 
 Controls build(QWidget *window)
@@ -95,9 +157,8 @@ Controls build(QWidget *window)
     };
     const auto label = [panel](const QString &caption, const char *name, QRect place, QWidget *box) {
         auto *created = placed(new QLabel(caption, panel), name, place);
-        // As wide as its text needs in the font at hand, from the same left edge.
-        created->resize(std::max(created->width(), created->sizeHint().width()), created->height());
         created->setBuddy(box);
+        return created;
     };
     controls.nameEdit = placed(new FileNameEdit(panel), "nameEdit", NameEdit);
     QObject::connect(controls.nameEdit, &FileNameEdit::zoomRequested, controls.preview, &PreviewWidget::zoom);
@@ -106,10 +167,26 @@ Controls build(QWidget *window)
     controls.previousButton = button(Text::tr("<<"), "previousButton", PreviousButton);
     controls.nextButton = button(Text::tr(">>"), "nextButton", NextButton);
     controls.prefixEdit = placed(new FileNameEdit(panel), "prefixEdit", PrefixEdit);
-    label(Text::tr("Prefix:"), "prefixLabel", PrefixLabel, controls.prefixEdit);
+    QLabel *prefixLabel = label(Text::tr("Prefix:"), "prefixLabel", PrefixLabel, controls.prefixEdit);
     controls.suffixEdit = placed(new FileNameEdit(panel), "suffixEdit", SuffixEdit);
-    label(Text::tr("Suffix:"), "suffixLabel", SuffixLabel, controls.suffixEdit);
+    QLabel *suffixLabel = label(Text::tr("Suffix:"), "suffixLabel", SuffixLabel, controls.suffixEdit);
     controls.addImagesButton = button(Text::tr("Add images..."), "addImagesButton", AddImagesButton);
+    const int lowest = placeRows({ { { controls.nameEdit, NameEdit },
+                                     { controls.extensionEdit, ExtensionEdit },
+                                     { controls.goButton, GoButton },
+                                     { controls.previousButton, PreviousButton },
+                                     { controls.nextButton, NextButton } },
+                                   { { prefixLabel, PrefixLabel },
+                                     { controls.prefixEdit, PrefixEdit },
+                                     { suffixLabel, SuffixLabel },
+                                     { controls.suffixEdit, SuffixEdit },
+                                     { controls.addImagesButton, AddImagesButton } } });
+    panel->setFixedHeight(std::max(PanelHeight, lowest + PanelBottomMargin));
+    int rightmost = 0;
+    for (const QWidget *control : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        rightmost = std::max(rightmost, control->geometry().right() + 1);
+    controls.clientSize = ClientSize.expandedTo(
+        { rightmost + PanelRightMargin, ClientSize.height() + panel->height() - PanelHeight });
 
     // What a screen reader says: the boxes have no label of their own, and "<<" says nothing aloud.
     const std::pair<QWidget *, QString> spoken[] = {

@@ -31,6 +31,10 @@ inline constexpr QRect SuffixLabel { 360, 48, 41, 17 };
 inline constexpr QRect SuffixEdit { 408, 45, 288, 22 };
 inline constexpr QRect AddImagesButton { 712, 43, 155, 22 };
 
+/// The room below the lowest control and right of the rightmost, as designed.
+inline constexpr int PanelBottomMargin = PanelHeight - (PrefixEdit.top() + PrefixEdit.height());
+inline constexpr int PanelRightMargin = ClientSize.width() - (NextButton.left() + NextButton.width());
+
 /// The panel's top-left corner within the client area, at the starting size.
 inline constexpr QPoint PanelOrigin { 0, ClientSize.height() - PanelHeight };
 
@@ -38,6 +42,8 @@ inline constexpr QPoint PanelOrigin { 0, ClientSize.height() - PanelHeight };
 struct Controls
 {
     QWidget *client = nullptr;
+    /// The client area at start and at the least: as designed, larger where the texts need more room.
+    QSize clientSize = ClientSize;
     PreviewWidget *preview = nullptr;
     PhotoListView *photoListView = nullptr;
     FileNameEdit *nameEdit = nullptr;
@@ -51,7 +57,8 @@ struct Controls
 };
 
 /// Builds the client area, owned by the window: the preview (showing the quick-start picture) and the
-/// photo list side by side, above the bottom panel with the boxes and buttons in their places.
+/// photo list side by side, above the bottom panel with the boxes and buttons in their places, each as
+/// large as its text needs in the font at hand.
 Controls build(QWidget *window);
 
 } // namespace MainWindowLayout

@@ -139,14 +139,14 @@ void PreviewLoader::showDecodedPicture(const QByteArray &path, const PreviewFit:
         m_preview.showPicture(picture);
 }
 
-void PreviewLoader::reportFailure(const QByteArray &path, const QString &message)
+void PreviewLoader::reportFailure(const QByteArray &path, const QString &message, const QString &details)
 {
     if (!waiting() || path != m_shown)
         return;
     stopWaiting();
     m_preview.clearPicture();
     setOnScreen(OnScreen::Failed);
-    emit pictureFailed(path, message);
+    emit pictureFailed(path, message, details);
     runAction();
 }
 

@@ -63,14 +63,14 @@ signals:
     /// The picture of the photo asked for last, which was not ready at once, is on screen now.
     void pictureShown(const QByteArray &path);
     /// The picture of the photo asked for last, which was not ready at once, cannot be shown.
-    void pictureFailed(const QByteArray &path, const QString &message);
+    void pictureFailed(const QByteArray &path, const QString &message, const QString &details);
 
 private:
     /// How the preview draws now: what pictures are decoded for.
     PreviewFit::DecodeTarget target() const;
     void showDecodedPicture(const QByteArray &path, const PreviewFit::DecodeTarget &target,
                             const Picture &picture);
-    void reportFailure(const QByteArray &path, const QString &message);
+    void reportFailure(const QByteArray &path, const QString &message, const QString &details);
     void decodeSharpRegion(const PreviewZoom::Region &region);
     void showSharpRegion(const QByteArray &path, const PreviewZoom::Region &asked,
                          const PictureLoader::DecodedRegion &region);

@@ -10,17 +10,46 @@
 #include <QMessageBox>
 #include <QUrl>
 
+namespace {
+
+// Texts of Qt's file dialog that Qt's own translations lack in some of the program's languages (its type
+// column says "Folder" in Brazilian Portuguese, Spanish and French): the program's translations, asked
+// before Qt's, give them. Qt asks for them under its own names, so they are only listed here.
+[[maybe_unused]] const char *const QtDialogTexts[] = {
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Folder"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "File Folder"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "File"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Alias"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Shortcut"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Invalid filename"),
+    QT_TRANSLATE_NOOP("QFileSystemModel",
+                      "<b>The name \"%1\" cannot be used.</b><p>Try using another name, "
+                      "with fewer characters or no punctuation marks."),
+};
+
+} // namespace
+
 void SystemDesktop::showMessage(QWidget *parent, const QString &text, const QString &caption,
                                 MessageIcon icon, const QString &details)
 {
-    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
-                    QMessageBox::Ok, parent);
+    messageBox(parent, text, caption, icon, details)->exec();
+}
+
+std::unique_ptr<QMessageBox> SystemDesktop::messageBox(QWidget *parent, const QString &text,
+                                                       const QString &caption, MessageIcon icon,
+                                                       const QString &details)
+{
+    auto box = std::make_unique<QMessageBox>(icon == MessageIcon::Error ? QMessageBox::Critical
+                                                                        : QMessageBox::NoIcon,
+                                             caption, text, QMessageBox::Ok, parent);
     // File names can hold "<" and "&": the text is never markup.
-    box.setTextFormat(Qt::PlainText);
+    box->setTextFormat(Qt::PlainText);
     // A path or an address in the text can be copied.
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box.setDetailedText(details);
-    box.exec();
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setDetailedText(details);
+    return box;
 }
 
 QList<QByteArray> SystemDesktop::chooseFilesToOpen(QWidget *parent, FileDialogKind kind,

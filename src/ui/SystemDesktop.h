@@ -4,6 +4,10 @@
 
 #include <QMap>
 
+#include <memory>
+
+class QMessageBox;
+
 /// The desktop of the machine: Qt's file dialogs and message boxes, and the default browser.
 class SystemDesktop : public Desktop
 {
@@ -17,6 +21,11 @@ public:
                                 const QString &defaultExtension) override;
     bool openUrl(const QUrl &url) override;
     void showModal(QDialog &dialog) override;
+
+    /// The box that showMessage shows, not yet shown.
+    static std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &text,
+                                                   const QString &caption, MessageIcon icon,
+                                                   const QString &details = {});
 
 private:
     /// Remembers the folder of the first path chosen as the dialog's next start folder.

@@ -7,7 +7,11 @@
 class Translations
 {
 public:
-    explicit Translations(const QLocale &language);
+    /// The program's texts come from its own folder (built in), Qt's from the folder Qt installs them in.
+    /// A file that is missing or broken leaves those texts in English.
+    explicit Translations(const QLocale &language,
+                          const QString &programFolder = QStringLiteral(":/translations"),
+                          const QString &qtFolder = {});
     Translations(const Translations &) = delete;
     Translations &operator=(const Translations &) = delete;
 

@@ -48,7 +48,7 @@ void DecodeWorker::work()
         m_current = job;
         lock.unlock();
 
-        Result result { job, std::nullopt, std::nullopt, {} };
+        Result result { job, std::nullopt, std::nullopt, {}, {} };
         result.job.file.reset(); // the result holds no file open
         try {
             // A photo to show comes with the file that request() opened; one decoded ahead is opened here.
@@ -60,6 +60,7 @@ void DecodeWorker::work()
                 result.picture = file.decode(job.target, job.cancelled.get());
         } catch (const Failure &failure) {
             result.failure = failure.message();
+            result.failureDetails = failure.details();
         } catch (const std::bad_alloc &) {
             result.failure = Text::tr("Out of memory");
         } catch (...) {
@@ -94,7 +95,7 @@ void DecodeWorker::collectResults()
             m_cache.insert(result.job.path, result.job.target, *result.picture);
             emit pictureDecoded(result.job.path, result.job.target, *result.picture);
         } else if (result.job.wanted) {
-            emit decodeFailed(result.job.path, result.failure);
+            emit decodeFailed(result.job.path, result.failure, result.failureDetails);
         }
     }
 }
@@ -149,7 +150,7 @@ std::optional<Picture> DecodeWorker::wait(const QByteArray &path, const PreviewF
     m_results.erase(at);
     lock.unlock();
     if (!result.picture)
-        throw Failure(result.failure);
+        throw Failure(result.failure, result.failureDetails);
     m_cache.insert(path, target, *result.picture);
     return result.picture;
 }

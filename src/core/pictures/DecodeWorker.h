@@ -74,7 +74,7 @@ signals:
     void regionDecoded(const QByteArray &path, const PreviewZoom::Region &asked,
                        const PictureLoader::DecodedRegion &region);
     /// A picture asked for with request() could not be decoded (emitted on the window's thread).
-    void decodeFailed(const QByteArray &path, const QString &message);
+    void decodeFailed(const QByteArray &path, const QString &message, const QString &details);
 
 private:
     struct Job
@@ -101,6 +101,7 @@ private:
         std::optional<Picture> picture; // none when the file could not be decoded
         std::optional<PictureLoader::DecodedRegion> region; // for a region, instead of the picture
         QString failure;
+        QString failureDetails; // the library's own words
     };
 
     void work();

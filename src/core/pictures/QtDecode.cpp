@@ -138,7 +138,8 @@ Picture decodeWithQt(const OpenedPicture &file, const PreviewFit::DecodeTarget &
         device.throwIfCalledOff();
         if (jpeg)
             throw Failure(Text::tr("JPEG error"));
-        throw Failure(reader.errorString());
+        // Qt's reader says what is wrong in English: its words are kept for the details.
+        throw Failure(Text::tr("This picture cannot be read."), reader.errorString());
     }
     image = Exif::oriented(image, webpTurn);
     const QSize own = !stored.isEmpty() ? (turned ? stored.transposed() : stored) : image.size();

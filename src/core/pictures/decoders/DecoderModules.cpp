@@ -62,7 +62,7 @@ Opened opened(const QString &name)
     return *known;
 }
 
-// The module of the name; the failure is thrown, with the reason, when it cannot be opened.
+// The module of the name; the failure is thrown, the reason in its details, when it cannot be opened.
 const Module &required(const QString &name, Failure (*failure)(const QString &))
 {
     const Opened module = opened(name);
@@ -73,22 +73,22 @@ const Module &required(const QString &name, Failure (*failure)(const QString &))
 
 Failure heifFailure(const QString &reason)
 {
-    return Failure(Text::tr("This HEIF picture cannot be read: %1").arg(reason));
+    return Failure(Text::tr("This HEIF picture cannot be read."), reason);
 }
 
 Failure rawFailure(const QString &reason)
 {
-    return Failure(Text::tr("This camera RAW file cannot be read: %1").arg(reason));
+    return Failure(Text::tr("This camera RAW file cannot be read."), reason);
 }
 
 Failure jpegXlFailure(const QString &reason)
 {
-    return Failure(Text::tr("JPEG XL error") + u": "_qs + reason);
+    return Failure(Text::tr("JPEG XL error"), reason);
 }
 
 Failure videoFailure(const QString &reason)
 {
-    return Failure(Text::tr("This video cannot be read: %1").arg(reason));
+    return Failure(Text::tr("This video cannot be read."), reason);
 }
 
 } // namespace

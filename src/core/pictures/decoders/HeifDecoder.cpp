@@ -42,7 +42,8 @@ constexpr int LargestSide = 32768;
 
 Failure unreadable(const heif_error &error)
 {
-    return Failure(Text::tr("This HEIF picture cannot be read: %1").arg(QString::fromUtf8(error.message)));
+    // libheif's English words are kept for the details.
+    return Failure(Text::tr("This HEIF picture cannot be read."), QString::fromUtf8(error.message));
 }
 
 // Which decoder the file needs, by its brand, and whether libheif has it: the codecs are separate

@@ -26,8 +26,9 @@ struct Text
 
 Failure unreadable(int code)
 {
-    return Failure(
-        Text::tr("This camera RAW file cannot be read: %1").arg(QString::fromUtf8(libraw_strerror(code))));
+    // LibRaw's English words are kept for the details.
+    return Failure(Text::tr("This camera RAW file cannot be read."),
+                   QString::fromUtf8(libraw_strerror(code)));
 }
 
 // The file as LibRaw reads it: through the device, so that only what it needs is read, and a decode

@@ -55,7 +55,8 @@ Failure unreadable(int error)
 {
     char reason[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(error, reason, sizeof reason);
-    return Failure(Text::tr("This video cannot be read: %1").arg(QString::fromUtf8(reason)));
+    // FFmpeg's English words are kept for the details.
+    return Failure(Text::tr("This video cannot be read."), QString::fromUtf8(reason));
 }
 
 struct FormatDeleter
