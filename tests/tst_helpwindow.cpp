@@ -65,14 +65,15 @@ void TestHelpWindow::f1ShowsTheHelpInAWindowOfItsOwn()
     QVERIFY(fixture.desktop.openedUrls.isEmpty());
     QVERIFY(fixture.desktop.messages.isEmpty());
 
-    // What the README tells: the steps, the earlier names, zoom, the date, companions, undo and the keys.
+    // What the README tells: the steps, the earlier names, zoom, the date, companions, undo, the trash and
+    // the keys.
     const QString shown = text->toPlainText();
     for (const QString &part :
          { u"Type the new name and press Return"_qs, u"Page Down and Page Up"_qs, u"Zoom"_qs, u"Ctrl++"_qs,
            u"List \u203A Add images"_qs, u"Settings \u203A Start names with the date taken"_qs,
            u"Settings \u203A Rename companion files too"_qs, u"List \u203A Undo rename"_qs,
-           u"List \u203A Renamed photos"_qs, u"F1"_qs, u"Ctrl+Z"_qs, u"Ctrl+Shift+Z"_qs,
-           WebAddresses::HelpPage.toDisplayString() })
+           u"List \u203A Renamed photos"_qs, u"List \u203A Move to trash"_qs, u"Ctrl+Del"_qs, u"F1"_qs,
+           u"Ctrl+Z"_qs, u"Ctrl+Shift+Z"_qs, WebAddresses::HelpPage.toDisplayString() })
         QVERIFY2(shown.contains(part), qPrintable(part));
 
     // The main window goes on taking the keys beside it.

@@ -135,6 +135,14 @@ Die Seite finden Sie unter:
         <source>More help on the web: %1</source>
         <translation>Weitere Hilfe im Web: %1</translation>
     </message>
+    <message>
+        <source>The trash</source>
+        <translation>Der Papierkorb</translation>
+    </message>
+    <message>
+        <source>%1 sends the photo on screen, with its companion files, to the desktop&apos;s trash and shows the next one. %2 brings them back: nothing is ever deleted.</source>
+        <translation>%1 verschiebt das angezeigte Foto samt seinen Begleitdateien in den Papierkorb der Arbeitsumgebung und zeigt das nächste. %2 holt sie zurück: Gelöscht wird nie etwas.</translation>
+    </message>
 </context>
 <context>
     <name>ListChangeCommand</name>

@@ -135,6 +135,14 @@ La página está en:
         <source>More help on the web: %1</source>
         <translation>Más ayuda en la web: %1</translation>
     </message>
+    <message>
+        <source>The trash</source>
+        <translation>La papelera</translation>
+    </message>
+    <message>
+        <source>%1 sends the photo on screen, with its companion files, to the desktop&apos;s trash and shows the next one. %2 brings them back: nothing is ever deleted.</source>
+        <translation>%1 envía la foto en pantalla, con sus archivos asociados, a la papelera del escritorio y muestra la siguiente. %2 los recupera: nunca se borra nada.</translation>
+    </message>
 </context>
 <context>
     <name>ListChangeCommand</name>

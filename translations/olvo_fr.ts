@@ -135,6 +135,14 @@ La page se trouve à l&apos;adresse&#xa0;:
         <source>More help on the web: %1</source>
         <translation>Plus d&apos;aide sur le web&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The trash</source>
+        <translation>La corbeille</translation>
+    </message>
+    <message>
+        <source>%1 sends the photo on screen, with its companion files, to the desktop&apos;s trash and shows the next one. %2 brings them back: nothing is ever deleted.</source>
+        <translation>%1 met la photo affichée, avec ses fichiers associés, à la corbeille du bureau et affiche la suivante. %2 les rapporte&#xa0;: rien n&apos;est jamais supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>ListChangeCommand</name>

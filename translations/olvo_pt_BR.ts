@@ -135,6 +135,14 @@ A página está em:
         <source>More help on the web: %1</source>
         <translation>Mais ajuda na web: %1</translation>
     </message>
+    <message>
+        <source>The trash</source>
+        <translation>A lixeira</translation>
+    </message>
+    <message>
+        <source>%1 sends the photo on screen, with its companion files, to the desktop&apos;s trash and shows the next one. %2 brings them back: nothing is ever deleted.</source>
+        <translation>%1 envia a foto na tela, com seus arquivos associados, para a lixeira da área de trabalho e mostra a próxima. %2 traz tudo de volta: nada é apagado de vez.</translation>
+    </message>
 </context>
 <context>
     <name>ListChangeCommand</name>

@@ -140,6 +140,11 @@ HelpWindow::HelpWindow(const MainMenus::Entries &menus, Desktop &desktop, Failur
                        "%3 lists the renames of this run; any of them can be undone from there."))
                     .arg(menuPath(menus.undo, undoCaption()), menuPath(menus.redo, redoCaption()),
                          menuPath(menus.renamedPhotos)));
+    html += heading(tr("The trash"))
+        + paragraph(
+                escaped(tr("%1 sends the photo on screen, with its companion files, to the desktop's trash "
+                           "and shows the next one. %2 brings them back: nothing is ever deleted."))
+                    .arg(menuPath(menus.moveToTrash), menuPath(menus.undo, undoCaption())));
 
     html += heading(tr("Keys")) + u"<table cellspacing=\"0\" cellpadding=\"3\">"_qs;
     const auto row = [&html](const QString &keys, const QString &what) {
@@ -158,6 +163,7 @@ HelpWindow::HelpWindow(const MainMenus::Entries &menus, Desktop &desktop, Failur
         { menus.loadList, menus.loadList->text() },
         { menus.undo, undoCaption() },
         { menus.redo, redoCaption() },
+        { menus.moveToTrash, menus.moveToTrash->text() },
         { menus.howToUse, menus.howToUse->text() },
         { menus.quit, menus.quit->text() },
     };
