@@ -496,6 +496,11 @@
         <source>%1 — video, %2</source>
         <translation>%1 — vídeo, %2</translation>
     </message>
+    <message>
+        <source>%1 + %2</source>
+        <comment>the new name, then the new names of the companion files going along</comment>
+        <translation>%1 + %2</translation>
+    </message>
 </context>
 <context>
     <name>RenameHistory</name>
