@@ -84,17 +84,23 @@ void NamingSession::appendListed(const FolderScan::Listed &listed)
 void NamingSession::appendTaken(QList<std::pair<QList<FolderScan::TakenPath>, bool>> runs)
 {
     QList<FolderScan::TakenPath> batch;
-    for (const auto &run : std::as_const(runs))
-        batch += run.first;
-    if (!m_options.renameCompanions) {
-        m_shotPairs.takeInUnfolded(batch);
+    if (runs.size() == 1) {
+        batch = runs.first().first; // shared, not copied
     } else {
-        // A RAW and the JPEG or HEIF of its shot are one row, the JPEG's: the RAW goes along with it.
-        const ShotPairs::Fold fold = m_shotPairs.fold(batch, listedForShotPairs(), currentRow());
+        for (const auto &run : std::as_const(runs))
+            batch += run.first;
+    }
+    // A RAW and the JPEG or HEIF of its shot are one row, the JPEG's: the RAW goes along with it.
+    ShotPairs::Fold fold;
+    if (m_options.renameCompanions)
+        fold = m_shotPairs.fold(batch, listedForShotPairs(), currentRow());
+    else
+        m_shotPairs.takeInUnfolded(batch);
+    if (!fold.goingAlong.isEmpty() || !fold.takingRows.isEmpty()) {
         QList<bool> appended(batch.size(), true);
-        for (const qsizetype index : fold.goingAlong)
+        for (const qsizetype index : std::as_const(fold.goingAlong))
             appended[index] = false;
-        for (const auto &[row, index] : fold.takingRows) {
+        for (const auto &[row, index] : std::as_const(fold.takingRows)) {
             replaceRow(row, batch.at(index).path);
             appended[index] = false;
         }

@@ -5,59 +5,114 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 enum class Kind { Other, Raw, JpegOrHeif };
 
-Kind kindOf(const QByteArray &extension)
+struct KnownExtension
 {
-    const PictureFormats::PictureFormat *format = PictureFormats::formatForExtension(extension);
-    if (!format)
-        return Kind::Other;
-    if (format->engine == PictureFormats::Engine::CameraRaw)
-        return Kind::Raw;
-    if (format->engine == PictureFormats::Engine::Heif
-        || (format->qtFormat && std::strcmp(format->qtFormat, "jpeg") == 0))
-        return Kind::JpegOrHeif;
-    return Kind::Other;
+    QByteArray extension; // lower case, without the dot
+    Kind kind;
+};
+
+// The RAW, JPEG and HEIF extensions, read once from the table of formats.
+const std::vector<KnownExtension> &knownExtensions()
+{
+    static const std::vector<KnownExtension> known = [] {
+        std::vector<KnownExtension> extensions;
+        for (const QByteArray &extension : PictureFormats::pictureExtensions()) {
+            const PictureFormats::PictureFormat *format = PictureFormats::formatForExtension(extension);
+            if (format->engine == PictureFormats::Engine::CameraRaw)
+                extensions.push_back({ extension, Kind::Raw });
+            else if (format->engine == PictureFormats::Engine::Heif
+                     || (format->qtFormat && std::strcmp(format->qtFormat, "jpeg") == 0))
+                extensions.push_back({ extension, Kind::JpegOrHeif });
+        }
+        return extensions;
+    }();
+    return known;
 }
 
-Kind kindOfPath(const QByteArray &path)
+// The characters after the last "." that stands after the last "/" or "\\", as FileNames has it, without a
+// copy: every path coming in is looked at.
+QByteArrayView extensionOf(QByteArrayView path)
 {
-    return kindOf(FileNames::pictureExtensionOf(path));
+    for (qsizetype at = path.size() - 1; at >= 0; --at) {
+        const char c = path.at(at);
+        if (c == '.')
+            return path.sliced(at + 1);
+        if (c == '/' || c == '\\')
+            break;
+    }
+    return {};
 }
 
-// The shot a path is of: its folder as it is spelled and its name without the extension, ASCII letter case
-// ignored, as a photo's companions are found beside it.
-QByteArray shotOf(const QByteArray &path)
+// The known extension the path ends with, in any letter case; none for one of another kind. Every path
+// coming in is looked at: no copy, and a quick compare in lower case.
+const KnownExtension *knownExtensionOf(QByteArrayView path)
 {
-    return FileNames::folderOf(path) + FileNames::baseNameOf(path).toLower();
+    const QByteArrayView extension = extensionOf(path);
+    constexpr qsizetype Longest = 8;
+    if (extension.isEmpty() || extension.size() > Longest)
+        return nullptr;
+    char lowered[Longest];
+    for (qsizetype at = 0; at < extension.size(); ++at) {
+        const char c = extension.at(at);
+        lowered[at] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    }
+    const QByteArrayView lowerCase(lowered, extension.size());
+    for (const KnownExtension &known : knownExtensions()) {
+        if (known.extension == lowerCase)
+            return &known;
+    }
+    return nullptr;
+}
+
+// The shot a path is of: the path without its extension, the name's ASCII letters in lower case, as a
+// photo's companions are found beside it.
+QByteArray shotOf(QByteArrayView path)
+{
+    const QByteArrayView extension = extensionOf(path);
+    QByteArray shot
+        = path.first(extension.isNull() ? path.size() : path.size() - extension.size() - 1).toByteArray();
+    const qsizetype nameStart = std::max(shot.lastIndexOf('/'), shot.lastIndexOf('\\')) + 1;
+    for (qsizetype at = nameStart; at < shot.size(); ++at) {
+        if (shot.at(at) >= 'A' && shot.at(at) <= 'Z')
+            shot[at] = char(shot.at(at) - 'A' + 'a');
+    }
+    return shot;
+}
+
+Kind kindOf(QByteArrayView path)
+{
+    const KnownExtension *known = knownExtensionOf(path);
+    return known ? known->kind : Kind::Other;
 }
 
 } // namespace
 
-bool ShotPairs::isRaw(const QByteArray &path)
-{
-    return kindOfPath(path) == Kind::Raw;
-}
-
-bool ShotPairs::isJpegOrHeif(const QByteArray &path)
-{
-    return kindOfPath(path) == Kind::JpegOrHeif;
-}
-
 ShotPairs::Fold ShotPairs::fold(const QList<FolderScan::TakenPath> &batch, const Listed &list,
                                 int rowOnScreen)
 {
+    QList<const KnownExtension *> knowns;
     QList<Kind> kinds;
+    knowns.reserve(batch.size());
     kinds.reserve(batch.size());
-    QSet<QByteArray> picturesInBatch;
     for (const FolderScan::TakenPath &taken : batch) {
-        kinds.append(kindOfPath(taken.path));
-        if (kinds.last() == Kind::JpegOrHeif && taken.namesAFile())
-            picturesInBatch.insert(shotOf(taken.path));
+        knowns.append(knownExtensionOf(taken.path));
+        kinds.append(knowns.last() ? knowns.last()->kind : Kind::Other);
+    }
+    // The shots of the batch's JPEGs and HEIFs, worked out only when a RAW may meet one of them.
+    QSet<QByteArray> picturesInBatch;
+    if (kinds.contains(Kind::Raw)) {
+        for (qsizetype index = 0; index < batch.size(); ++index) {
+            if (kinds.at(index) == Kind::JpegOrHeif && batch.at(index).namesAFile())
+                picturesInBatch.insert(shotOf(batch.at(index).path));
+        }
     }
     Fold fold;
     QSet<int> rowsTaken;
@@ -70,7 +125,7 @@ ShotPairs::Fold ShotPairs::fold(const QList<FolderScan::TakenPath> &batch, const
                 || listedPartner(taken.path, m_pictureExtensions, list))
                 fold.goingAlong.append(index);
         } else if (kinds.at(index) == Kind::JpegOrHeif) {
-            const std::optional<int> raw = listedPartner(taken.path, m_rawExtensions, list);
+            const std::optional<int> raw = listedRawOf(taken.path, list);
             // A JPEG listed already stays where it is, and a RAW's row is taken once.
             if (!raw || rowsTaken.contains(*raw) || !list.rowsHolding(taken.path).isEmpty())
                 continue;
@@ -84,49 +139,64 @@ ShotPairs::Fold ShotPairs::fold(const QList<FolderScan::TakenPath> &batch, const
             rowsTaken.insert(*raw);
         }
     }
-    takeInUnfolded(batch);
+    for (qsizetype index = 0; index < batch.size(); ++index) {
+        if (const KnownExtension *known = knowns.at(index))
+            remember(batch.at(index).path, known->extension, known->kind == Kind::Raw);
+    }
     return fold;
 }
 
 void ShotPairs::takeInUnfolded(const QList<FolderScan::TakenPath> &batch)
 {
-    for (const FolderScan::TakenPath &taken : batch)
-        remember(taken.path);
+    for (const FolderScan::TakenPath &taken : batch) {
+        if (const KnownExtension *known = knownExtensionOf(taken.path))
+            remember(taken.path, known->extension, known->kind == Kind::Raw);
+    }
 }
 
-void ShotPairs::remember(const QByteArray &path)
+void ShotPairs::remember(const QByteArray &path, const QByteArray &extension, bool raw)
 {
-    const QByteArray extension = FileNames::pictureExtensionOf(path);
-    const Kind kind = kindOf(extension);
-    QList<QByteArray> &seen = kind == Kind::Raw ? m_rawExtensions : m_pictureExtensions;
-    if (kind != Kind::Other && !seen.contains(extension.toLower()))
-        seen.append(extension.toLower());
+    QList<QByteArray> &extensions = raw ? m_rawExtensions : m_pictureExtensions;
+    if (!extensions.contains(extension))
+        extensions.append(extension);
+    if (raw)
+        m_rawShots.insert(shotOf(path));
 }
 
 std::optional<int> ShotPairs::rowOfPartner(const QByteArray &path, const Listed &list) const
 {
-    switch (kindOfPath(path)) {
+    switch (kindOf(path)) {
     case Kind::Raw:
         return listedPartner(path, m_pictureExtensions, list);
     case Kind::JpegOrHeif:
-        return listedPartner(path, m_rawExtensions, list);
+        return listedRawOf(path, list);
     case Kind::Other:
         break;
     }
     return std::nullopt;
 }
 
+std::optional<int> ShotPairs::listedRawOf(const QByteArray &picture, const Listed &list) const
+{
+    // Most JPEGs have no RAW: the list is asked only for a shot that a RAW has come in for.
+    if (m_rawShots.isEmpty() || !m_rawShots.contains(shotOf(picture)))
+        return std::nullopt;
+    return listedPartner(picture, m_rawExtensions, list);
+}
+
 std::optional<int> ShotPairs::listedPartner(const QByteArray &path, const QList<QByteArray> &extensions,
                                             const Listed &list) const
 {
+    if (extensions.isEmpty())
+        return std::nullopt;
     // The list is asked for the partner under each extension it may hold, in whatever letter case; a row
     // found must be of the same shot as a companion is, not only equal under the locale's rules.
     const QByteArray shot = shotOf(path);
-    const QByteArray stem = FileNames::folderOf(path) + FileNames::baseNameOf(path) + '.';
+    const QByteArray stem = path.first(path.size() - extensionOf(path).size());
     for (const QByteArray &extension : extensions) {
         for (const int row : list.rowsHolding(stem + extension)) {
             const QByteArray listed = list.at(row);
-            if (shotOf(listed) == shot && FileNames::pictureExtensionOf(listed).toLower() == extension)
+            if (shotOf(listed) == shot && extensionOf(listed).compare(extension, Qt::CaseInsensitive) == 0)
                 return row;
         }
     }

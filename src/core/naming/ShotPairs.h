@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -11,8 +12,8 @@
 
 /// A camera's RAW file and the JPEG or HEIF it wrote of the same shot, side by side in one folder
 /// ("IMG_0042.CR2" and "IMG_0042.JPG"): one row of the list, the JPEG or HEIF, which carries the RAW along
-/// as its companion. It remembers which RAW, JPEG and HEIF extensions it has seen come in, so that a path
-/// coming in asks the list only for the partners it can hold.
+/// as its companion. It remembers which RAW, JPEG and HEIF extensions, and which RAWs' shots, it has seen
+/// come in, so that a path coming in asks the list only for the partners it can hold.
 class ShotPairs
 {
 public:
@@ -44,17 +45,15 @@ public:
     /// or HEIF went along with. None when the list holds neither.
     std::optional<int> rowOfPartner(const QByteArray &path, const Listed &list) const;
 
-    /// True for a camera's RAW file, by its extension in any letter case.
-    static bool isRaw(const QByteArray &path);
-    /// True for a JPEG or HEIF picture, by its extension in any letter case.
-    static bool isJpegOrHeif(const QByteArray &path);
-
 private:
     std::optional<int> listedPartner(const QByteArray &path, const QList<QByteArray> &extensions,
                                      const Listed &list) const;
-    void remember(const QByteArray &path);
+    std::optional<int> listedRawOf(const QByteArray &picture, const Listed &list) const;
+    void remember(const QByteArray &path, const QByteArray &extension, bool raw);
 
-    // In lower case, without the dot, in the order first seen. Only ever more: a superset of those listed.
+    // What has come in so far, only ever more: a superset of what the list holds. Extensions in lower case,
+    // without the dot, in the order first seen.
     QList<QByteArray> m_rawExtensions;
-    QList<QByteArray> m_pictureExtensions;
+    QList<QByteArray> m_pictureExtensions; // of JPEGs and HEIFs
+    QSet<QByteArray> m_rawShots; // every RAW's shot, as a JPEG's RAW can be listed only then
 };
