@@ -151,9 +151,9 @@ public:
 
     /// What Return would do now with the typed parts (the date put in as renameCurrent puts it): the photo's
     /// new path, with the counter it would get in
-    /// its folder, and the companion files that would go along with their new paths. An empty path when no
-    /// photo is selected or no name is typed. Return renames as this says, unless the folder changes
-    /// meanwhile. How the new name's extension stands to the photo's own.
+    /// its folder, and the new paths of the companion files going along. An empty path when no photo is
+    /// selected or no name is typed. Return renames as this says, unless the folder changes meanwhile.
+    /// How the new name's extension stands to the photo's own.
     enum class Extension { Kept, Changed, Missing };
     struct NewName
     {
@@ -241,7 +241,7 @@ private:
     RenameHistory m_history;
     QList<QByteArray> m_namesUsed;
     QHash<QByteArray, QByteArray> m_typedNames; // by photo: what was typed for it and not given yet
-    ShotPairs m_shotPairs; // the RAW, JPEG and HEIF extensions come in so far
+    ShotPairs m_shotPairs; // what has come in, to fold a RAW and its JPEG into one row
     mutable RenamePlanner m_planner; // keeps the companions it found, for the name foreseen at each key
     struct ListBefore
     {

@@ -37,7 +37,7 @@ const std::vector<KnownExtension> &knownExtensions()
     return known;
 }
 
-// The characters after the last "." that stands after the last "/" or "\\", as FileNames has it, without a
+// The characters after the last "." that stands after the last "/" or "\", as FileNames has it, without a
 // copy: every path coming in is looked at.
 QByteArrayView extensionOf(QByteArrayView path)
 {

@@ -38,7 +38,7 @@ public:
     /// Which paths of the batch fold into one row with a partner. A pair folds only where both name a
     /// file. The row on screen stays as it is: a JPEG coming in for the RAW there goes along with it.
     Fold fold(const QList<FolderScan::TakenPath> &batch, const Listed &list, int rowOnScreen);
-    /// Remembers the extensions of the batch's paths, which go into the list as they are.
+    /// Remembers what the batch's paths are, which go into the list as they are.
     void takeInUnfolded(const QList<FolderScan::TakenPath> &batch);
 
     /// The row of the path's partner: the JPEG or HEIF that a RAW went along with, or the RAW that a JPEG
