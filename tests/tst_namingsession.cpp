@@ -4,6 +4,7 @@
 #include "FolderScan.h"
 #include "NamingSession.h"
 #include "PhotoList.h"
+#include "ShotPairs.h"
 #include "SystemFaults.h"
 #include "platform/FileSystem.h"
 
@@ -47,6 +48,12 @@ private slots:
     void companionsGoWithThePhoto_data();
     void companionsGoWithThePhoto();
     void companionsInTheListLeaveAndComeBackTogether();
+    void aBatchFoldsWhereARawMeetsItsJpeg_data();
+    void aBatchFoldsWhereARawMeetsItsJpeg();
+    void aShotsRawAndJpegAreOneRowByEveryWayIn_data();
+    void aShotsRawAndJpegAreOneRowByEveryWayIn();
+    void aRawThatWentAlongIsRenamedAndComesBackWithItsJpeg();
+    void aJpegTakesTheRowOfItsRawInPlaceButNotOnScreen();
     void aGroupIsRenamedAllOrNothing();
     void aGroupThatFailsLateMovesEveryMemberBack_data();
     void aGroupThatFailsLateMovesEveryMemberBack();
@@ -632,7 +639,10 @@ void TestNamingSession::companionsInTheListLeaveAndComeBackTogether()
     const QByteArray raw = Fixtures::writeFile(m_folder->path(), "IMG_1.CR2", "raw");
     const QByteArray jpeg = Fixtures::writeFile(m_folder->path(), "IMG_1.JPG", "jpeg");
     const QByteArray other = Fixtures::writeFile(m_folder->path(), "IMG_2.JPG", "other");
+    // Listed as two rows while companions were not renamed.
+    m_queue->options().renameCompanions = false;
     m_queue->addChosen({ raw, other, jpeg });
+    m_queue->options().renameCompanions = true;
     QCOMPARE(m_queue->renameCurrent({ {}, {}, "beach", {}, ".CR2" }).next,
              NamingSession::AfterRename::ShowSelected);
     QCOMPARE(m_queue->photos().items(), Paths({ other }));
@@ -642,6 +652,236 @@ void TestNamingSession::companionsInTheListLeaveAndComeBackTogether()
     QCOMPARE(m_queue->photos().items(), Paths({ raw, other, jpeg }));
     QCOMPARE(m_queue->currentPhoto(), raw);
     QCOMPARE(Fixtures::readFile(jpeg), QByteArray("jpeg"));
+}
+
+void TestNamingSession::aBatchFoldsWhereARawMeetsItsJpeg_data()
+{
+    QTest::addColumn<QByteArrayList>("listed"); // every listed path names a file
+    QTest::addColumn<int>("onScreen");
+    QTest::addColumn<QByteArrayList>("batch"); // a path ending in "?" names nothing
+    QTest::addColumn<Rows>("goingAlong");
+    QTest::addColumn<Rows>("takingRows"); // row, then the place in the batch of the path that takes it
+
+    QTest::newRow("in one batch") << QByteArrayList {} << -1
+                                  << QByteArrayList { "/p/A.CR2", "/p/B.CR2", "/p/a.jpg" } << Rows { 0 }
+                                  << Rows {};
+    QTest::newRow("HEIF, JPEG first")
+        << QByteArrayList {} << -1 << QByteArrayList { "/p/A.hif", "/p/A.ORF" } << Rows { 1 } << Rows {};
+    QTest::newRow("another folder") << QByteArrayList {} << -1 << QByteArrayList { "/p/A.CR2", "/q/A.JPG" }
+                                    << Rows {} << Rows {};
+    QTest::newRow("a longer name") << QByteArrayList {} << -1 << QByteArrayList { "/p/A.CR2", "/p/A.1.JPG" }
+                                   << Rows {} << Rows {};
+    QTest::newRow("not a JPEG or HEIF")
+        << QByteArrayList {} << -1 << QByteArrayList { "/p/A.CR2", "/p/A.png", "/p/A.tif" } << Rows {}
+        << Rows {};
+    QTest::newRow("the RAW names nothing")
+        << QByteArrayList {} << -1 << QByteArrayList { "/p/A.CR2?", "/p/A.JPG" } << Rows {} << Rows {};
+    QTest::newRow("the JPEG names nothing")
+        << QByteArrayList {} << -1 << QByteArrayList { "/p/A.CR2", "/p/A.JPG?" } << Rows {} << Rows {};
+    QTest::newRow("the JPEG listed") << QByteArrayList { "/p/x.png", "/p/A.JPEG" } << -1
+                                     << QByteArrayList { "/p/a.nef" } << Rows { 0 } << Rows {};
+    QTest::newRow("the RAW listed") << QByteArrayList { "/p/x.png", "/p/a.nef" } << -1
+                                    << QByteArrayList { "/p/x.png", "/p/A.HEIC", "/p/A.heic" } << Rows {}
+                                    << Rows { 1, 1 };
+    QTest::newRow("the RAW listed on screen") << QByteArrayList { "/p/x.png", "/p/a.nef" } << 1
+                                              << QByteArrayList { "/p/A.HEIC" } << Rows { 0 } << Rows {};
+    QTest::newRow("both listed") << QByteArrayList { "/p/A.CR2", "/p/A.JPG" } << -1
+                                 << QByteArrayList { "/p/A.JPG" } << Rows {} << Rows {};
+}
+
+void TestNamingSession::aBatchFoldsWhereARawMeetsItsJpeg()
+{
+    QFETCH(QByteArrayList, listed);
+    QFETCH(int, onScreen);
+    QFETCH(QByteArrayList, batch);
+    QFETCH(Rows, goingAlong);
+    QFETCH(Rows, takingRows);
+    const auto taken = [](const QByteArrayList &paths) {
+        QList<FolderScan::TakenPath> files;
+        for (const QByteArray &path : paths) {
+            if (path.endsWith('?'))
+                files.append({ path.chopped(1) });
+            else
+                files.append({ path, 1, quint64(files.size() + 1) });
+        }
+        return files;
+    };
+    ShotPairs pairs;
+    pairs.takeInUnfolded(taken(listed));
+    ShotPairs::Listed list;
+    list.rowsHolding = [&](const QByteArray &path) {
+        Rows rows;
+        for (int row = 0; row < int(listed.size()); ++row) {
+            if (listed.at(row).compare(path, Qt::CaseInsensitive) == 0)
+                rows.append(row);
+        }
+        return rows;
+    };
+    list.at = [&](int row) {
+        return listed.at(row);
+    };
+
+    const ShotPairs::Fold fold = pairs.fold(taken(batch), list, onScreen);
+    QCOMPARE(Rows(fold.goingAlong.cbegin(), fold.goingAlong.cend()), goingAlong);
+    Rows taking;
+    for (const auto &[row, index] : fold.takingRows)
+        taking << row << int(index);
+    QCOMPARE(taking, takingRows);
+}
+
+void TestNamingSession::aShotsRawAndJpegAreOneRowByEveryWayIn_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QList<QByteArrayList>>("batches"); // the files written and handed over, batch by batch
+    QTest::addColumn<bool>("companionsToo");
+    QTest::addColumn<QByteArrayList>("rows");
+    QTest::addColumn<QByteArray>("shown"); // none: nothing selected
+
+    struct Case
+    {
+        const char *name;
+        QList<QByteArrayList> batches;
+        bool companionsToo;
+        QByteArrayList rows;
+        QByteArray laterStartShows; // the first of its photos, or the row that stands for it
+    };
+    const Case cases[] = {
+        { "RAW first",
+          { { "IMG_0042.CR2", "IMG_0042.JPG", "IMG_0043.JPG" } },
+          true,
+          { "IMG_0042.JPG", "IMG_0043.JPG" },
+          "IMG_0042.JPG" },
+        { "the JPEG later, in another letter case, in the RAW's row",
+          { { "IMG_0041.JPG", "img_0042.cr2" }, { "IMG_0042.JPG" } },
+          true,
+          { "IMG_0041.JPG", "IMG_0042.JPG" },
+          "IMG_0042.JPG" },
+        { "the RAW later",
+          { { "IMG_0042.jpg" }, { "IMG_0042.NEF" } },
+          true,
+          { "IMG_0042.jpg" },
+          "IMG_0042.jpg" },
+        { "HEIF", { { "IMG_1.dng", "IMG_1.HEIC" } }, true, { "IMG_1.HEIC" }, "IMG_1.HEIC" },
+        { "a RAW alone stays",
+          { { "IMG_0044.NEF", "IMG_0045.JPG" } },
+          true,
+          { "IMG_0044.NEF", "IMG_0045.JPG" },
+          "IMG_0044.NEF" },
+        { "companions not renamed",
+          { { "IMG_0042.CR2", "IMG_0042.JPG" } },
+          false,
+          { "IMG_0042.CR2", "IMG_0042.JPG" },
+          "IMG_0042.CR2" },
+    };
+    for (const char *way : { "dialog", "drop", "folder", "start", "later start", "list file" }) {
+        for (const Case &shot : cases) {
+            QByteArray shown;
+            if (qstrcmp(way, "dialog") == 0 || qstrcmp(way, "start") == 0)
+                shown = shot.rows.first();
+            else if (qstrcmp(way, "later start") == 0)
+                shown = shot.laterStartShows;
+            QTest::addRow("%s: %s", way, shot.name)
+                << QString::fromLatin1(way) << shot.batches << shot.companionsToo << shot.rows << shown;
+        }
+    }
+}
+
+void TestNamingSession::aShotsRawAndJpegAreOneRowByEveryWayIn()
+{
+    QFETCH(QString, way);
+    QFETCH(QList<QByteArrayList>, batches);
+    QFETCH(bool, companionsToo);
+    QFETCH(QByteArrayList, rows);
+    QFETCH(QByteArray, shown);
+    m_queue->options().renameCompanions = companionsToo;
+    const auto handOver = [&](const Paths &paths, NamingSession::HandOver how) {
+        const FolderScan::Listed listed = FolderScan::list(paths, true);
+        m_queue->appendHandedOver(listed, how);
+        m_queue->selectAfterHandOver(listed, how);
+    };
+    for (const QByteArrayList &batch : batches) {
+        Paths paths;
+        for (const QByteArray &name : batch)
+            paths.append(Fixtures::writeFile(m_folder->path(), name, name));
+        if (way == u"dialog")
+            m_queue->addChosen(paths);
+        else if (way == u"drop")
+            m_queue->appendDropped(paths);
+        else if (way == u"folder")
+            m_queue->appendDropped({ m_folder->bytes() });
+        else if (way == u"start")
+            handOver(paths, NamingSession::HandOver::AtStart);
+        else if (way == u"later start")
+            handOver(paths, NamingSession::HandOver::ByAnotherStart);
+        else if (way == u"list file") {
+            // One list file coming in slices, as a long one does.
+            if (&batch == &batches.first())
+                m_queue->startLoadedList();
+            m_queue->appendLoaded(
+                NamingSession::readList(Fixtures::writeFile(m_folder->path(), "list.txt", paths.join('\n'))));
+        }
+    }
+
+    Paths expected;
+    for (const QByteArray &name : rows)
+        expected.append(folder() + name);
+    QCOMPARE(m_queue->photos().items(), expected);
+    QCOMPARE(m_queue->hasSelection(), !shown.isEmpty());
+    if (m_queue->hasSelection())
+        QCOMPARE(m_queue->photos().at(m_queue->currentRow()), folder() + shown);
+}
+
+void TestNamingSession::aRawThatWentAlongIsRenamedAndComesBackWithItsJpeg()
+{
+    const QByteArray raw = Fixtures::writeFile(m_folder->path(), "IMG_0042.CR2", "raw");
+    const QByteArray jpeg = Fixtures::writeFile(m_folder->path(), "IMG_0042.JPG", "jpeg");
+    Fixtures::writeFile(m_folder->path(), "IMG_0042.xmp", "sidecar");
+    m_queue->addChosen({ raw, jpeg });
+    QCOMPARE(m_queue->photos().items(), Paths({ jpeg }));
+
+    // The name foreseen names every file going along by its new name.
+    const NameParts typed { {}, {}, "Beach", {}, ".JPG" };
+    const NamingSession::NewName foreseen = m_queue->newNameFor(typed);
+    QCOMPARE(foreseen.path, folder() + "Beach.JPG");
+    QCOMPARE(foreseen.companionPaths, Paths({ folder() + "Beach.CR2", folder() + "Beach.xmp" }));
+    Fixtures::writeFile(m_folder->path(), "Beach.xmp", "taken");
+    QCOMPARE(m_queue->newNameFor(typed).companionPaths,
+             Paths({ folder() + "Beach_1.CR2", folder() + "Beach_1.xmp" }));
+
+    QCOMPARE(m_queue->renameCurrent(typed).next, NamingSession::AfterRename::ListEmptied);
+    QCOMPARE(Fixtures::readFile(folder() + "Beach_1.CR2"), QByteArray("raw"));
+    QVERIFY(m_queue->undo().undone);
+    QCOMPARE(m_queue->photos().items(), Paths({ jpeg }));
+    QCOMPARE(m_queue->currentPhoto(), jpeg);
+    QCOMPARE(Fixtures::readFile(raw), QByteArray("raw"));
+    QCOMPARE(Fixtures::readFile(jpeg), QByteArray("jpeg"));
+}
+
+void TestNamingSession::aJpegTakesTheRowOfItsRawInPlaceButNotOnScreen()
+{
+    const QByteArray raw = Fixtures::writeFile(m_folder->path(), "IMG_1.ARW", "raw");
+    const QByteArray other = Fixtures::writeFile(m_folder->path(), "IMG_2.ARW", "raw");
+    const QByteArray jpeg = Fixtures::writeFile(m_folder->path(), "IMG_1.JPG", "jpeg");
+    const QByteArray otherJpeg = Fixtures::writeFile(m_folder->path(), "IMG_2.JPG", "jpeg");
+    m_queue->appendDropped({ raw, other });
+    m_queue->selectRow(1);
+    m_queue->keepTypedName(raw, "Beach");
+    m_queue->keepTypedName(other, "Sea");
+
+    // The RAW not on screen: its row is the JPEG's now, with the name typed for it; the selection stays.
+    m_queue->appendDropped({ jpeg });
+    QCOMPARE(m_queue->photos().items(), Paths({ jpeg, other }));
+    QCOMPARE(m_queue->currentRow(), 1);
+    QCOMPARE(m_queue->currentPhoto(), other);
+    QCOMPARE(m_queue->typedNameFor(jpeg), QByteArray("Beach"));
+
+    // The RAW on screen, its name being typed, stays there; its JPEG goes along with it.
+    m_queue->appendDropped({ otherJpeg });
+    QCOMPARE(m_queue->photos().items(), Paths({ jpeg, other }));
+    QCOMPARE(m_queue->currentPhoto(), other);
+    QCOMPARE(m_queue->typedNameFor(other), QByteArray("Sea"));
+    QCOMPARE(m_queue->newNameFor({ {}, {}, "Sea", {}, ".ARW" }).companionPaths,
+             Paths({ folder() + "Sea.JPG" }));
 }
 
 void TestNamingSession::theNewNameForeseenIsTheNameReturnGives_data()

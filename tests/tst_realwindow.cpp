@@ -24,6 +24,7 @@ private slots:
     void namesTypedBeforeAreOfferedButNeverTakenUnchosen();
     void namesStartWithTheDateTakenOnceAskedTo();
     void photosFromAPhoneAndACameraAreShownAndRenamed();
+    void aCamerasRawAndJpegOfOneShotAreOneRow();
     void formatLibrariesAreOpenedOnlyWhenAPhotoNeedsThem();
     void namesTypedFastAheadOfSlowPhotosLandOnTheirOwnPhotos();
     void zoomingInFromTheNameBoxShowsTheMiddleLargerAndTypingGoesOn();
@@ -377,6 +378,43 @@ void TestRealWindow::photosFromAPhoneAndACameraAreShownAndRenamed()
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2)); // "Done:)"
     QVERIFY(QFile::exists(session.folder() + u"/phone.HEIC"_qs));
     QVERIFY(QFile::exists(session.folder() + u"/camera.DNG"_qs));
+}
+
+void TestRealWindow::aCamerasRawAndJpegOfOneShotAreOneRow()
+{
+    XSession session;
+    QImage green(800, 600, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    Fixtures::writeFile(session.folder(), "IMG_0042.DNG", CameraFormats::dng({ 800, 600 }, 1, green));
+    Fixtures::writeImage(session.folder(), "IMG_0042.JPG", { 800, 600 }, Qt::red, "jpeg");
+    Fixtures::writeImage(session.folder(), "IMG_0043.JPG", { 800, 600 }, Qt::blue, "jpeg");
+    QVERIFY(session.start());
+    const QRect client = session.clientArea();
+    QVERIFY(addThroughTheDialog(session, u"\"IMG_0042.DNG\" \"IMG_0042.JPG\" \"IMG_0043.JPG\""_qs));
+
+    // The shot is its JPEG: shown first, and the RAW goes along under the name typed.
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::red));
+    session.giveKeyboardToWindow();
+    session.type(u"Beach"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::blue));
+    QVERIFY(QFile::exists(session.folder() + u"/Beach.JPG"_qs));
+    QVERIFY(QFile::exists(session.folder() + u"/Beach.DNG"_qs));
+
+    // Ctrl+Z brings both back, and the shot's JPEG is shown again.
+    session.key(u"ctrl+z"_qs);
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::red));
+    QVERIFY(QFile::exists(session.folder() + u"/IMG_0042.DNG"_qs));
+    QVERIFY(QFile::exists(session.folder() + u"/IMG_0042.JPG"_qs));
+
+    // The last shot, then the first again: no RAW of its own stands between them.
+    session.type(u"Sea"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(session.waitForColour(preview(client, { 300, 200 }), Qt::blue));
+    session.type(u"Sky"_qs);
+    session.key(u"Return"_qs);
+    QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 2)); // "Done:)"
+    QVERIFY(QFile::exists(session.folder() + u"/Sea.DNG"_qs));
 }
 
 namespace {

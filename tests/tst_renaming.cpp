@@ -1,6 +1,7 @@
 #include "FileNames.h"
 #include "MainWindowFixture.h"
 #include "NamingSession.h"
+#include "NewNameCaption.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
 #include "PreviewWidget.h"
@@ -43,6 +44,9 @@ private slots:
     void undoAndRedoFromTheNameBox();
     void renamedPhotosWindowUndoesTheChosen();
     void theCaptionShowsTheNameReturnGives();
+    void theCaptionNamesTheCompanionsWhenTheyFit_data();
+    void theCaptionNamesTheCompanionsWhenTheyFit();
+    void theCaptionCountsTheCompanionsWhereTheirNamesDoNotFit();
     void theRenamedPhotosWindowShowsEachRenameOnceAfterAnUndo();
     void aNameThatWouldLeaveTheFolderIsSaidBeforeAndRefusedOnReturn_data();
     void aNameThatWouldLeaveTheFolderIsSaidBeforeAndRefusedOnReturn();
@@ -481,13 +485,13 @@ void TestRenaming::theCaptionShowsTheNameReturnGives()
 
     // Every keystroke: the counter the taken name needs, the prefix and suffix, the companion going along.
     typeName(u"Poo"_qs);
-    QCOMPARE(caption->text(), u"Poo.png + 1 companion file"_qs);
+    QCOMPARE(caption->text(), u"Poo.png + Poo.xmp"_qs);
     QTest::keyClicks(nameBox, u"l"_qs);
     QVERIFY(caption->isVisible());
-    QCOMPARE(caption->text(), u"Pool_1.png + 1 companion file"_qs);
+    QCOMPARE(caption->text(), u"Pool_1.png + Pool_1.xmp"_qs);
     QCOMPARE(nameBox->accessibleDescription(), caption->text());
     QTest::keyClicks(m_fixture->box("prefixEdit"), u"2024 "_qs);
-    QCOMPARE(caption->text(), u"2024 Pool.png + 1 companion file"_qs);
+    QCOMPARE(caption->text(), u"2024 Pool.png + 2024 Pool.xmp"_qs);
     // Drawn over the photo along the preview's bottom edge; the photo itself is drawn as before.
     const QWidget *preview = m_fixture->child<QWidget>("preview");
     QCOMPARE(caption->geometry().bottom(), preview->rect().bottom());
@@ -501,10 +505,67 @@ void TestRenaming::theCaptionShowsTheNameReturnGives()
     // empty box: nothing either.
     QVERIFY(!caption->isVisible());
     typeName(u"Sea"_qs);
-    QCOMPARE(caption->text(), u"2024 Sea.png + 2 companion files"_qs);
+    QCOMPARE(caption->text(), u"2024 Sea.png + 2024 Sea.png.xmp, 2024 Sea.xmp"_qs);
     nameBox->clear();
     QVERIFY(!caption->isVisible());
     QVERIFY(nameBox->accessibleDescription().isEmpty());
+}
+
+void TestRenaming::theCaptionNamesTheCompanionsWhenTheyFit_data()
+{
+    QTest::addColumn<QByteArrayList>("companions"); // beside a.png
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("retyped"); // said once the extension is retyped as ".tif"
+
+    const QString changed = u" \u2014 the photo's extension is .png"_qs;
+    QTest::newRow("one") << QByteArrayList { "a.CR2" } << u"Beach"_qs << u"Beach.png + Beach.CR2"_qs
+                         << u"Beach.tif + Beach.CR2"_qs + changed;
+    QTest::newRow("two, one of them naming the photo's extension")
+        << QByteArrayList { "a.xmp", "a.png.xmp" } << u"Beach"_qs
+        << u"Beach.png + Beach.png.xmp, Beach.xmp"_qs << u"Beach.tif + Beach.tif.xmp, Beach.xmp"_qs + changed;
+    const QString longName = u"Beach_in_May"_qs;
+    QTest::newRow("many") << QByteArrayList { "a.CR2",     "a.DNG",     "a.aae",     "a.jpg", "a.mov",
+                                              "a.png.dop", "a.png.pp3", "a.png.xmp", "a.xmp" }
+                          << longName << longName + u".png + 9 companion files"_qs
+                          << longName + u".tif + 9 companion files"_qs + changed;
+}
+
+void TestRenaming::theCaptionNamesTheCompanionsWhenTheyFit()
+{
+    QFETCH(QByteArrayList, companions);
+    QFETCH(QString, name);
+    QFETCH(QString, said);
+    QFETCH(QString, retyped);
+    for (const QByteArray &companion : companions)
+        Fixtures::writeFile(m_fixture->folder.path(), companion, "companion");
+    m_fixture->addImages(m_photos);
+    typeName(name);
+    auto *caption = m_fixture->child<QLabel>("newNameCaption");
+    QCOMPARE(caption->text(), said);
+    // The warnings follow the names as they follow the count.
+    m_fixture->box("extensionEdit")->setText(u".tif"_qs);
+    QCOMPARE(caption->text(), retyped);
+}
+
+void TestRenaming::theCaptionCountsTheCompanionsWhereTheirNamesDoNotFit()
+{
+    QWidget preview;
+    preview.resize(600, 400);
+    NewNameCaption caption(&preview);
+    preview.show();
+    const QString named = u"Beach.JPG + Beach.CR2, Beach.xmp"_qs;
+    caption.say(u"Beach.JPG + 2 companion files"_qs, NewNameCaption::Tone::Plain, named);
+    QCOMPARE(caption.text(), named);
+
+    // Narrower than the names, they are counted; wider again, named.
+    preview.resize(caption.fontMetrics().horizontalAdvance(named) - 10, 400);
+    QCOMPARE(caption.text(), u"Beach.JPG + 2 companion files"_qs);
+    preview.resize(600, 400);
+    QCOMPARE(caption.text(), named);
+    // Nothing fuller to say: the line as it is.
+    caption.say(u"Beach.JPG"_qs);
+    QCOMPARE(caption.text(), u"Beach.JPG"_qs);
 }
 
 void TestRenaming::theRenamedPhotosWindowShowsEachRenameOnceAfterAnUndo()

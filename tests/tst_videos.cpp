@@ -435,7 +435,7 @@ void TestVideos::renamedAsAPhotoIsWithItsDurationShown()
     QLineEdit *nameBox = fixture.box("nameEdit");
     nameBox->selectAll();
     QTest::keyClicks(nameBox, u"beach"_qs);
-    QCOMPARE(caption->text(), u"2024-07-14_beach.mp4 + 1 companion file \u2014 video, 0:08"_qs);
+    QCOMPARE(caption->text(), u"2024-07-14_beach.mp4 + 2024-07-14_beach.srt \u2014 video, 0:08"_qs);
     QTest::keyClick(nameBox, Qt::Key_Return);
     const QByteArray renamed = fixture.folder.bytes() + "/2024-07-14_beach";
     QVERIFY(FileSystem::entryExists(renamed + ".mp4"));

@@ -697,6 +697,11 @@ Die Seite finden Sie unter:
         <source>&amp;Redo rename</source>
         <translation>&amp;Wiederherstellen: Umbenennen</translation>
     </message>
+    <message>
+        <source>%1 + %2</source>
+        <comment>the new name, then the new names of the companion files going along</comment>
+        <translation>%1 + %2</translation>
+    </message>
 </context>
 <context>
     <name>RenamedPhotosDialog</name>

@@ -697,6 +697,11 @@ La página está en:
         <source>&amp;Redo rename</source>
         <translation>&amp;Rehacer el cambio de nombre</translation>
     </message>
+    <message>
+        <source>%1 + %2</source>
+        <comment>the new name, then the new names of the companion files going along</comment>
+        <translation>%1 + %2</translation>
+    </message>
 </context>
 <context>
     <name>RenamedPhotosDialog</name>

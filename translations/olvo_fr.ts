@@ -697,6 +697,11 @@ La page se trouve à l&apos;adresse&#xa0;:
         <source>&amp;Redo rename</source>
         <translation>&amp;Refaire le renommage</translation>
     </message>
+    <message>
+        <source>%1 + %2</source>
+        <comment>the new name, then the new names of the companion files going along</comment>
+        <translation>%1 + %2</translation>
+    </message>
 </context>
 <context>
     <name>RenamedPhotosDialog</name>

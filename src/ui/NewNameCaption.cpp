@@ -20,9 +20,10 @@ NewNameCaption::NewNameCaption(QWidget *preview)
     hide();
 }
 
-void NewNameCaption::say(const QString &text, Tone tone)
+void NewNameCaption::say(const QString &text, Tone tone, const QString &fuller)
 {
     m_text = text;
+    m_fuller = fuller;
     if (tone != m_tone) {
         m_tone = tone;
         // A warning stands out from the photo and from the plain line alike, light or dark theme: dark text
@@ -52,8 +53,12 @@ bool NewNameCaption::eventFilter(QObject *watched, QEvent *event)
 void NewNameCaption::placeOnPreview()
 {
     const QWidget *preview = parentWidget();
+    const int room = preview->width() - 2 * margin() - 8;
     // A long name loses its start: its end holds the counter and the extension.
-    setText(fontMetrics().elidedText(m_text, Qt::ElideLeft, preview->width() - 2 * margin() - 8));
+    if (!m_fuller.isEmpty() && fontMetrics().horizontalAdvance(m_fuller) <= room)
+        setText(m_fuller);
+    else
+        setText(fontMetrics().elidedText(m_text, Qt::ElideLeft, room));
     const int height = sizeHint().height();
     setGeometry(0, preview->height() - height, preview->width(), height);
 }

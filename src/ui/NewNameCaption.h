@@ -16,8 +16,9 @@ public:
     /// How the line reads: the name Return gives, or a warning to read before Return.
     enum class Tone { Plain, Warning };
 
-    /// Shows the text; an empty text hides the caption.
-    void say(const QString &text, Tone tone = Tone::Plain);
+    /// Shows the text; an empty text hides the caption. A fuller text, when given, is shown instead while it
+    /// fits the line whole.
+    void say(const QString &text, Tone tone = Tone::Plain, const QString &fuller = {});
     Tone tone() const { return m_tone; }
 
 protected:
@@ -27,5 +28,6 @@ private:
     void placeOnPreview();
 
     QString m_text; // whole, before it is shortened to the preview's width
+    QString m_fuller; // said instead while the preview is wide enough for it
     Tone m_tone = Tone::Plain;
 };

@@ -71,6 +71,7 @@ void RenameFlow::updateNewNameCaption()
 {
     const NameParts typed = typedParts();
     QString text;
+    QString named; // the text with the companions' new names in place of their count, when it fits
     NewNameCaption::Tone tone = NewNameCaption::Tone::Plain;
     // Said while the name typed is not the photo's own: the name Return gives, as the session foresees it,
     // and a warning before Return when the name would lose or change the photo's extension, or is refused.
@@ -92,14 +93,30 @@ void RenameFlow::updateNewNameCaption()
             text = tr("%1 + 1 companion file").arg(name);
         else
             text = tr("%1 + %2 companion files").arg(name).arg(newName.companions);
+        if (!newName.companionPaths.isEmpty()) {
+            QStringList companions;
+            for (const QByteArray &path : std::as_const(newName.companionPaths))
+                companions.append(FileNames::forDisplay(FileNames::nameOf(path)));
+            named = tr("%1 + %2", "the new name, then the new names of the companion files going along")
+                        .arg(name, companions.join(u", "_qs));
+        }
+        // What follows the name is said with the companions named or counted alike.
+        const auto followedBy = [&](const auto &withText) {
+            text = withText(text);
+            if (!named.isEmpty())
+                named = withText(named);
+        };
         if (newName.noDateTaken)
-            text = tr("%1 (the photo records no date taken)").arg(text);
+            followedBy(
+                [this](const QString &said) { return tr("%1 (the photo records no date taken)").arg(said); });
         if (newName.extension == NamingSession::Extension::Missing) {
-            text = tr("%1 \u2014 no extension").arg(text);
+            followedBy([this](const QString &said) { return tr("%1 \u2014 no extension").arg(said); });
             tone = NewNameCaption::Tone::Warning;
         } else if (newName.extension == NamingSession::Extension::Changed) {
-            text = tr("%1 \u2014 the photo's extension is %2")
-                       .arg(text, FileNames::forDisplay(FileNames::extensionOf(m_naming.currentPhoto())));
+            const QString own = FileNames::forDisplay(FileNames::extensionOf(m_naming.currentPhoto()));
+            followedBy([&](const QString &said) {
+                return tr("%1 \u2014 the photo's extension is %2").arg(said, own);
+            });
             tone = NewNameCaption::Tone::Warning;
         }
     } else if (!m_naming.hasSelection()
@@ -112,10 +129,12 @@ void RenameFlow::updateNewNameCaption()
     if (shown.duration && !m_loader.waiting() && m_naming.currentFile() == shown.source) {
         const QString playing = PlayingTime::forDisplay(*shown.duration);
         text = text.isEmpty() ? tr("Video, %1").arg(playing) : tr("%1 \u2014 video, %2").arg(text, playing);
+        if (!named.isEmpty())
+            named = tr("%1 \u2014 video, %2").arg(named, playing);
     }
-    m_caption->say(text, tone);
-    // Screen readers hear the same with the name box.
-    m_controls.nameEdit->setAccessibleDescription(text);
+    m_caption->say(text, tone, named);
+    // Screen readers hear the same with the name box, the companions named, as no width cuts it short.
+    m_controls.nameEdit->setAccessibleDescription(named.isEmpty() ? text : named);
 }
 
 void RenameFlow::renameCurrentPhoto()

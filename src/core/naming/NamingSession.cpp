@@ -88,15 +88,79 @@ QList<QByteArray> NamingSession::photosToDecodeAhead() const
 void NamingSession::addChosen(const QList<QByteArray> &paths)
 {
     forgetListBefore();
-    m_photos->appendTaken(FolderScan::take(paths), true);
+    appendTaken({ { FolderScan::take(paths), true } });
     selectRow(0);
 }
 
 void NamingSession::appendListed(const FolderScan::Listed &listed)
 {
     forgetListBefore();
-    for (const auto &[paths, letterCaseIgnored] : listed.runs)
+    appendTaken(listed.runs);
+}
+
+void NamingSession::appendTaken(QList<std::pair<QList<FolderScan::TakenPath>, bool>> runs)
+{
+    QList<FolderScan::TakenPath> batch;
+    if (runs.size() == 1) {
+        batch = runs.first().first; // shared, not copied
+    } else {
+        for (const auto &run : std::as_const(runs))
+            batch += run.first;
+    }
+    // A RAW and the JPEG or HEIF of its shot are one row, the JPEG's: the RAW goes along with it.
+    ShotPairs::Fold fold;
+    if (m_options.renameCompanions)
+        fold = m_shotPairs.fold(batch, listedForShotPairs(), currentRow());
+    else
+        m_shotPairs.takeInUnfolded(batch);
+    if (!fold.goingAlong.isEmpty() || !fold.takingRows.isEmpty()) {
+        QList<bool> appended(batch.size(), true);
+        for (const qsizetype index : std::as_const(fold.goingAlong))
+            appended[index] = false;
+        for (const auto &[row, index] : std::as_const(fold.takingRows)) {
+            replaceRow(row, batch.at(index).path);
+            appended[index] = false;
+        }
+        qsizetype index = 0;
+        for (auto &run : runs) {
+            QList<FolderScan::TakenPath> kept;
+            kept.reserve(run.first.size());
+            for (const FolderScan::TakenPath &taken : std::as_const(run.first)) {
+                if (appended.at(index++))
+                    kept.append(taken);
+            }
+            run.first = kept;
+        }
+    }
+    for (const auto &[paths, letterCaseIgnored] : std::as_const(runs))
         m_photos->appendTaken(paths, letterCaseIgnored);
+}
+
+ShotPairs::Listed NamingSession::listedForShotPairs() const
+{
+    const auto rowsHolding = [this](const QByteArray &path) {
+        // The lookup answers at once; the rows are looked for only when it holds the path.
+        if (!m_photos->contains(path))
+            return QList<int>();
+        QList<int> rows = m_photos->rowsEqualTo(path);
+        rows.removeIf([&](int row) { return !FileSystem::entryExists(m_photos->at(row)); });
+        return rows;
+    };
+    return { rowsHolding, [this](int row) {
+                return m_photos->at(row);
+            } };
+}
+
+void NamingSession::replaceRow(int row, const QByteArray &path)
+{
+    const QByteArray before = m_photos->at(row);
+    m_photos->removeAt(row);
+    m_photos->insert(row, path);
+    // A name typed for the photo the row stood for stays with the row.
+    if (const std::optional<QByteArray> typed = typedNameFor(before)) {
+        m_typedNames.remove(before);
+        keepTypedName(path, *typed);
+    }
 }
 
 void NamingSession::appendHandedOver(FolderScan::Listed slice, HandOver how)
@@ -132,7 +196,13 @@ bool NamingSession::selectAfterHandOver(const FolderScan::Listed &listed, HandOv
             return true;
         }
     }
-    return selectRowHolding(first, true);
+    if (selectRowHolding(first, true))
+        return true;
+    // A RAW that went along with the JPEG of its shot is shown by the JPEG's row, and the other way round.
+    const std::optional<int> partner = m_shotPairs.rowOfPartner(first, listedForShotPairs());
+    if (partner)
+        selectRow(*partner);
+    return partner.has_value();
 }
 
 void NamingSession::clear()
@@ -190,7 +260,7 @@ void NamingSession::startLoadedList(qsizetype paths)
 
 void NamingSession::appendLoaded(const QList<FolderScan::TakenPath> &paths)
 {
-    m_photos->appendTaken(paths, false);
+    appendTaken({ { paths, false } });
 }
 
 void NamingSession::loadList(const QByteArray &path)
@@ -334,6 +404,11 @@ NamingSession::NewName NamingSession::newNameFor(const NameParts &typed, Foresee
     photo.extension = planned.endings.first();
     newName.path = Renamer::candidate(photo, counter);
     newName.companions = int(planned.files.size()) - 1;
+    for (const QByteArray &ending : planned.endings.sliced(1)) {
+        NameParts companion = planned.parts;
+        companion.extension = ending;
+        newName.companionPaths.append(Renamer::candidate(companion, counter));
+    }
     return newName;
 }
 

@@ -4,6 +4,7 @@
 #include "Options.h"
 #include "RenamePlanner.h"
 #include "Renamer.h"
+#include "ShotPairs.h"
 #include "UndoLog.h"
 #include "platform/FileSystem.h"
 
@@ -152,14 +153,15 @@ public:
 
     /// What Return would do now with the typed parts (the date put in as renameCurrent puts it): the photo's
     /// new path, with the counter it would get in
-    /// its folder, and how many companion files would go along. An empty path when no photo is selected or
-    /// no name is typed. Return renames as this says, unless the folder changes meanwhile.
+    /// its folder, and the new paths of the companion files going along. An empty path when no photo is
+    /// selected or no name is typed. Return renames as this says, unless the folder changes meanwhile.
     /// How the new name's extension stands to the photo's own.
     enum class Extension { Kept, Changed, Missing };
     struct NewName
     {
         QByteArray path;
         int companions = 0;
+        QList<QByteArray> companionPaths; // where the companions go along to, in the order they move
         Extension extension = Extension::Kept;
         QString refusal; // why Return would refuse the name; the path is empty then
         bool noDateTaken = false; // the date was asked for, but the photo on screen records none
@@ -222,6 +224,14 @@ private:
     bool currentPhotoIsOnScreen() const;
     /// The typed parts with the date the photo on screen records before them, when the option asks for it.
     NameParts withDateTaken(const NameParts &typed) const;
+    /// Appends the runs of paths taken in, each where the list holds no path naming the same file (and, when
+    /// the run says so, none equal to it with letter case ignored); a RAW and the JPEG or HEIF of its shot
+    /// as one row when companions go along.
+    void appendTaken(QList<std::pair<QList<FolderScan::TakenPath>, bool>> runs);
+    /// The list as the pairing of a RAW with its JPEG or HEIF asks it.
+    ShotPairs::Listed listedForShotPairs() const;
+    /// The row stands for another photo from now on, in its place.
+    void replaceRow(int row, const QByteArray &path);
     /// Keeps the list as it stands, for the change about to replace it to be undone.
     void keepListBefore(ListChange change);
     /// The list changed in another way: the list kept can no longer come back.
@@ -240,9 +250,10 @@ private:
     QByteArray m_currentPhoto;
     std::optional<FileSystem::FileIdentity> m_currentFile; // what stood under its name when it was shown
     bool m_movingBackwards = false; // the last step was "<<"
-    UndoLog m_log; // renames and changes of the whole list
+    UndoLog m_log; // renames, moves to the trash and changes of the whole list
     QList<QByteArray> m_namesUsed;
     QHash<QByteArray, QByteArray> m_typedNames; // by photo: what was typed for it and not given yet
+    ShotPairs m_shotPairs; // what has come in, to fold a RAW and its JPEG into one row
     mutable RenamePlanner m_planner; // keeps the companions it found, for the name foreseen at each key
     struct OnScreen
     {
