@@ -1,3 +1,4 @@
+#include "HevcUnits.h"
 #include "decoders/HeifCodecs.h"
 
 #include <QTest>
@@ -139,6 +140,8 @@ class TestHeifCodecs : public QObject
 private slots:
     void decodeAsLibheifsOwn_data();
     void decodeAsLibheifsOwn();
+    void refuseAStreamLargerThanAnyPicture_data();
+    void refuseAStreamLargerThanAnyPicture();
 };
 
 void TestHeifCodecs::decodeAsLibheifsOwn_data()
@@ -180,6 +183,37 @@ void TestHeifCodecs::decodeAsLibheifsOwn()
         QCOMPARE(actual.size(), expected.size());
         QVERIFY2(actual == expected, planes ? "the planes differ" : "the pixels differ");
     }
+}
+
+void TestHeifCodecs::refuseAStreamLargerThanAnyPicture_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("reason");
+
+    // Without a slice no picture comes out either way: what matters is that libde265 never sees the stream.
+    const int refused = heif_suberror_Invalid_image_size;
+    const int undecoded = heif_suberror_Unspecified;
+    QTest::newRow("a side past libheif's limit") << QSize(32769, 64) << refused;
+    QTest::newRow("the other side") << QSize(64, 40000) << refused;
+    QTest::newRow("the largest picture there may be") << QSize(32768, 32768) << undecoded;
+}
+
+void TestHeifCodecs::refuseAStreamLargerThanAnyPicture()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, reason);
+    const heif_decoder_plugin &decoder = HeifCodecs::hevcDecoder();
+    void *context = nullptr;
+    QCOMPARE(decoder.new_decoder(&context).code, heif_error_Ok);
+    const QByteArray stream = HevcUnits::units(
+        { HevcUnits::sequenceParameterSet(size, 0), HevcUnits::pictureParameterSet(false, true) });
+    QCOMPARE(decoder.push_data(context, stream.constData(), size_t(stream.size())).code, heif_error_Ok);
+    heif_image *image = nullptr;
+    const heif_error error = decoder.decode_image(context, &image);
+    decoder.free_decoder(context);
+    QVERIFY(!image);
+    QCOMPARE(error.code, heif_error_Decoder_plugin_error);
+    QCOMPARE(int(error.subcode), reason);
 }
 
 QTEST_GUILESS_MAIN(TestHeifCodecs)
