@@ -281,6 +281,53 @@ double videoLimitMilliseconds(const QString &path)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// Run in a process of its own, which never opens the program's HEIF module: libheif 1.15 decoding the
+// picture whole into red, green and blue with its own decoders, as the viewers ask it; the best of three.
+int libheifAloneChild(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray content = file.readAll();
+    double best = 0;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        heif_context *context = heif_context_alloc();
+        heif_image_handle *handle = nullptr;
+        heif_image *image = nullptr;
+        heif_context_read_from_memory_without_copy(context, content.data(), size_t(content.size()), nullptr);
+        heif_context_get_primary_image_handle(context, &handle);
+        const bool decoded
+            = heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr)
+                  .code
+            == heif_error_Ok;
+        heif_image_release(image);
+        heif_image_handle_release(handle);
+        heif_context_free(context);
+        if (!decoded)
+            return 1;
+        const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
+        best = run == 0 ? milliseconds : std::min(best, milliseconds);
+    }
+    QTextStream(stdout) << best << Qt::endl;
+    return 0;
+}
+
+double libheifAloneMilliseconds(const QString &path)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), { u"--libheif-alone"_qs, path });
+    bool parsed = false;
+    const double milliseconds
+        = child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+        ? child.readAllStandardOutput().trimmed().toDouble(&parsed)
+        : 0;
+    if (!parsed)
+        qFatal("libheif's own decode of %s failed", qPrintable(path));
+    return milliseconds;
+}
+
 // A bare scaled decode to the size the program decodes the photo at: its own size fitted to the area.
 double limitMilliseconds(const QString &path)
 {
@@ -306,6 +353,7 @@ struct ReturnTimes
     double coldFirstPaint = 0; // the photo's own thumbnail, or the photo when it has none
     double limit = 0; // measured between the cold presses, with the machine in the same state
     double rightAfter = 0; // Return pressed as soon as the previous photo was painted
+    double paced = 0; // Return once a second, the decode ahead having had the second
     double repaint = 0;
 };
 
@@ -314,7 +362,7 @@ ReturnTimes returnTimes(const QString &path)
     QTemporaryDir folder;
     QList<QByteArray> photos;
     const QString extension = path.section(u'.', -1);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 26; ++i) {
         const QString copy = folder.path() + u"/photo_"_qs + QString::number(i) + u'.' + extension;
         if (!QFile::copy(path, copy))
             qFatal("cannot copy %s", qPrintable(path));
@@ -352,7 +400,7 @@ ReturnTimes returnTimes(const QString &path)
     };
 
     ReturnTimes result;
-    QList<double> prefetched, cold, coldFirstPaint, limit, rightAfter;
+    QList<double> prefetched, cold, coldFirstPaint, limit, rightAfter, paced;
     for (int i = 0; i < 4; ++i) {
         settle();
         prefetched.append(pressReturn());
@@ -363,6 +411,18 @@ ReturnTimes returnTimes(const QString &path)
         pressReturn();
         rightAfter.append(pressReturn());
         settle();
+    }
+    // One photo a second, as someone naming a folder quickly: each Return a second after the one before, the
+    // decode ahead of each having had what is left of the second once the one before was painted.
+    settle();
+    QElapsedTimer second;
+    second.start();
+    pressReturn();
+    for (int i = 0; i < 5; ++i) {
+        while (second.elapsed() < 1000)
+            QTest::qWait(int(1000 - second.elapsed()));
+        second.restart();
+        paced.append(pressReturn());
     }
     for (int i = 0; i < 7; ++i) {
         settle();
@@ -385,6 +445,7 @@ ReturnTimes returnTimes(const QString &path)
     result.cold = Bench::median(cold);
     result.coldFirstPaint = Bench::median(coldFirstPaint);
     result.rightAfter = Bench::median(rightAfter);
+    result.paced = Bench::median(paced);
     result.limit = Bench::median(limit);
     result.repaint = Bench::median(repaints);
     desktop.whileMessageShown = {};
@@ -486,11 +547,12 @@ int peakMemoryChild(const QString &path, bool naive, bool atOwnSize = false)
     const qint64 peak = Bench::statusKilobytes(u"self"_qs, "VmHWM:");
     if (idle < 0 || peak < 0)
         return 1;
-    QTextStream(stdout) << (peak - idle) << Qt::endl;
+    QTextStream(stdout) << (peak - idle) << u' ' << peak << Qt::endl;
     return 0;
 }
 
-double peakMegabytes(const QString &path, bool naive, bool atOwnSize = false)
+// The rise of the peak; the whole process's peak, as a viewer's is measured, in the second when asked for.
+double peakMegabytes(const QString &path, bool naive, bool atOwnSize = false, double *whole = nullptr)
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
@@ -499,14 +561,17 @@ double peakMegabytes(const QString &path, bool naive, bool atOwnSize = false)
                                   : u"--peak-memory"_qs,
                   path });
     // A child that fails has measured nothing: no figure rather than a wrong one.
-    bool parsed = false;
-    const double kilobytes
+    const QList<QByteArray> kilobytes
         = child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
-        ? child.readAllStandardOutput().trimmed().toDouble(&parsed)
-        : 0;
+        ? child.readAllStandardOutput().trimmed().split(' ')
+        : QList<QByteArray>();
+    bool parsed = kilobytes.size() == 2;
+    const double rise = parsed ? kilobytes[0].toDouble(&parsed) : 0;
+    if (parsed && whole)
+        *whole = kilobytes[1].toDouble(&parsed) / 1024;
     if (!parsed)
         qFatal("measuring the peak memory failed: %s", child.readAllStandardError().constData());
-    return kilobytes / 1024;
+    return rise / 1024;
 }
 
 double startupMilliseconds(const QString &startupProgram)
@@ -540,6 +605,8 @@ int main(int argc, char *argv[])
     // The baselines get the program's allocation limit too: under Qt's default they cannot show 50 MP.
     QImageReader::setAllocationLimit(1100);
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == u"--libheif-alone")
+        return libheifAloneChild(arguments[2]);
     if (arguments.size() == 3 && arguments[1].startsWith(u"--peak-memory"))
         return peakMemoryChild(arguments[2], arguments[1] == u"--peak-memory-naive",
                                arguments[1] == u"--peak-memory-own-size");
@@ -567,6 +634,7 @@ int main(int argc, char *argv[])
     QString fiftyMegapixels;
     QString twentyFourMegapixels;
     QString heic;
+    QString avif;
     QString hevc;
     // "--only TEXT": the samples whose label holds the text, and none of the rows after them.
     const qsizetype only = arguments.indexOf(u"--only"_qs);
@@ -581,6 +649,8 @@ int main(int argc, char *argv[])
             twentyFourMegapixels = path;
         if (sample.extension == u"heic")
             heic = path;
+        if (sample.extension == u"avif")
+            avif = path;
         if (sample.extension == u"hevc.mp4")
             hevc = path;
         const bool qtFormat = isQtFormat(path);
@@ -591,6 +661,11 @@ int main(int argc, char *argv[])
                         qtFormat ? ratio(times.prefetched, naive) + u" (naive)"_qs : QString());
         // A file that holds a small picture of the photo paints it first; a DNG whose preview is as large as
         // the photo has no first picture but the photo itself, which the next row times.
+        const bool heif = sample.extension.endsWith(u"heic") || sample.extension == u"avif";
+        if (heif)
+            Bench::printRow(sample.label + u": Return at one photo a second, median"_qs,
+                            Bench::milliseconds(times.paced), u"<= 16 ms"_qs, times.paced <= 16,
+                            u"decoded ahead within the second"_qs);
         const bool ownPreview = sample.extension == u"thumb.jpg" || sample.extension.endsWith(u"heic")
             || sample.extension == u"avif" || sample.extension == u"dng";
         if (ownPreview)
@@ -612,6 +687,14 @@ int main(int argc, char *argv[])
                             ratio(times.cold, times.limit)
                                 + (qtFormat ? u" (limit: bare decode to the fitted size)"_qs
                                             : u" (limit: the format's library alone)"_qs));
+        if (heif) {
+            // What a viewer built on libheif cannot go below: libheif's own decode, before any painting.
+            const double viewer = libheifAloneMilliseconds(path);
+            Bench::printRow(sample.label + u": Return to painted, cold, against libheif alone"_qs,
+                            Bench::milliseconds(times.cold), u"<= 0.8 x libheif"_qs,
+                            times.cold <= 0.8 * viewer,
+                            ratio(times.cold, viewer) + u" (libheif 1.15's own decode to RGB, best of 3)"_qs);
+        }
         if (sample.extension == u"png")
             Bench::printRow(sample.label + u": Return right after the previous appeared, median"_qs,
                             Bench::milliseconds(times.rightAfter), u"<= 1.2 x limit"_qs,
@@ -628,6 +711,14 @@ int main(int argc, char *argv[])
     const double heicPeak = peakMegabytes(heic, false);
     Bench::printRow(u"12 MP HEIC: rise of peak resident memory to show it"_qs,
                     QString::number(heicPeak, 'f', 1) + u" MB"_qs, u"<= 80 MB"_qs, heicPeak <= 80);
+    double avifWhole = 0;
+    const double avifPeak = peakMegabytes(avif, false, false, &avifWhole);
+    // The viewers were measured whole: eog's peak on a 12 MP AVIF was 181 MB, the least of them.
+    Bench::printRow(u"12 MP AVIF: peak resident memory of the process to show it"_qs,
+                    QString::number(avifWhole, 'f', 1) + u" MB"_qs, u"<= 145 MB"_qs, avifWhole <= 0.8 * 181,
+                    QStringLiteral("x %1 of eog's 181 MB; the rise from idle: %2 MB")
+                        .arg(avifWhole / 181, 0, 'f', 2)
+                        .arg(avifPeak, 0, 'f', 1));
     const double hevcPeak = peakMegabytes(hevc, false);
     // The frame a tenth of the way in needs the frames it refers to: the decoder holds several at 4K.
     Bench::printRow(u"4K HEVC video: rise of peak resident memory to show it"_qs,

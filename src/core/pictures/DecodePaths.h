@@ -2,7 +2,6 @@
 
 #include "Picture.h"
 #include "PictureFormats.h"
-#include "PictureLoader.h"
 #include "PreviewFit.h"
 #include "PreviewZoom.h"
 

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 #include <chrono>
@@ -21,3 +22,15 @@ struct Picture
 
     bool isEmpty() const { return size.isEmpty(); }
 };
+
+namespace PictureLoader {
+
+/// A part of a picture decoded sharp, to paint over the picture enlarged.
+struct DecodedRegion
+{
+    QRect part; // of the picture, in its own pixels upright: what the image covers
+    Picture picture; // its image covers the part; its size is the whole picture's
+    bool sharpest = false; // the whole picture, as sharp as its file gives: no other view needs a decode
+};
+
+} // namespace PictureLoader

@@ -15,14 +15,6 @@
 // format (DecodePaths.h). Runs on any thread: it touches no widget and keeps no state between calls.
 namespace PictureLoader {
 
-/// A part of a picture decoded sharp, to paint over the picture enlarged.
-struct DecodedRegion
-{
-    QRect part; // of the picture, in its own pixels upright: what the image covers
-    Picture picture; // its image covers the part; its size is the whole picture's
-    bool sharpest = false; // the whole picture, as sharp as its file gives: no other view needs a decode
-};
-
 /// A picture file opened for reading, of a format known by its extension. Copies share the opened file,
 /// each reading it with a position of its own: they may be used on different threads at once.
 class PictureFile

@@ -1,15 +1,14 @@
 // The decoders of Decoders.h, each in a module of its own that is opened the first time a picture needs
 // it: a start-up maps none of the format libraries, and a session only those of the formats it meets.
-#include "DecoderModule.h"
+#include "ModuleCache.h"
 
 #include "Failure.h"
 #include "platform/FileSystem.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
-
-#include <mutex>
 
 namespace Decoders {
 
@@ -20,23 +19,19 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(PictureLoader)
 };
 
-// Where the modules are: one folder up from the program, in lib/<multiarch>/olvo-photo-renamer/, both
-// installed and in a build tree, where the program, the tests and the benchmarks are one folder down.
+} // namespace
+
 QString moduleFolder()
 {
+    // One folder up from the program, in lib/<multiarch>/olvo-photo-renamer/, both installed and in a build
+    // tree, where the program, the tests and the benchmarks are one folder down.
     return QFile::decodeName(FileSystem::programFolder()) + u"/../"_qs + QStringLiteral(OLVO_MODULE_SUBFOLDER)
         + u'/';
 }
 
-struct Opened
+OpenedModule openModule(const QString &path)
 {
-    const Module *module = nullptr;
-    QString error; // why there is none
-};
-
-Opened open(const QString &name)
-{
-    QLibrary library(moduleFolder() + name);
+    QLibrary library(path);
     // Kept for the rest of the run: the next picture of its format needs it again.
     library.setLoadHints(QLibrary::PreventUnloadHint);
     if (!library.load())
@@ -45,27 +40,39 @@ Opened open(const QString &name)
     const auto entry = reinterpret_cast<Entry>(library.resolve(ModuleEntry));
     const Module *module = entry ? entry() : nullptr;
     if (!module || module->interface != ModuleInterface)
-        return { nullptr, Text::tr("%1 was built for another version of the program").arg(name) };
+        return {
+            nullptr,
+            Text::tr("%1 was built for another version of the program").arg(QFileInfo(path).fileName())
+        };
     return { module, {} };
 }
 
-// The module of the name, opened once; one that could not be opened is not tried again for every picture
-// of its format. A copy of the answer: the table may grow under another thread.
-Opened opened(const QString &name)
+ModuleCache::ModuleCache(Opener opener)
+    : m_open(std::move(opener))
 {
-    static std::mutex guard;
-    static QHash<QString, Opened> tried;
-    const std::lock_guard lock(guard);
-    auto known = tried.constFind(name);
-    if (known == tried.cend())
-        known = tried.insert(name, open(name));
+}
+
+OpenedModule ModuleCache::module(const QString &name)
+{
+    const std::lock_guard lock(m_guard);
+    auto known = m_tried.constFind(name);
+    if (known == m_tried.cend())
+        known = m_tried.insert(name, m_open(name));
     return *known;
+}
+
+namespace {
+
+OpenedModule opened(const QString &name)
+{
+    static ModuleCache modules([](const QString &name) { return openModule(moduleFolder() + name); });
+    return modules.module(name);
 }
 
 // The module of the name; the failure is thrown, the reason in its details, when it cannot be opened.
 const Module &required(const QString &name, Failure (*failure)(const QString &))
 {
-    const Opened module = opened(name);
+    const OpenedModule module = opened(name);
     if (!module.module)
         throw failure(module.error);
     return *module.module;

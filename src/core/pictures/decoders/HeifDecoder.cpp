@@ -2,6 +2,7 @@
 
 #include "DateTaken.h"
 #include "Failure.h"
+#include "HeifCodecs.h"
 #include "HeifLayout.h"
 #include "YCbCr.h"
 
@@ -99,6 +100,7 @@ Primary openPrimary(QIODevice &file)
 {
     static const bool initialised = [] {
         heif_init(nullptr);
+        HeifCodecs::registerDecoders();
         return true;
     }();
     Q_UNUSED(initialised);
