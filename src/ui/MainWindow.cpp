@@ -17,27 +17,18 @@
 #include "RenameFlow.h"
 #include "ScreenRoom.h"
 #include "WebAddresses.h"
-#include "platform/FileSystem.h"
 
 #include <QAction>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace {
 
-QList<QByteArray> localPathsOf(const QMimeData *data)
+// A list file's filter in the dialogs that save and load one.
+QString listFileFilter()
 {
-    QList<QByteArray> paths;
-    for (const QUrl &url : data->urls()) {
-        if (url.isLocalFile())
-            paths.append(FileSystem::pathFromFileUrl(url));
-    }
-    return paths;
+    return MainWindow::tr("Text files (*.txt)|*.txt|All files (*)|*");
 }
 
 } // namespace
@@ -72,7 +63,6 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     connectHandlers();
     applyOptions();
     setInitialSize();
-    setAcceptDrops(true);
 }
 
 MainWindow::~MainWindow() = default;
@@ -147,23 +137,7 @@ void MainWindow::setInitialSize()
 {
     const QSize client = m_controls.clientSize;
     const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
-    // On a small or highly scaled screen (1920 x 1080 at 200 % leaves 960 x 540) the window, title bar
-    // included, still fits: the photo gets less room, the boxes and buttons keep theirs.
-    const QScreen *display = screen();
-    const QSize size = ScreenRoom::forWindow(display, { client.width(), client.height() + menuHeight });
-    setMinimumSize(size);
-    resize(size);
-    // Never larger than the screens together: a window of 30000 x 30000 pixels would take gigabytes for
-    // its drawing alone.
-    if (display)
-        setMaximumSize(display->virtualSize().expandedTo(size));
-    if (display) {
-        // Centred with its title bar, whose top stays on the screen.
-        const QRect available = display->availableGeometry();
-        const int frameHeight = height() + ScreenRoom::TitleBarAllowance;
-        move(available.center().x() - width() / 2,
-             std::max(available.top(), available.center().y() - frameHeight / 2));
-    }
+    ScreenRoom::sizeAndCentre(*this, { client.width(), client.height() + menuHeight });
 }
 
 void MainWindow::showFailure(const QString &message, const QString &details)
@@ -201,16 +175,14 @@ void MainWindow::clearList()
 void MainWindow::saveList()
 {
     const QByteArray path
-        = m_desktop.chooseFileToSave(this, FileDialogKind::SaveList,
-                                     tr("Text files (*.txt)|*.txt|All files (*)|*"), QStringLiteral("txt"));
+        = m_desktop.chooseFileToSave(this, FileDialogKind::SaveList, listFileFilter(), QStringLiteral("txt"));
     if (!path.isEmpty())
         m_naming->saveList(path);
 }
 
 void MainWindow::loadList()
 {
-    const QByteArray path = m_desktop.chooseFileToOpen(this, FileDialogKind::LoadList,
-                                                       tr("Text files (*.txt)|*.txt|All files (*)|*"));
+    const QByteArray path = m_desktop.chooseFileToOpen(this, FileDialogKind::LoadList, listFileFilter());
     if (path.isEmpty())
         return;
     m_intake->loadList(path);
@@ -331,21 +303,4 @@ void MainWindow::readyNameBox()
 void MainWindow::sayListIsDone()
 {
     m_desktop.showMessage(this, tr("Done:)"), windowTitle(), MessageIcon::None);
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (!localPathsOf(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void MainWindow::dragMoveEvent(QDragMoveEvent *event)
-{
-    event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent *event)
-{
-    runGuarded(m_reportFailure, [&] { addDroppedFiles(localPathsOf(event->mimeData())); });
-    event->acceptProposedAction();
 }

@@ -46,10 +46,6 @@ public:
     AboutDialog &aboutDialog();
 
 protected:
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-
 private:
     void bindMenus();
     void connectHandlers();

@@ -7,6 +7,9 @@
 #include "PictureFormats.h"
 #include "platform/FileSystem.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QWidget>
 
@@ -14,6 +17,21 @@ namespace {
 
 // A list file up to this size (some thousand paths) is read at once; a longer one on a thread.
 constexpr qint64 SmallListFileBytes = 64 * 1024;
+
+} // namespace
+
+namespace {
+
+// The local files and folders a drag carries, as the file system's bytes.
+QList<QByteArray> localPathsOf(const QMimeData *data)
+{
+    QList<QByteArray> paths;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            paths.append(FileSystem::pathFromFileUrl(url));
+    }
+    return paths;
+}
 
 } // namespace
 
@@ -26,6 +44,8 @@ PhotoIntake::PhotoIntake(NamingSession &naming, Desktop &desktop, QWidget &windo
     , m_reportFailure(std::move(reportFailure))
     , m_listings(new FolderListings(this))
 {
+    m_window.setAcceptDrops(true);
+    m_window.installEventFilter(this);
     // A list cleared or put back drops the paths still coming in: none of them comes after it.
     connect(&m_naming.photos(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         if (!m_startingLoadedList)
@@ -131,4 +151,29 @@ void PhotoIntake::loadList(const QByteArray &path)
             return FolderScan::Listed { { { NamingSession::readList(path), false } }, {} };
         },
         small, std::move(handlers));
+}
+
+bool PhotoIntake::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &m_window)
+        return false;
+    switch (event->type()) {
+    case QEvent::DragEnter: {
+        auto *drag = static_cast<QDragEnterEvent *>(event);
+        if (!localPathsOf(drag->mimeData()).isEmpty())
+            drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::DragMove:
+        static_cast<QDragMoveEvent *>(event)->acceptProposedAction();
+        return true;
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        runGuarded(m_reportFailure, [&] { addDropped(localPathsOf(drop->mimeData())); });
+        drop->acceptProposedAction();
+        return true;
+    }
+    default:
+        return false;
+    }
 }

@@ -38,6 +38,10 @@ signals:
     void photoToShow();
     void busyChanged(bool busy);
 
+protected:
+    /// Files and folders dropped on the window come in as a drop.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     /// Names, in one box, the paths given that name nothing.
     void sayNotFound(const QList<QByteArray> &paths);

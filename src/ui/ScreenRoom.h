@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <QSize>
 
+class QWidget;
+
 namespace ScreenRoom {
 
 /// What the desktop's title bar may take above a window: kept free when the screen is smaller than the
@@ -17,5 +19,10 @@ inline QSize forWindow(const QScreen *screen, QSize designed)
         return designed;
     return designed.boundedTo(screen->availableGeometry().size() - QSize(0, TitleBarAllowance));
 }
+
+/// Gives the window the size as its least and first size, within the room its screen has (on a small or
+/// highly scaled screen the photo gets less room, the boxes and buttons keep theirs), never larger than the
+/// screens together, and centres it with its title bar, whose top stays on the screen.
+void sizeAndCentre(QWidget &window, QSize size);
 
 } // namespace ScreenRoom
