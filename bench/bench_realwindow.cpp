@@ -284,6 +284,34 @@ int main(int argc, char *argv[])
                         u"median of 7"_qs);
     }
 
+    // "Open with" into the window open: from the later start's exec to the photo it hands over listed and
+    // on the screen. Small photos, so that what is timed is the hand-over and not their decode.
+    {
+        const QList<QByteArray> handed = photos(folder, u"handed-over JPEG"_qs, { 320, 240 }, 8);
+        Running running;
+        start(running, {});
+        const QPoint probe = running.origin + QPoint(325, 270);
+        QList<double> handOvers;
+        for (int i = 0; i < int(handed.size()); ++i) {
+            QProcess later;
+            later.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QElapsedTimer timer;
+            timer.start();
+            later.start(program(), { QFile::decodeName(handed[i]) });
+            const double shown = waitForColour(probe, Patches[i % std::size(Patches)], timer);
+            if (shown < 0)
+                qFatal("the photo handed over did not show");
+            handOvers.append(shown);
+            if (!later.waitForFinished(5000) || later.exitCode() != 0)
+                qFatal("the later start did not hand its photo over");
+        }
+        stop(running);
+        const double median = Bench::median(handOvers);
+        Bench::printRow(u"\"Open with\" a photo into the window open, exec to the photo shown"_qs,
+                        Bench::milliseconds(median), u"<= 30 ms"_qs, median <= 30,
+                        u"x %1; median of %2"_qs.arg(median / 30, 0, 'f', 2).arg(handOvers.size()));
+    }
+
     // "--start-up": the rows above alone, for a quick look at a change to the start.
     if (QCoreApplication::arguments().contains(u"--start-up"_qs))
         return 0;
