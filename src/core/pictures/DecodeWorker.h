@@ -4,7 +4,7 @@
 #include "PictureCache.h"
 #include "PictureLoader.h"
 #include "PreviewFit.h"
-#include "PreviewZoom.h"
+#include "Region.h"
 
 #include <QByteArray>
 #include <QList>
