@@ -26,7 +26,7 @@ void PreviewWidget::showPicture(const Picture &picture)
     m_zoomedPixmap = QPixmap();
     if (!samePhoto) {
         m_view.fit();
-        dropSharpRegion();
+        dropSharpRegion(true);
     }
     update();
     askForSharperPictureIfNeeded();
@@ -264,9 +264,20 @@ void PreviewWidget::showSharpRegion(const PreviewZoom::Region &asked,
     askForSharpRegionIfNeeded();
 }
 
-void PreviewWidget::dropSharpRegion()
+void PreviewWidget::keepWholePicture(const PictureLoader::DecodedRegion &whole, const QList<QImage> &halves)
 {
-    if (m_sharp.drop())
+    if (whole.picture.image.isNull() || !(whole.picture.source == m_picture.source))
+        return;
+    if (m_sharp.keepWhole(whole, halves))
+        emit sharpRegionWanted({});
+    m_zoomedPixmap = QPixmap();
+    if (zoomed())
+        update();
+}
+
+void PreviewWidget::dropSharpRegion(bool anotherPicture)
+{
+    if (m_sharp.drop(anotherPicture))
         emit sharpRegionWanted({});
 }
 

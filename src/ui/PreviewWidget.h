@@ -45,6 +45,9 @@ public:
     /// A region of the picture shown, decoded sharp for the view that asked for it with sharpRegionWanted;
     /// one asked for before another is dropped.
     void showSharpRegion(const PreviewZoom::Region &asked, const PictureLoader::DecodedRegion &region);
+    /// The whole picture shown, decoded at its own size with its halves: every view is drawn from it, and
+    /// no region is asked for, until another picture comes.
+    void keepWholePicture(const PictureLoader::DecodedRegion &whole, const QList<QImage> &halves);
     /// The region decoded sharp that is painted over the picture enlarged; empty without one.
     const PictureLoader::DecodedRegion &sharpRegion() const { return m_sharp.region(); }
 
@@ -80,7 +83,7 @@ private:
     /// The part of the widget that lies on a screen.
     QRectF shownArea() const;
     void askForSharpRegionIfNeeded();
-    void dropSharpRegion();
+    void dropSharpRegion(bool anotherPicture = false);
     void paintZoomed();
     void rebuildZoomedPixmap(QRect part, qreal pixelRatio);
     /// Draws the image, which covers that part of the picture, where the view puts it within the part shown.

@@ -28,17 +28,31 @@ bool SharpRegionStore::take(const PreviewZoom::Region &asked, const PictureLoade
     m_wanted = {};
     m_region = region;
     m_halves.clear();
+    m_whole = false;
     m_held = { region.part,
                std::min(double(image.width()) / region.part.width(),
                         double(image.height()) / region.part.height()) };
     return true;
 }
 
-bool SharpRegionStore::drop()
+bool SharpRegionStore::keepWhole(const PictureLoader::DecodedRegion &whole, const QList<QImage> &halves)
 {
-    m_region = {};
-    m_halves.clear();
-    m_held = {};
+    m_region = whole;
+    m_region.sharpest = true;
+    m_halves = halves;
+    m_held = { whole.part, 1 };
+    m_whole = true;
+    return !std::exchange(m_wanted, {}).isEmpty();
+}
+
+bool SharpRegionStore::drop(bool anotherPicture)
+{
+    if (anotherPicture || !m_whole) {
+        m_region = {};
+        m_halves.clear();
+        m_held = {};
+        m_whole = false;
+    }
     return !std::exchange(m_wanted, {}).isEmpty();
 }
 
