@@ -104,18 +104,16 @@ void PhotoIntake::sayNotFound(const QList<QByteArray> &paths)
 
 void PhotoIntake::loadList(const QByteArray &path)
 {
-    // A long list file is read on a thread and comes in slices; the list is emptied for it only once it is
-    // read, so that a file that cannot be read leaves the list as it was.
+    // A long list file is read and its paths taken on a thread, and they replace the list in one step, the
+    // lookup worked out on other threads meanwhile; the list is replaced only once the file is read, so that
+    // a file that cannot be read leaves the list as it was.
     const FileSystem::ReadOnlyFile file(path);
     const bool small = file.identity().size <= SmallListFileBytes;
     FolderListings::Handlers handlers;
     handlers.begin = guardedBy(m_reportFailure, [this](const FolderScan::Listed &listed) {
         const QScopedValueRollback loading(m_startingLoadedList, true);
-        m_naming.startLoadedList(listed.runs.isEmpty() ? 0 : listed.runs.first().first.size());
-    });
-    handlers.slice = guardedBy(m_reportFailure, [this](const FolderScan::Listed &slice) {
-        for (const auto &run : slice.runs)
-            m_naming.appendLoaded(run.first);
+        m_naming.takeLoadedList(listed.runs.isEmpty() ? QList<FolderScan::TakenPath>()
+                                                      : listed.runs.first().first);
     });
     handlers.done
         = guardedBy(m_reportFailure, [this](const FolderScan::Listed &, std::exception_ptr failure) {

@@ -174,27 +174,23 @@ QList<FolderScan::TakenPath> NamingSession::readList(const QByteArray &path)
             throw;
         items = ListFile::read(converted);
     }
-    return FolderScan::take(items);
+    return FolderScan::oncePerFile(FolderScan::take(items));
 }
 
-void NamingSession::startLoadedList(qsizetype paths)
+void NamingSession::takeLoadedList(const QList<FolderScan::TakenPath> &paths)
 {
     keepListBefore(ListChange::Loaded);
-    m_photos->clear();
-    m_photos->reserve(paths);
+    QList<QByteArray> rows;
+    rows.reserve(paths.size());
+    for (const FolderScan::TakenPath &taken : paths)
+        rows.append(taken.path);
+    m_photos->replaceAll(rows);
     emit undoChanged();
-}
-
-void NamingSession::appendLoaded(const QList<FolderScan::TakenPath> &paths)
-{
-    m_photos->appendTaken(paths, false);
 }
 
 void NamingSession::loadList(const QByteArray &path)
 {
-    const QList<FolderScan::TakenPath> items = readList(path);
-    startLoadedList(items.size());
-    appendLoaded(items);
+    takeLoadedList(readList(path));
     if (m_photos->count() > 0)
         selectRow(0);
 }
