@@ -268,6 +268,8 @@ int main(int argc, char *argv[])
             QStringLiteral("all in after %1").arg(Bench::milliseconds(loading.nsecsElapsed() / 1e6)));
     }
 
+    printLongListRows();
+
     const QList<QByteArray> listed = paths("2010 Trip to the beach", 100000);
     PhotoList repeatList;
     repeatList.appendAbsent(listed);
