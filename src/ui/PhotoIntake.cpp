@@ -10,6 +10,9 @@
 #include <QScopedValueRollback>
 #include <QWidget>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 // A list file up to this size (some thousand paths) is read at once; a longer one on a thread.
@@ -109,11 +112,12 @@ void PhotoIntake::loadList(const QByteArray &path)
     // a file that cannot be read leaves the list as it was.
     const FileSystem::ReadOnlyFile file(path);
     const bool small = file.identity().size <= SmallListFileBytes;
+    // Made by the work, and read once it is done.
+    auto paths = std::make_shared<QList<QByteArray>>();
     FolderListings::Handlers handlers;
-    handlers.begin = guardedBy(m_reportFailure, [this](const FolderScan::Listed &listed) {
+    handlers.begin = guardedBy(m_reportFailure, [this, paths](const FolderScan::Listed &) {
         const QScopedValueRollback loading(m_startingLoadedList, true);
-        m_naming.takeLoadedList(listed.runs.isEmpty() ? QList<FolderScan::TakenPath>()
-                                                      : listed.runs.first().first);
+        m_naming.takeLoadedList(std::exchange(*paths, {}));
     });
     handlers.done
         = guardedBy(m_reportFailure, [this](const FolderScan::Listed &, std::exception_ptr failure) {
@@ -125,8 +129,10 @@ void PhotoIntake::loadList(const QByteArray &path)
               }
           });
     m_listings->take(
-        [path] {
-            return FolderScan::Listed { { { NamingSession::readList(path), false } }, {} };
+        [path, paths] {
+            const QList<FolderScan::TakenPath> taken = NamingSession::readList(path);
+            *paths = NamingSession::pathsOf(taken);
+            return FolderScan::Listed { { { taken, false } }, {} };
         },
         small, std::move(handlers));
 }

@@ -177,20 +177,25 @@ QList<FolderScan::TakenPath> NamingSession::readList(const QByteArray &path)
     return FolderScan::oncePerFile(FolderScan::take(items));
 }
 
-void NamingSession::takeLoadedList(const QList<FolderScan::TakenPath> &paths)
+QList<QByteArray> NamingSession::pathsOf(const QList<FolderScan::TakenPath> &taken)
+{
+    QList<QByteArray> paths;
+    paths.reserve(taken.size());
+    for (const FolderScan::TakenPath &one : taken)
+        paths.append(one.path);
+    return paths;
+}
+
+void NamingSession::takeLoadedList(const QList<QByteArray> &paths)
 {
     keepListBefore(ListChange::Loaded);
-    QList<QByteArray> rows;
-    rows.reserve(paths.size());
-    for (const FolderScan::TakenPath &taken : paths)
-        rows.append(taken.path);
-    m_photos->replaceAll(rows);
+    m_photos->replaceAll(paths);
     emit undoChanged();
 }
 
 void NamingSession::loadList(const QByteArray &path)
 {
-    takeLoadedList(readList(path));
+    takeLoadedList(pathsOf(readList(path)));
     if (m_photos->count() > 0)
         selectRow(0);
 }

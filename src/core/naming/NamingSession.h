@@ -129,9 +129,11 @@ public:
     /// under its name in the locale's encoding. Throws Failure. Reads the file system only: safe on any
     /// thread.
     static QList<FolderScan::TakenPath> readList(const QByteArray &path);
+    /// The paths readList() gives, as the list holds them: for a long list, made on the thread that read it.
+    static QList<QByteArray> pathsOf(const QList<FolderScan::TakenPath> &taken);
     /// Replaces the list with a list file's paths as readList() gives them, each file once, in one step:
     /// the lookup of a long list is worked out on other threads meanwhile. Can be undone.
-    void takeLoadedList(const QList<FolderScan::TakenPath> &paths);
+    void takeLoadedList(const QList<QByteArray> &paths);
 
     /// The list change that Undo takes back first, until the list changes in any other way.
     enum class ListChange { None, Cleared, Loaded };
