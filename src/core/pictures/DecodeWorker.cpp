@@ -212,7 +212,8 @@ void DecodeWorker::decodeRegion(const QByteArray &path, const PreviewZoom::Regio
                            [&](const Job &job) { return job.sameRegion(path, region); })
             || std::any_of(m_results.begin(), m_results.end(),
                            [&](const Result &result) { return result.job.sameRegion(path, region); });
-        if (underWay)
+        // The whole photo under way serves every region of it, and comes sooner than a region after it.
+        if (underWay || (m_current && m_current->whole && m_current->path == path && !*m_current->cancelled))
             return;
         // After the photos to show, whose decodes the window waits for; before the photos ahead. The decode
         // under way goes on: the photo ahead that it is most likely is not put off for a region.
