@@ -403,6 +403,7 @@ struct ZoomTimes
     double heldFirst = 0;
     double heldFurther = 0;
     double heldAfter = 0;
+    double soon = 0; // the first step in as soon as the photo is on screen
 };
 
 ZoomTimes zoomTimes(const QString &path)
@@ -471,6 +472,26 @@ ZoomTimes zoomTimes(const QString &path)
     times.heldFirst = Bench::median(heldFirst);
     times.heldFurther = Bench::median(heldFurther);
 
+    // As soon as the photo is on screen, before it is held whole: shown again each time, as another photo.
+    {
+        QList<double> soon;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(name, Qt::Key_0, Qt::ControlModifier);
+            loader->clear();
+            settle();
+            // Decoded for the preview already: on screen at once, its whole decode begun.
+            loader->show(QFile::encodeName(copy));
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(name, Qt::Key_Plus, Qt::ControlModifier);
+            while (preview->sharpRegion().picture.image.isNull())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            preview->repaint();
+            soon.append(double(timer.nsecsElapsed()) / 1e6);
+        }
+        times.soon = Bench::median(soon);
+        settle();
+    }
     // A photo too large to be held whole: decoded region by region as the user looks closer.
     loader->setWholePictureBytes(0);
     QTest::keyClick(name, Qt::Key_0, Qt::ControlModifier);
@@ -577,6 +598,9 @@ void printZoomRows(const QString &twentyFourMegapixels)
                     Bench::milliseconds(zoom.heldFirst), u"<= 100 ms"_qs, zoom.heldFirst <= 100,
                     u"x %1; held %2 after it was shown"_qs.arg(zoom.heldFirst / 100, 0, 'f', 2)
                         .arg(Bench::milliseconds(zoom.heldAfter)));
+    Bench::printRow(u"24 MP JPEG: Ctrl++ as soon as the photo is on screen, to sharp painted"_qs,
+                    Bench::milliseconds(zoom.soon), u"<= 100 ms"_qs, zoom.soon <= 100,
+                    u"x %1; before it is held whole, median of 5"_qs.arg(zoom.soon / 100, 0, 'f', 2));
     Bench::printRow(u"24 MP JPEG held whole: each further Ctrl++ to sharp painted, slowest of 5"_qs,
                     Bench::milliseconds(zoom.heldFurther), u"<= 50 ms"_qs, zoom.heldFurther <= 50,
                     u"x %1; median of 7 runs"_qs.arg(zoom.heldFurther / 50, 0, 'f', 2));
