@@ -141,6 +141,40 @@ double longestHoldMilliseconds(MainWindow &window, const std::function<void()> &
     return longest;
 }
 
+// "Load list..." of a list file of a million paths, through the window: until all are listed and the first
+// is shown, and the longest the window's event loop is held meanwhile; best of three.
+void printLongListRows()
+{
+    FakeDesktop desktop;
+    MainWindow window(desktop);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window did not show");
+    QTemporaryDir folder;
+    const QByteArray listPath = QFile::encodeName(folder.path()) + "/long.txt";
+    ListFile::write(listPath, paths("2016 Long list", 1000000));
+    double allIn = 1e300;
+    double hold = 1e300;
+    for (int run = 0; run < 3; ++run) {
+        desktop.fileAnswers.append({ listPath });
+        QElapsedTimer loading;
+        loading.start();
+        const double held = longestHoldMilliseconds(
+            window, [&] { window.findChild<QAction *>(u"loadListAction"_qs)->trigger(); });
+        const double all = double(loading.nsecsElapsed()) / 1e6;
+        if (window.naming().photos().count() != 1000000)
+            qFatal("the list file is not all listed");
+        allIn = std::min(allIn, all);
+        hold = std::min(hold, held);
+    }
+    Bench::printRow(QStringLiteral("load a list file of 1,000,000 paths through the window, all listed"),
+                    Bench::milliseconds(allIn), QStringLiteral("<= 300 ms"), allIn <= 300,
+                    QStringLiteral("x %1; best of 3").arg(allIn / 300, 0, 'f', 2));
+    Bench::printRow(QStringLiteral("load a list file of 1,000,000 paths, longest GUI wait meanwhile"),
+                    Bench::milliseconds(hold), QStringLiteral("<= 50 ms"), hold <= 50,
+                    QStringLiteral("x %1; best of 3").arg(hold / 50, 0, 'f', 2));
+}
+
 double addingTime(int listed, int added)
 {
     const QList<QByteArray> existing = paths("2010 Trip to the beach", listed);
@@ -193,6 +227,11 @@ int main(int argc, char *argv[])
                     QStringLiteral("%1 for 50,000; the instructions counted below are judged")
                         .arg(Bench::milliseconds(fiftyThousand)));
 
+    // "--long-list": the load of a list file of a million through the window alone.
+    if (QCoreApplication::arguments().contains(u"--long-list"_qs)) {
+        printLongListRows();
+        return 0;
+    }
     {
         // Through the window: 20,000 paths handed over by a later start, and a list file of a million.
         FakeDesktop desktop;
@@ -228,6 +267,8 @@ int main(int argc, char *argv[])
             Bench::milliseconds(listLoad), QStringLiteral("<= 50 ms"), listLoad <= 50,
             QStringLiteral("all in after %1").arg(Bench::milliseconds(loading.nsecsElapsed() / 1e6)));
     }
+
+    printLongListRows();
 
     const QList<QByteArray> listed = paths("2010 Trip to the beach", 100000);
     PhotoList repeatList;

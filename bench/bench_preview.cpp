@@ -459,6 +459,12 @@ struct ZoomTimes
 {
     double stepIn = 0;
     double ownSize = 0;
+    // The photo held whole: the first step in from fitted, the slowest of the five after it, and how long
+    // after the photo was shown it was held.
+    double heldFirst = 0;
+    double heldFurther = 0;
+    double heldAfter = 0;
+    double soon = 0; // the first step in as soon as the photo is on screen
 };
 
 ZoomTimes zoomTimes(const QString &path)
@@ -496,13 +502,72 @@ ZoomTimes zoomTimes(const QString &path)
         preview->repaint();
         return double(timer.nsecsElapsed()) / 1e6;
     };
+    ZoomTimes times;
+    // Held whole: each step is drawn from the pixels held, at once.
+    {
+        QElapsedTimer sinceShown;
+        sinceShown.start();
+        while (preview->sharpRegion().picture.image.isNull())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        times.heldAfter = double(sinceShown.nsecsElapsed()) / 1e6;
+    }
+    const auto step = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(name, Qt::Key_Plus, Qt::ControlModifier);
+        preview->repaint();
+        if (!preview->sharpRegion().sharpest)
+            qFatal("the photo is not held whole");
+        return double(timer.nsecsElapsed()) / 1e6;
+    };
+    QList<double> heldFirst, heldFurther;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(name, Qt::Key_0, Qt::ControlModifier);
+        settle();
+        heldFirst.append(step());
+        double slowest = 0;
+        for (int further = 0; further < 5; ++further)
+            slowest = std::max(slowest, step());
+        heldFurther.append(slowest);
+    }
+    times.heldFirst = Bench::median(heldFirst);
+    times.heldFurther = Bench::median(heldFurther);
+
+    // As soon as the photo is on screen, before it is held whole: shown again each time, as another photo.
+    {
+        QList<double> soon;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(name, Qt::Key_0, Qt::ControlModifier);
+            loader->clear();
+            settle();
+            // Decoded for the preview already: on screen at once, its whole decode begun.
+            loader->show(QFile::encodeName(copy));
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(name, Qt::Key_Plus, Qt::ControlModifier);
+            while (preview->sharpRegion().picture.image.isNull())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            preview->repaint();
+            soon.append(double(timer.nsecsElapsed()) / 1e6);
+        }
+        times.soon = Bench::median(soon);
+        settle();
+    }
+    // A photo too large to be held whole: decoded region by region as the user looks closer.
+    loader->setWholePictureBytes(0);
+    QTest::keyClick(name, Qt::Key_0, Qt::ControlModifier);
+    loader->clear();
+    loader->show(QFile::encodeName(copy));
+    settle();
     QList<double> stepIn, ownSize;
     for (int i = 0; i < 7; ++i) {
         stepIn.append(untilSharp([&] { QTest::keyClick(name, Qt::Key_Plus, Qt::ControlModifier); }));
         ownSize.append(
             untilSharp([&] { QTest::mouseDClick(preview, Qt::LeftButton, {}, preview->rect().center()); }));
     }
-    return { Bench::median(stepIn), Bench::median(ownSize) };
+    times.stepIn = Bench::median(stepIn);
+    times.ownSize = Bench::median(ownSize);
+    return times;
 }
 
 // Run in a process of its own: the rise of the peak resident size, from idle to the photo painted; at its
@@ -591,6 +656,26 @@ double startupMilliseconds(const QString &startupProgram)
     return Bench::median(times);
 }
 
+void printZoomRows(const QString &twentyFourMegapixels)
+{
+    const ZoomTimes zoom = zoomTimes(twentyFourMegapixels);
+    Bench::printRow(u"24 MP JPEG held whole: first Ctrl++ to the sharp picture painted, median"_qs,
+                    Bench::milliseconds(zoom.heldFirst), u"<= 100 ms"_qs, zoom.heldFirst <= 100,
+                    u"x %1; held %2 after it was shown"_qs.arg(zoom.heldFirst / 100, 0, 'f', 2)
+                        .arg(Bench::milliseconds(zoom.heldAfter)));
+    Bench::printRow(u"24 MP JPEG: Ctrl++ as soon as the photo is on screen, to sharp painted"_qs,
+                    Bench::milliseconds(zoom.soon), u"<= 100 ms"_qs, zoom.soon <= 100,
+                    u"x %1; before it is held whole, median of 5"_qs.arg(zoom.soon / 100, 0, 'f', 2));
+    Bench::printRow(u"24 MP JPEG held whole: each further Ctrl++ to sharp painted, slowest of 5"_qs,
+                    Bench::milliseconds(zoom.heldFurther), u"<= 50 ms"_qs, zoom.heldFurther <= 50,
+                    u"x %1; median of 7 runs"_qs.arg(zoom.heldFurther / 50, 0, 'f', 2));
+    Bench::printRow(u"24 MP JPEG not held: Ctrl++ to the sharp region painted, median"_qs,
+                    Bench::milliseconds(zoom.stepIn), u"<= 150 ms"_qs, zoom.stepIn <= 150,
+                    u"from fitted, a step in"_qs);
+    Bench::printRow(u"24 MP JPEG not held: double-click to the sharp region at 100 % painted"_qs,
+                    Bench::milliseconds(zoom.ownSize), u"<= 150 ms"_qs, zoom.ownSize <= 150);
+}
+
 QString ratio(double value, double baseline)
 {
     return QStringLiteral("x %1 of %2").arg(value / baseline, 0, 'f', 2).arg(Bench::milliseconds(baseline));
@@ -631,6 +716,11 @@ int main(int argc, char *argv[])
     };
 
     Bench::printHeading(u"Preview, 650 x 487 area, offscreen"_qs);
+    // "--zoom": the rows of looking closer alone.
+    if (arguments.contains(u"--zoom"_qs)) {
+        printZoomRows(sampleFile(folder, samples[1]));
+        return 0;
+    }
     QString fiftyMegapixels;
     QString twentyFourMegapixels;
     QString heic;
@@ -730,12 +820,7 @@ int main(int argc, char *argv[])
                     QString::number(peak, 'f', 1) + u" MB"_qs, u"<= 30 MB"_qs, peak <= 30,
                     QStringLiteral("naive: %1 MB").arg(naivePeak, 0, 'f', 1));
 
-    const ZoomTimes zoom = zoomTimes(twentyFourMegapixels);
-    Bench::printRow(u"24 MP JPEG: Ctrl++ to the sharp region painted, median"_qs,
-                    Bench::milliseconds(zoom.stepIn), u"<= 150 ms"_qs, zoom.stepIn <= 150,
-                    u"from fitted, a step in"_qs);
-    Bench::printRow(u"24 MP JPEG: double-click to the sharp region at 100 % painted, median"_qs,
-                    Bench::milliseconds(zoom.ownSize), u"<= 150 ms"_qs, zoom.ownSize <= 150);
+    printZoomRows(twentyFourMegapixels);
     const double ownSizePeak = peakMegabytes(fiftyMegapixels, false, true);
     Bench::printRow(u"50 MP JPEG: rise of peak resident memory to show it at 100 %"_qs,
                     QString::number(ownSizePeak, 'f', 1) + u" MB"_qs, u"<= 80 MB"_qs, ownSizePeak <= 80,

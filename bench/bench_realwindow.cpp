@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QMap>
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
@@ -239,22 +240,66 @@ int main(int argc, char *argv[])
         startups.append(start(running, {}));
         stop(running);
     }
-    // The floor: a bare Qt Widgets window of the same size, started the same way.
-    QList<double> floors;
-    for (int run = 0; run < 7; ++run) {
-        QProcess bare;
-        QElapsedTimer timer;
-        timer.start();
-        bare.start(QCoreApplication::applicationDirPath() + u"/bench_qtwindow"_qs, {});
-        floors.append(untilPainted(timer));
-        bare.terminate();
-        bare.waitForFinished(5000);
-    }
-    const double floor = Bench::median(floors);
+    // The floor: a bare Qt Widgets window of the same size, started the same way; and with a part of Qt's
+    // start left out through its environment, what that part costs.
+    const QString bareWindow = QCoreApplication::applicationDirPath() + u"/bench_qtwindow"_qs;
+    const auto bareStart = [&](const QString &variable, const QString &value) {
+        QList<double> floors;
+        for (int run = 0; run < 7; ++run) {
+            QProcess bare;
+            if (!variable.isEmpty()) {
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert(variable, value);
+                bare.setProcessEnvironment(environment);
+            }
+            QElapsedTimer timer;
+            timer.start();
+            bare.start(bareWindow, {});
+            floors.append(untilPainted(timer));
+            bare.terminate();
+            bare.waitForFinished(5000);
+        }
+        return Bench::median(floors);
+    };
+    const double floor = bareStart({}, {});
     const double startup = Bench::median(startups);
     Bench::printRow(u"start-up to the first painted window, median of 7"_qs, Bench::milliseconds(startup),
                     u"<= 40 ms"_qs, startup >= 0 && startup <= 40,
                     u"a bare Qt Widgets window: %1"_qs.arg(Bench::milliseconds(floor)));
+    Bench::printRow(u"start-up to the first painted window, above the bare Qt window"_qs,
+                    Bench::milliseconds(startup - floor), u"<= 10 ms"_qs, startup - floor <= 10,
+                    u"x %1"_qs.arg((startup - floor) / 10, 0, 'f', 2));
+    // Qt's own start, part by part, in the bare window: medians of 7.
+    {
+        QMap<QString, QList<double>> parts;
+        QStringList order;
+        for (int run = 0; run < 7; ++run) {
+            QProcess bare;
+            bare.start(bareWindow, { u"--costs"_qs });
+            if (!bare.waitForFinished(20000))
+                qFatal("the bare window did not end");
+            for (const QString &line : QString::fromUtf8(bare.readAllStandardOutput()).split(u'\n')) {
+                const QStringList fields = line.split(u' ');
+                if (fields.size() != 2)
+                    continue;
+                if (!order.contains(fields[0]))
+                    order.append(fields[0]);
+                parts[fields[0]].append(fields[1].toDouble());
+            }
+        }
+        for (const QString &name : order)
+            Bench::printRow(u"Qt's own start, bare window: "_qs + name,
+                            Bench::milliseconds(Bench::median(parts[name])), u"-"_qs, std::nullopt,
+                            u"in the process, median of 7"_qs);
+        for (const auto &[variable, value, what] :
+             { std::tuple { u"QT_ACCESSIBILITY"_qs, u"0"_qs, u"accessibility"_qs },
+               std::tuple { u"QT_IM_MODULE"_qs, u"none"_qs, u"the input context"_qs } }) {
+            const double without = bareStart(variable, value);
+            Bench::printRow(u"bare Qt window without %1 (%2=%3)"_qs.arg(what, variable, value),
+                            Bench::milliseconds(without), u"-"_qs, std::nullopt,
+                            u"%1 costs %2"_qs.arg(what, Bench::milliseconds(floor - without)));
+        }
+    }
     {
         const QList<QByteArray> small = photos(folder, u"1 MP camera JPEG"_qs, { 1200, 900 }, 1);
         const QStringList arguments { QFile::decodeName(small[0]) };
@@ -282,6 +327,34 @@ int main(int argc, char *argv[])
         Bench::printRow(u"start-up with a 1 MP JPEG on the command line, to the photo painted"_qs,
                         Bench::milliseconds(median), u"<= 50 ms"_qs, median >= 0 && median <= 50,
                         u"median of 7"_qs);
+    }
+
+    // "Open with" into the window open: from the later start's exec to the photo it hands over listed and
+    // on the screen. Small photos, so that what is timed is the hand-over and not their decode.
+    {
+        const QList<QByteArray> handed = photos(folder, u"handed-over JPEG"_qs, { 320, 240 }, 8);
+        Running running;
+        start(running, {});
+        const QPoint probe = running.origin + QPoint(325, 270);
+        QList<double> handOvers;
+        for (int i = 0; i < int(handed.size()); ++i) {
+            QProcess later;
+            later.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QElapsedTimer timer;
+            timer.start();
+            later.start(program(), { QFile::decodeName(handed[i]) });
+            const double shown = waitForColour(probe, Patches[i % std::size(Patches)], timer);
+            if (shown < 0)
+                qFatal("the photo handed over did not show");
+            handOvers.append(shown);
+            if (!later.waitForFinished(5000) || later.exitCode() != 0)
+                qFatal("the later start did not hand its photo over");
+        }
+        stop(running);
+        const double median = Bench::median(handOvers);
+        Bench::printRow(u"\"Open with\" a photo into the window open, exec to the photo shown"_qs,
+                        Bench::milliseconds(median), u"<= 30 ms"_qs, median <= 30,
+                        u"x %1; median of %2"_qs.arg(median / 30, 0, 'f', 2).arg(handOvers.size()));
     }
 
     // "--start-up": the rows above alone, for a quick look at a change to the start.

@@ -43,6 +43,14 @@ for locale in C.UTF-8 en_US.UTF-8; do
         "x $growth" "2.00 +/- 0.05" "$met" "callgrind, start-up subtracted"
 done
 "$OLVO_BUILD/bench/bench_preview"
+# The start-up in instructions, which a busy machine does not change: the program to its first paint beside
+# a bare Qt Widgets window to its first turn, both offscreen.
+started() { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 | sed -n 's/.*Collected : *//p'; }
+program=$(started "$OLVO_BUILD/bench/bench_startup")
+bare=$(started "$OLVO_BUILD/bench/bench_qtwindow" --costs)
+printf '%-72s %12s  %-16s %s  %s\n' "instructions: start-up to the first paint / a bare Qt window's" \
+    "x $(awk -v p="$program" -v b="$bare" 'BEGIN { printf "%.2f", p / b }')" "-" " " \
+    "$((program / 1000000))M against $((bare / 1000000))M, callgrind, offscreen"
 # The shipped program itself, on an X server and a session bus of its own: on the desktop's bus a start
 # would hand itself over to the program the user has open.
 dbus-run-session -- xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \

@@ -47,6 +47,7 @@ private slots:
     void aPhotoShownIsReadFromTheFileOpenedForIt();
     void aRegionGoesBeforeThePhotosAheadAndCallsOffNoDecode();
     void aRegionNoLongerWantedIsCalledOff();
+    void theWholePhotoComesAfterThePhotosAheadAndGoesWithIt();
 
 private:
     QByteArray photo(const QByteArray &name, const QColor &colour) const
@@ -407,6 +408,63 @@ void TestDecodeWorker::aRegionNoLongerWantedIsCalledOff()
     QTRY_VERIFY(!m_worker->busy());
     QCoreApplication::processEvents();
     QCOMPARE(regions, QList<PreviewZoom::Region>({ second }));
+}
+
+void TestDecodeWorker::theWholePhotoComesAfterThePhotosAheadAndGoesWithIt()
+{
+    const QSize own(4000, 3000);
+    const QByteArray shown
+        = Fixtures::writeFile(m_folder->path(), "shown.jpg", Fixtures::encodedImage(own, Qt::blue, "jpeg"));
+    const QByteArray red = photo("red.png", Qt::red);
+    const QByteArray green = photo("green.png", Qt::green);
+    const QByteArray other = photo("other.jpg", Qt::yellow);
+    QList<QByteArray> decoded;
+    connect(m_worker.get(), &DecodeWorker::pictureDecoded, this,
+            [&](const QByteArray &path, const PreviewFit::DecodeTarget &, const Picture &) {
+                decoded.append(path);
+            });
+    std::optional<PictureLoader::DecodedRegion> whole;
+    QList<QImage> halves;
+    connect(
+        m_worker.get(), &DecodeWorker::wholeDecoded, this,
+        [&](const QByteArray &path, const PictureLoader::DecodedRegion &got, const QList<QImage> &halved) {
+            decoded.append("whole of " + path);
+            whole = got;
+            halves = halved;
+        });
+
+    // Asked for before the photos ahead are, as the window does once the photo is on screen: it comes after
+    // them all the same, at its own size, with its halves. The first photo ahead keeps the worker busy
+    // meanwhile, so that both wait.
+    const QByteArray slow = Fixtures::writeSlowPicture(m_folder->path(), "slow.png");
+    pictureNow(shown, Preview);
+    m_worker->prefetch({ slow }, Preview);
+    m_worker->decodeWhole(shown, own);
+    m_worker->prefetch({ slow, red, green }, Preview);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_worker->busy(), 60000);
+    QCoreApplication::processEvents();
+    decoded.removeAll(slow);
+    QCOMPARE(decoded, QList<QByteArray>({ red, green, "whole of " + shown }));
+    QVERIFY(whole);
+    QCOMPARE(whole->part, QRect(QPoint(0, 0), own));
+    QCOMPARE(whole->picture.image.size(), own);
+    QVERIFY(near(whole->picture.image.pixelColor(2000, 1500), Qt::blue));
+    QCOMPARE(halves.size(), 3);
+    QCOMPARE(halves.last().size(), own / 8);
+
+    // Another photo shown before it came (waiting behind a photo ahead): it never comes. Nor does a PNG's,
+    // which its decoder reads whole at the first closer look anyway.
+    decoded.clear();
+    pictureNow(shown, Preview);
+    m_worker->prefetch({ Fixtures::writeSlowPicture(m_folder->path(), "slower.png") }, Preview);
+    m_worker->decodeWhole(shown, own);
+    QVERIFY(m_worker->request(other, Preview, std::chrono::seconds(60)));
+    QVERIFY(m_worker->request(red, Preview, std::chrono::seconds(60)));
+    m_worker->decodeWhole(red, { 1200, 900 });
+    QTRY_VERIFY_WITH_TIMEOUT(!m_worker->busy(), 60000);
+    QCoreApplication::processEvents();
+    QVERIFY(!decoded.contains("whole of " + shown));
+    QVERIFY(!decoded.contains("whole of " + red));
 }
 
 QTEST_GUILESS_MAIN(TestDecodeWorker)

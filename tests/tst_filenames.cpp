@@ -112,6 +112,8 @@ void TestFileNames::cleanPath_data()
     QTest::newRow("dot") << QByteArray("./") << QByteArray(".");
     QTest::newRow("not UTF-8") << QByteArray("/s//caf\xe9.jpg") << QByteArray("/s/caf\xe9.jpg");
     QTest::newRow("backslash is a name's") << QByteArray("/s/a\\.\\b.jpg") << QByteArray("/s/a\\.\\b.jpg");
+    QTest::newRow("names that start with dots") << QByteArray("/s/.red/...") << QByteArray("/s/.red/...");
+    QTest::newRow("up at the end") << QByteArray("/s/trip/..") << QByteArray("/s");
     QTest::newRow("empty") << QByteArray() << QByteArray();
 }
 
@@ -120,7 +122,7 @@ void TestFileNames::cleanPath()
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, cleaned);
     const auto isPlainFolder = [](const QByteArray &folder) {
-        return folder == "/s" || folder == "s";
+        return folder == "/s" || folder == "s" || folder == "/s/trip";
     };
     QCOMPARE(FileNames::cleanPath(path, isPlainFolder), cleaned);
 }

@@ -799,6 +799,7 @@ void TestNamingSession::aShotsRawAndJpegAreOneRowByEveryWayIn()
         m_queue->appendHandedOver(listed, how);
         m_queue->selectAfterHandOver(listed, how);
     };
+    Paths listed; // in the list file
     for (const QByteArrayList &batch : batches) {
         Paths paths;
         for (const QByteArray &name : batch)
@@ -813,13 +814,14 @@ void TestNamingSession::aShotsRawAndJpegAreOneRowByEveryWayIn()
             handOver(paths, NamingSession::HandOver::AtStart);
         else if (way == u"later start")
             handOver(paths, NamingSession::HandOver::ByAnotherStart);
-        else if (way == u"list file") {
-            // One list file coming in slices, as a long one does.
-            if (&batch == &batches.first())
-                m_queue->startLoadedList();
-            m_queue->appendLoaded(
-                NamingSession::readList(Fixtures::writeFile(m_folder->path(), "list.txt", paths.join('\n'))));
-        }
+        else if (way == u"list file")
+            listed += paths;
+    }
+    if (way == u"list file") {
+        // One list file holding every batch, taken in one step as a long one is.
+        const QList<FolderScan::TakenPath> taken
+            = NamingSession::readList(Fixtures::writeFile(m_folder->path(), "list.txt", listed.join('\n')));
+        m_queue->takeLoadedList(taken, NamingSession::pathsOf(taken));
     }
 
     Paths expected;

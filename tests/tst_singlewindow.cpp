@@ -122,6 +122,7 @@ private slots:
 
     void aSecondStartHandsItsPhotosAndAFolderToTheFirst();
     void aSecondStartWithoutPhotosBringsTheFirstToTheFront();
+    void aSecondStartHandsOverWithoutADisplayOfItsOwn();
     void aWindowManagerIsAskedAsByATaskBarAndTheLaunchFeedbackEnds();
     void withoutABusEachStartOpensItsOwnWindow();
     void aFirstThatDoesNotAnswerLeavesTheSecondItsOwnWindow();
@@ -416,6 +417,24 @@ void TestSingleWindow::aSecondStartWithoutPhotosBringsTheFirstToTheFront()
             return !XSession::colourIsNear(session.screenshot().pixelColor(preview(client)), Qt::magenta);
         },
         10000));
+    QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 1));
+}
+
+void TestSingleWindow::aSecondStartHandsOverWithoutADisplayOfItsOwn()
+{
+    // The hand-over comes before anything of a window: a start that could not open one hands over all the
+    // same.
+    XSession session;
+    const QByteArray photo
+        = Fixtures::writeImage(session.folder(), "IMG_1.jpg", { 800, 600 }, Qt::red, "jpeg");
+    QVERIFY(session.start());
+    const QRect client = session.clientArea();
+    session.setEnvironmentVariable(u"QT_QPA_PLATFORM"_qs, u"no-such-platform"_qs);
+    QProcess &second = session.startAgain({ QFile::decodeName(photo) });
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(session.waitForColour(preview(client), Qt::red));
     QVERIFY(session.waitForWindowCount(u"Olvo Photo Renamer"_qs, 1));
 }
 

@@ -1,5 +1,7 @@
+#include "DecodeWorker.h"
 #include "MainWindowFixture.h"
 #include "PictureLoader.h"
+#include "PreviewLoader.h"
 #include "PreviewWidget.h"
 #include "PreviewZoom.h"
 
@@ -58,7 +60,13 @@ class TestZoomWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_fixture = std::make_unique<MainWindowFixture>(); }
+    void init()
+    {
+        m_fixture = std::make_unique<MainWindowFixture>();
+        // Each photo a photo too large to be held whole: decoded region by region as the user looks closer,
+        // unless a test says otherwise.
+        loader()->setWholePictureBytes(0);
+    }
     void cleanup() { m_fixture.reset(); }
     void theKeysZoomAroundTheMiddleWhileTheNameBoxKeepsItsText_data();
     void theKeysZoomAroundTheMiddleWhileTheNameBoxKeepsItsText();
@@ -68,9 +76,13 @@ private slots:
     void aJpegZoomedIsShownFromARegionDecodedAtTheScaleShown_data();
     void aJpegZoomedIsShownFromARegionDecodedAtTheScaleShown();
     void otherFormatsAreDecodedWholeOnceForEveryViewAfter();
+    void aJpegOnScreenIsHeldWholeWhenItFitsAndEveryZoomIsDrawnFromIt_data();
+    void aJpegOnScreenIsHeldWholeWhenItFitsAndEveryZoomIsDrawnFromIt();
 
 private:
     PreviewWidget *preview() const { return m_fixture->child<PreviewWidget>("preview"); }
+    PreviewLoader *loader() const { return m_fixture->window.findChild<PreviewLoader *>(); }
+    DecodeWorker *worker() const { return m_fixture->window.findChild<DecodeWorker *>(); }
     QLineEdit *nameBox() const { return m_fixture->box("nameEdit"); }
     QByteArray writePhoto(const QByteArray &name, const QImage &image) const
     {
@@ -293,6 +305,54 @@ void TestZoomWindow::otherFormatsAreDecodedWholeOnceForEveryViewAfter()
 
     // Fitted again, the whole picture's memory is given back.
     QTest::keyClick(name, Qt::Key_0, Qt::ControlModifier);
+    QVERIFY(shown->sharpRegion().picture.image.isNull());
+}
+
+void TestZoomWindow::aJpegOnScreenIsHeldWholeWhenItFitsAndEveryZoomIsDrawnFromIt_data()
+{
+    QTest::addColumn<qint64>("spare"); // the memory allowed beyond what the photo and its halves take
+    QTest::addColumn<bool>("held");
+    QTest::newRow("it fits") << qint64(0) << true;
+    QTest::newRow("a byte short") << qint64(-1) << false;
+}
+
+void TestZoomWindow::aJpegOnScreenIsHeldWholeWhenItFitsAndEveryZoomIsDrawnFromIt()
+{
+    QFETCH(qint64, spare);
+    QFETCH(bool, held);
+    const QSize own(4000, 3000);
+    loader()->setWholePictureBytes(qint64(own.width()) * own.height() * 4 * 4 / 3 + spare);
+    m_fixture->addImages({ writePhoto("IMG_1.jpg", stripes(own)), writePhoto("IMG_2.png", stripes(own)) });
+    PreviewWidget *shown = preview();
+    QTRY_VERIFY(!worker()->busy());
+    QCoreApplication::processEvents();
+    const PictureLoader::DecodedRegion &whole = shown->sharpRegion();
+    QCOMPARE(!whole.picture.image.isNull(), held);
+    if (!held)
+        return;
+    // At its own size, before the user looks closer.
+    QCOMPARE(whole.part, QRect(QPoint(0, 0), own));
+    QCOMPARE(whole.picture.image.size(), own);
+    QVERIFY(whole.sharpest);
+
+    // Every step in is drawn sharp from it at once, without a decode.
+    QSignalSpy wanted(shown, &PreviewWidget::sharpRegionWanted);
+    QLineEdit *name = nameBox();
+    for (int step = 0; step < 6; ++step)
+        QTest::keyClick(name, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(PreviewZoom::scaleOf(shown->pictureRect(), own, shown->devicePixelRatioF()), 1.0);
+    QVERIFY2(stripeContrast(shown) > 150, qPrintable(QString::number(stripeContrast(shown))));
+    // Fitted and closer again: still held.
+    QTest::keyClick(name, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(shown->sharpRegion().part, QRect(QPoint(0, 0), own));
+    QTest::mouseDClick(shown, Qt::LeftButton, {}, QPoint(300, 200));
+    QVERIFY2(stripeContrast(shown) > 150, qPrintable(QString::number(stripeContrast(shown))));
+    QCOMPARE(wanted.count(), 0);
+
+    // Another photo gives its memory back.
+    QTest::keyClick(name, Qt::Key_PageDown);
+    m_fixture->waitForPicture();
+    QCOMPARE(name->text(), u"IMG_2"_qs);
     QVERIFY(shown->sharpRegion().picture.image.isNull());
 }
 

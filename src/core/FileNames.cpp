@@ -34,9 +34,33 @@ QByteArray folderOf(const QByteArray &path)
     return path.left(lastSeparatorOf(path) + 1);
 }
 
+namespace {
+
+// No empty part, no "." or "..", no slash at the end: spelled once already, as nearly every path is.
+bool isClean(const QByteArray &path)
+{
+    if (path == "/")
+        return true;
+    if (path.endsWith('/'))
+        return false;
+    for (qsizetype start = path.startsWith('/') ? 1 : 0; start <= path.size();) {
+        qsizetype end = path.indexOf('/', start);
+        if (end < 0)
+            end = path.size();
+        const qsizetype length = end - start;
+        if (length == 0 || (path[start] == '.' && (length == 1 || (length == 2 && path[start + 1] == '.'))))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
 QByteArray cleanPath(const QByteArray &path, const std::function<bool(const QByteArray &)> &isPlainFolder)
 {
-    if (path.isEmpty())
+    // A long list file's million paths are taken in without a copy of each.
+    if (path.isEmpty() || isClean(path))
         return path;
     const bool absolute = path.startsWith('/');
     QList<QByteArray> parts;

@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 
 #include <QCoreApplication>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
 #include <QGuiApplication>
@@ -121,6 +122,17 @@ bool ApplicationBus::handOverToRunningProgram(const QList<QByteArray> &paths, co
     call << platformData;
     return connection.call(call, QDBus::Block, AnswerTimeoutMilliseconds).type()
         == QDBusMessage::ReplyMessage;
+}
+
+ApplicationBus::HandOver ApplicationBus::handOverIfRunning(const QList<QByteArray> &paths,
+                                                           const QVariantMap &platformData,
+                                                           const QDBusConnection &connection)
+{
+    // Asked first, as it is answered by the bus itself at once: a call to a name nobody holds would be too,
+    // but a program that holds it and hangs keeps the call waiting, and the caller is then not to ask again.
+    if (!connection.isConnected() || !connection.interface()->isServiceRegistered(ServiceName).value())
+        return HandOver::NobodyHoldsTheName;
+    return handOverToRunningProgram(paths, platformData, connection) ? HandOver::Taken : HandOver::NotTaken;
 }
 
 bool ApplicationBus::windowTakesCalls()

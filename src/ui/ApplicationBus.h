@@ -44,6 +44,12 @@ public:
     static bool handOverToRunningProgram(const QList<QByteArray> &paths, const QVariantMap &platformData,
                                          const QDBusConnection &connection = QDBusConnection::sessionBus());
 
+    enum class HandOver { Taken, NobodyHoldsTheName, NotTaken };
+    /// As handOverToRunningProgram(), asked only when a program holds the name; needs no more than a core
+    /// application, so that a later start can ask before it makes anything of a window.
+    static HandOver handOverIfRunning(const QList<QByteArray> &paths, const QVariantMap &platformData,
+                                      const QDBusConnection &connection = QDBusConnection::sessionBus());
+
 signals:
     /// A later start handed these paths over, the window already brought to the front: they are to be listed,
     /// the first of them shown.

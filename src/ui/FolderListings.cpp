@@ -137,7 +137,7 @@ void FolderListings::handBack()
             listing.handlers.begin(result->listed);
             continue;
         }
-        if (!result->failure && listing.run < result->listed.runs.size()) {
+        if (!result->failure && listing.handlers.slice && listing.run < result->listed.runs.size()) {
             const FolderScan::Listed slice = nextSlice(listing);
             listing.handlers.slice(slice);
             continue;

@@ -29,7 +29,7 @@ public:
     struct Handlers
     {
         std::function<void(const FolderScan::Listed &listed)> begin;
-        std::function<void(const FolderScan::Listed &slice)> slice;
+        std::function<void(const FolderScan::Listed &slice)> slice; // none: begin takes every path in
         std::function<void(const FolderScan::Listed &listed, std::exception_ptr failure)> done;
     };
 

@@ -13,6 +13,9 @@
 #include <QScopedValueRollback>
 #include <QWidget>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 // A list file up to this size (some thousand paths) is read at once; a longer one on a thread.
@@ -124,18 +127,19 @@ void PhotoIntake::sayNotFound(const QList<QByteArray> &paths)
 
 void PhotoIntake::loadList(const QByteArray &path)
 {
-    // A long list file is read on a thread and comes in slices; the list is emptied for it only once it is
-    // read, so that a file that cannot be read leaves the list as it was.
+    // A long list file is read and its paths taken on a thread, and they replace the list in one step, the
+    // lookup worked out on other threads meanwhile; the list is replaced only once the file is read, so that
+    // a file that cannot be read leaves the list as it was.
     const FileSystem::ReadOnlyFile file(path);
     const bool small = file.identity().size <= SmallListFileBytes;
+    // Made by the work, and read once it is done.
+    auto paths = std::make_shared<QList<QByteArray>>();
     FolderListings::Handlers handlers;
-    handlers.begin = guardedBy(m_reportFailure, [this](const FolderScan::Listed &listed) {
+    handlers.begin = guardedBy(m_reportFailure, [this, paths](const FolderScan::Listed &listed) {
         const QScopedValueRollback loading(m_startingLoadedList, true);
-        m_naming.startLoadedList(listed.runs.isEmpty() ? 0 : listed.runs.first().first.size());
-    });
-    handlers.slice = guardedBy(m_reportFailure, [this](const FolderScan::Listed &slice) {
-        for (const auto &run : slice.runs)
-            m_naming.appendLoaded(run.first);
+        m_naming.takeLoadedList(listed.runs.isEmpty() ? QList<FolderScan::TakenPath>()
+                                                      : listed.runs.first().first,
+                                std::exchange(*paths, {}));
     });
     handlers.done
         = guardedBy(m_reportFailure, [this](const FolderScan::Listed &, std::exception_ptr failure) {
@@ -147,8 +151,10 @@ void PhotoIntake::loadList(const QByteArray &path)
               }
           });
     m_listings->take(
-        [path] {
-            return FolderScan::Listed { { { NamingSession::readList(path), false } }, {} };
+        [path, paths] {
+            const QList<FolderScan::TakenPath> taken = NamingSession::readList(path);
+            *paths = NamingSession::pathsOf(taken);
+            return FolderScan::Listed { { { taken, false } }, {} };
         },
         small, std::move(handlers));
 }

@@ -59,6 +59,18 @@ QFont fontFitting(const QStringList &lines, int width, int pixels, bool bold)
     return font;
 }
 
+// The program's icon of the fewest pixels that still has as many as it is drawn with: the start-up draws
+// this picture at the size of the preview, where the largest icon took longer to read and reduce than all
+// the text.
+QImage iconOfAtLeast(int pixels)
+{
+    for (const int side : { 128, 512 }) {
+        if (side >= pixels || side == 512)
+            return resourcePng(QStringLiteral(":/icons/olvo-%1.png").arg(side));
+    }
+    return {};
+}
+
 } // namespace
 
 QImage render(QSize size)
@@ -84,7 +96,7 @@ QImage render(QSize size)
     painter.setFont(fontFitting({ ProgramInfo::applicationName() }, 1110, 104, true));
     painter.drawText(QRect(300, 60, 1110, 180), Qt::AlignLeft | Qt::AlignVCenter,
                      ProgramInfo::applicationName());
-    painter.drawImage(QRect(1440, 60, 180, 180), resourcePng(QStringLiteral(":/icons/olvo-512.png")));
+    painter.drawImage(QRect(1440, 60, 180, 180), iconOfAtLeast(180 * picture.width() / Size.width()));
 
     // The four steps, then the two hints.
     const QStringList steps {

@@ -19,6 +19,7 @@ PreviewLoader::PreviewLoader(PreviewWidget &preview, QObject *parent)
     connect(m_worker, &DecodeWorker::decodeFailed, this, &PreviewLoader::reportFailure);
     connect(&m_preview, &PreviewWidget::sharpRegionWanted, this, &PreviewLoader::decodeSharpRegion);
     connect(m_worker, &DecodeWorker::regionDecoded, this, &PreviewLoader::showSharpRegion);
+    connect(m_worker, &DecodeWorker::wholeDecoded, this, &PreviewLoader::keepWholePicture);
 }
 
 // How long the window waits for a decode before it goes on without the picture: a photo decoded in this
@@ -51,6 +52,7 @@ void PreviewLoader::show(const QByteArray &path)
     if (picture) {
         m_preview.showPicture(*picture);
         setOnScreen(OnScreen::Photo);
+        decodeWholeIfItFits();
         return;
     }
     m_preview.setCursor(Qt::BusyCursor);
@@ -83,6 +85,22 @@ void PreviewLoader::decodeAhead(const QList<QByteArray> &paths)
 {
     m_ahead = paths;
     m_worker->prefetch(paths, target());
+}
+
+void PreviewLoader::decodeWholeIfItFits()
+{
+    // Four bytes a pixel, and a third more for its halves.
+    const QSize size = m_preview.picture().size;
+    if (m_onScreen == OnScreen::Photo && !size.isEmpty()
+        && qint64(size.width()) * size.height() * 4 * 4 / 3 <= m_wholePictureBytes)
+        m_worker->decodeWhole(m_shown, size);
+}
+
+void PreviewLoader::keepWholePicture(const QByteArray &path, const PictureLoader::DecodedRegion &whole,
+                                     const QList<QImage> &halves)
+{
+    if (path == m_shown && !waiting())
+        m_preview.keepWholePicture(whole, halves);
 }
 
 void PreviewLoader::decodeSharper()
@@ -130,6 +148,7 @@ void PreviewLoader::showDecodedPicture(const QByteArray &path, const PreviewFit:
         stopWaiting();
         m_preview.showPicture(picture);
         setOnScreen(OnScreen::Photo);
+        decodeWholeIfItFits();
         emit pictureShown(path);
         runAction();
         return;

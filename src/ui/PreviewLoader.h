@@ -49,6 +49,11 @@ public:
     /// Decodes these photos ahead, in this order, in place of what was waiting.
     void decodeAhead(const QList<QByteArray> &paths);
 
+    /// The most memory the photo on screen is held in, decoded whole at its own size with its halves, once
+    /// the photos ahead are decoded; a larger photo is decoded region by region as the user looks closer.
+    static constexpr qint64 WholePictureBytes = 160 * 1024 * 1024;
+    void setWholePictureBytes(qint64 bytes) { m_wholePictureBytes = bytes; }
+
     /// Runs the action once the photo asked for last is on screen: at once when it is; else when its
     /// picture comes, or after pictureFailed when it cannot. One action waits at a time: asking for another
     /// photo, or dropAction(), drops it and runs its dropped call instead.
@@ -76,6 +81,10 @@ private:
                          const PictureLoader::DecodedRegion &region);
     void stopWaiting();
     void setOnScreen(OnScreen now);
+    /// Asks for the photo on screen decoded whole when it fits in the memory allowed.
+    void decodeWholeIfItFits();
+    void keepWholePicture(const QByteArray &path, const PictureLoader::DecodedRegion &whole,
+                          const QList<QImage> &halves);
     /// The photo on screen is drawn larger than decoded, and resizing has settled: decodes it again, sharper,
     /// before the photos ahead.
     void decodeSharper();
@@ -87,6 +96,7 @@ private:
     QByteArray m_shown; // the path of the photo last asked for
     OnScreen m_onScreen = OnScreen::Nothing;
     QList<QByteArray> m_ahead; // the photos decoded ahead of the user
+    qint64 m_wholePictureBytes = WholePictureBytes;
     std::function<void()> m_afterShown;
     std::function<void()> m_dropped;
 };

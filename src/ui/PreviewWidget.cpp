@@ -25,14 +25,13 @@ void PreviewWidget::showPicture(const Picture &picture)
     m_fitted = QPixmap();
     m_zoomedPixmap = QPixmap();
     if (!samePhoto) {
-        m_zoomed = false;
-        m_dragging = false;
-        dropSharpRegion();
+        m_view.fit();
+        dropSharpRegion(true);
     }
     update();
     askForSharperPictureIfNeeded();
     // The region asked for may have been called off with the decode of this picture: asked for again.
-    m_wanted = {};
+    m_sharp.forgetQuestion();
     askForSharpRegionIfNeeded();
 }
 
@@ -79,7 +78,7 @@ QRect PreviewWidget::visiblePart(QSize drawn) const
 
 void PreviewWidget::paintEvent(QPaintEvent *)
 {
-    if (m_zoomed) {
+    if (zoomed()) {
         paintZoomed();
         return;
     }
@@ -123,8 +122,8 @@ void PreviewWidget::rebuildFittedPixmap(QSize drawn, QRect part, qreal pixelRati
 void PreviewWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_zoomed)
-        setView(PreviewZoom::clamped(m_view, size()));
+    if (zoomed())
+        setView(PreviewZoom::clamped(m_view.drawing(), size()));
     askForSharperPictureIfNeeded();
 }
 
@@ -145,7 +144,7 @@ void PreviewWidget::askForSharperPictureIfNeeded()
 
 QRectF PreviewWidget::pictureRect() const
 {
-    return m_zoomed ? m_view : QRectF(QPointF(0, 0), fittedSize());
+    return zoomed() ? m_view.drawing() : QRectF(QPointF(0, 0), fittedSize());
 }
 
 QSizeF PreviewWidget::actualSize() const
@@ -182,33 +181,24 @@ void PreviewWidget::zoomAround(QPointF point, double factor)
 
 void PreviewWidget::setView(const QRectF &drawn)
 {
-    const QSizeF fitted = fittedSize();
-    // Steps in and out again land a hair beside the fitted size: that is fitted.
-    if (drawn.isEmpty()
-        || (drawn.width() <= fitted.width() * (1 + 1e-6) && drawn.height() <= fitted.height() * (1 + 1e-6))) {
-        fit();
-        return;
-    }
-    if (m_zoomed && drawn == m_view)
-        return;
-    m_zoomed = true;
-    m_view = drawn;
-    m_zoomedPixmap = QPixmap();
-    update();
-    askForSharpRegionIfNeeded();
+    viewChanged(m_view.show(drawn, fittedSize()));
 }
 
 void PreviewWidget::fit()
 {
-    m_dragging = false;
-    if (!m_zoomed)
+    viewChanged(m_view.fit());
+}
+
+void PreviewWidget::viewChanged(ZoomView::Change change)
+{
+    if (change == ZoomView::Change::None)
         return;
-    m_zoomed = false;
-    m_view = {};
     m_zoomedPixmap = QPixmap();
-    // The memory a sharp region takes is given back: looking closer again decodes it again.
-    dropSharpRegion();
     update();
+    if (change == ZoomView::Change::Zoomed)
+        askForSharpRegionIfNeeded();
+    else
+        dropSharpRegion(); // the memory a sharp region takes is given back: looking closer again decodes it
 }
 
 void PreviewWidget::wheelEvent(QWheelEvent *event)
@@ -225,33 +215,28 @@ void PreviewWidget::wheelEvent(QWheelEvent *event)
 
 void PreviewWidget::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !m_zoomed) {
+    if (event->button() != Qt::LeftButton || !m_view.startDrag(event->position())) {
         QWidget::mousePressEvent(event);
         return;
     }
-    m_dragging = true;
-    m_dragStart = event->position();
     event->accept();
 }
 
 void PreviewWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_dragging || !(event->buttons() & Qt::LeftButton)) {
+    if (!m_view.dragging() || !(event->buttons() & Qt::LeftButton)) {
         QWidget::mouseMoveEvent(event);
         return;
     }
-    // From the last position, not the first: past an edge the picture stops, and it follows the pointer
-    // back at once.
-    const QPointF moved = event->position() - m_dragStart;
-    m_dragStart = event->position();
-    setView(PreviewZoom::clamped(m_view.translated(moved), size()));
+    const QPointF moved = m_view.dragTo(event->position());
+    setView(PreviewZoom::clamped(m_view.drawing().translated(moved), size()));
     event->accept();
 }
 
 void PreviewWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        m_dragging = false;
+        m_view.endDrag();
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -261,7 +246,7 @@ void PreviewWidget::mouseDoubleClickEvent(QMouseEvent *event)
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
-    if (m_zoomed)
+    if (zoomed())
         fit();
     else
         setView(PreviewZoom::resizedAround(pictureRect(), event->position(), actualSize(), size()));
@@ -271,58 +256,46 @@ void PreviewWidget::mouseDoubleClickEvent(QMouseEvent *event)
 void PreviewWidget::showSharpRegion(const PreviewZoom::Region &asked,
                                     const PictureLoader::DecodedRegion &region)
 {
-    const QImage &image = region.picture.image;
-    if (!m_zoomed || asked != m_wanted || image.isNull() || region.part.isEmpty()
-        || !(region.picture.source == m_picture.source))
+    if (!zoomed() || !(region.picture.source == m_picture.source) || !m_sharp.take(asked, region))
         return;
-    m_wanted = {};
-    m_sharp = region;
-    m_sharpHalves.clear();
-    m_sharpScale = { region.part,
-                     std::min(double(image.width()) / region.part.width(),
-                              double(image.height()) / region.part.height()) };
     m_zoomedPixmap = QPixmap();
     update();
     // The view may have moved meanwhile to where this region does not reach.
     askForSharpRegionIfNeeded();
 }
 
-void PreviewWidget::dropSharpRegion()
+void PreviewWidget::keepWholePicture(const PictureLoader::DecodedRegion &whole, const QList<QImage> &halves)
 {
-    m_sharp = {};
-    m_sharpHalves.clear();
-    m_sharpScale = {};
-    if (!m_wanted.isEmpty()) {
-        m_wanted = {};
+    if (whole.picture.image.isNull() || !(whole.picture.source == m_picture.source))
+        return;
+    if (m_sharp.keepWhole(whole, halves))
         emit sharpRegionWanted({});
-    }
+    m_zoomedPixmap = QPixmap();
+    if (zoomed())
+        update();
+}
+
+void PreviewWidget::dropSharpRegion(bool anotherPicture)
+{
+    if (m_sharp.drop(anotherPicture))
+        emit sharpRegionWanted({});
 }
 
 void PreviewWidget::askForSharpRegionIfNeeded()
 {
     const QImage &image = m_picture.image;
-    if (!m_zoomed || image.isNull() || m_picture.isEmpty() || m_sharp.sharpest)
+    if (!zoomed() || image.isNull() || m_picture.isEmpty() || m_sharp.region().sharpest)
         return;
     const QRectF shown = shownArea();
     const PreviewZoom::Region wanted
-        = PreviewZoom::wantedRegion(m_view, m_picture.size, shown, devicePixelRatioF());
+        = PreviewZoom::wantedRegion(m_view.drawing(), m_picture.size, shown, devicePixelRatioF());
     const double decodedScale = std::min(double(image.width()) / m_picture.size.width(),
                                          double(image.height()) / m_picture.size.height());
-    const QRectF visible = PreviewZoom::visiblePart(m_view, m_picture.size, shown);
     // Up to the sharpness of the picture decoded for the fitted drawing, enlarging it is enough.
     const PreviewZoom::Region fitted { QRect(QPoint(0, 0), m_picture.size), decodedScale };
-    if (wanted.isEmpty() || PreviewZoom::serves(fitted, wanted, visible)
-        || PreviewZoom::serves(m_sharpScale, wanted, visible)) {
-        if (!m_wanted.isEmpty()) {
-            m_wanted = {};
-            emit sharpRegionWanted({});
-        }
-        return;
-    }
-    if (PreviewZoom::serves(m_wanted, wanted, visible))
-        return;
-    m_wanted = wanted;
-    emit sharpRegionWanted(wanted);
+    const QRectF visible = PreviewZoom::visiblePart(m_view.drawing(), m_picture.size, shown);
+    if (const std::optional<PreviewZoom::Region> ask = m_sharp.toAskFor(wanted, fitted, visible))
+        emit sharpRegionWanted(*ask);
 }
 
 void PreviewWidget::paintZoomed()
@@ -331,7 +304,7 @@ void PreviewWidget::paintZoomed()
         return;
     const qreal pixelRatio = devicePixelRatioF();
     // As fitted: a window larger than the screens keeps no pixmap of what no screen shows.
-    const QRect part = m_view.toAlignedRect() & shownArea().toAlignedRect();
+    const QRect part = m_view.drawing().toAlignedRect() & shownArea().toAlignedRect();
     if (part.isEmpty())
         return;
     if (m_zoomedPixmap.isNull() || m_zoomedPart != part
@@ -353,36 +326,21 @@ void PreviewWidget::rebuildZoomedPixmap(QRect part, qreal pixelRatio)
         drawPiece(painter, QRect(QPoint(0, 0), m_picture.size), m_picture.image, part);
         // The sharp pixels replace the enlarged ones, so that no blur shows through where they are clear.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        if (!m_sharp.picture.image.isNull()) {
-            const double shown = PreviewZoom::scaleOf(m_view, m_picture.size, pixelRatio);
-            drawPiece(painter, m_sharp.part, sharpImageFor(m_sharpScale.scale / shown), part);
+        if (!m_sharp.region().picture.image.isNull()) {
+            const double shown = PreviewZoom::scaleOf(m_view.drawing(), m_picture.size, pixelRatio);
+            drawPiece(painter, m_sharp.region().part, m_sharp.imageFor(m_sharp.held().scale / shown), part);
         }
     }
     m_zoomedPixmap = QPixmap::fromImage(std::move(canvas));
     m_zoomedPart = part;
 }
 
-const QImage &PreviewWidget::sharpImageFor(double reduction)
-{
-    // Each half is made from the one before, the first time it is needed.
-    qsizetype level = 0;
-    for (; reduction > 2; reduction /= 2, ++level) {
-        if (level == m_sharpHalves.size()) {
-            const QImage &larger = level == 0 ? m_sharp.picture.image : m_sharpHalves.at(level - 1);
-            if (larger.width() < 2 || larger.height() < 2)
-                break;
-            m_sharpHalves.append(
-                larger.scaled(larger.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
-    }
-    return level == 0 ? m_sharp.picture.image : m_sharpHalves.at(level - 1);
-}
-
 void PreviewWidget::drawPiece(QPainter &painter, QRect covered, const QImage &image, QRect part) const
 {
-    const double across = m_view.width() / m_picture.size.width();
-    const double down = m_view.height() / m_picture.size.height();
-    const QRectF target(m_view.x() + covered.x() * across, m_view.y() + covered.y() * down,
+    const QRectF &view = m_view.drawing();
+    const double across = view.width() / m_picture.size.width();
+    const double down = view.height() / m_picture.size.height();
+    const QRectF target(view.x() + covered.x() * across, view.y() + covered.y() * down,
                         covered.width() * across, covered.height() * down);
     const QRectF seen = target & QRectF(part);
     if (seen.isEmpty())

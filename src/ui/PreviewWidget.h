@@ -3,6 +3,8 @@
 #include "Picture.h"
 #include "PictureLoader.h"
 #include "PreviewZoom.h"
+#include "SharpRegionStore.h"
+#include "ZoomView.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -31,20 +33,23 @@ public:
     /// The size at which the fitting rule draws the picture, in the widget's own coordinates.
     QSize drawnSize() const;
     /// The size of the scaled copy kept for painting, in device pixels: never more than the screens show.
-    QSize paintedPixmapSize() const { return m_zoomed ? m_zoomedPixmap.size() : m_fitted.size(); }
+    QSize paintedPixmapSize() const { return zoomed() ? m_zoomedPixmap.size() : m_fitted.size(); }
 
     /// Zooms in or out a step around the middle of the picture as shown, or fits it again.
     void zoom(PreviewZoom::Change change);
     /// True while the picture is drawn larger than fitted.
-    bool zoomed() const { return m_zoomed; }
+    bool zoomed() const { return m_view.zoomed(); }
     /// Where the whole picture lies now, fitted or zoomed, in the widget's own coordinates.
     QRectF pictureRect() const;
 
     /// A region of the picture shown, decoded sharp for the view that asked for it with sharpRegionWanted;
     /// one asked for before another is dropped.
     void showSharpRegion(const PreviewZoom::Region &asked, const PictureLoader::DecodedRegion &region);
+    /// The whole picture shown, decoded at its own size with its halves: every view is drawn from it, and
+    /// no region is asked for, until another picture comes.
+    void keepWholePicture(const PictureLoader::DecodedRegion &whole, const QList<QImage> &halves);
     /// The region decoded sharp that is painted over the picture enlarged; empty without one.
-    const PictureLoader::DecodedRegion &sharpRegion() const { return m_sharp; }
+    const PictureLoader::DecodedRegion &sharpRegion() const { return m_sharp.region(); }
 
 signals:
     /// The picture is drawn larger than it was decoded: a sharper decode would show better.
@@ -70,6 +75,7 @@ private:
 
     /// Draws the whole picture in the rectangle, or fitted again when it is no larger than fitted.
     void setView(const QRectF &drawn);
+    void viewChanged(ZoomView::Change change);
     void fit();
     void zoomAround(QPointF point, double factor);
     QSizeF fittedSize() const { return QSizeF(drawnSize()); }
@@ -77,14 +83,11 @@ private:
     /// The part of the widget that lies on a screen.
     QRectF shownArea() const;
     void askForSharpRegionIfNeeded();
-    void dropSharpRegion();
+    void dropSharpRegion(bool anotherPicture = false);
     void paintZoomed();
     void rebuildZoomedPixmap(QRect part, qreal pixelRatio);
     /// Draws the image, which covers that part of the picture, where the view puts it within the part shown.
     void drawPiece(QPainter &painter, QRect covered, const QImage &image, QRect part) const;
-    /// The sharp region's pixels, or a half of them, or a half of that..., to be drawn reduced no more than
-    /// twice: sampled point by point, a picture reduced further loses its fine detail to noise.
-    const QImage &sharpImageFor(double reduction);
 
     Picture m_picture;
     bool m_stretch = true;
@@ -94,15 +97,9 @@ private:
     QSize m_fittedSize;
     QRect m_fittedPart; // the part of the drawn area it covers
 
-    bool m_zoomed = false;
-    QRectF m_view; // while zoomed, where the whole picture lies
-    PictureLoader::DecodedRegion m_sharp; // painted over the picture enlarged
-    QList<QImage> m_sharpHalves; // its pixels halved, halved again..., as far as a view has needed
-    PreviewZoom::Region m_sharpScale; // its part and the scale its pixels have
-    PreviewZoom::Region m_wanted; // asked for with sharpRegionWanted and not come yet
+    ZoomView m_view;
+    SharpRegionStore m_sharp; // painted over the picture enlarged
     // What is shown while zoomed, rebuilt when the view, the pictures or the shown part change.
     QPixmap m_zoomedPixmap;
     QRect m_zoomedPart;
-    bool m_dragging = false;
-    QPointF m_dragStart; // where the pointer was last while dragging
 };

@@ -5,9 +5,18 @@
 #include "PictureFormats.h"
 #include "platform/FileSystem.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <future>
 
 namespace FolderScan {
+
+namespace {
+
+constexpr qsizetype PathsTakenOnOneThread = 20000;
+
+} // namespace
 
 TakenPath take(const QByteArray &path)
 {
@@ -21,11 +30,37 @@ TakenPath take(const QByteArray &path)
 
 QList<TakenPath> take(const QList<QByteArray> &paths)
 {
-    QList<TakenPath> taken;
-    taken.reserve(paths.size());
-    for (const QByteArray &path : paths)
-        taken.append(take(path));
+    // A stat each: a long list's second half is taken on another thread meanwhile.
+    const auto takeRange = [&paths](qsizetype from, qsizetype to) {
+        QList<TakenPath> taken;
+        taken.reserve(to - from);
+        for (qsizetype at = from; at < to; ++at)
+            taken.append(take(paths.at(at)));
+        return taken;
+    };
+    if (paths.size() < PathsTakenOnOneThread)
+        return takeRange(0, paths.size());
+    const qsizetype half = paths.size() / 2;
+    auto secondHalf = std::async(std::launch::async, takeRange, half, paths.size());
+    QList<TakenPath> taken = takeRange(0, half);
+    taken += secondHalf.get();
     return taken;
+}
+
+QList<TakenPath> oncePerFile(const QList<TakenPath> &paths)
+{
+    QSet<std::pair<quint64, quint64>> files;
+    files.reserve(paths.size());
+    QList<TakenPath> once;
+    once.reserve(paths.size());
+    for (const TakenPath &taken : paths) {
+        const qsizetype seen = files.size();
+        if (taken.namesAFile())
+            files.insert({ taken.device, taken.inode });
+        if (!taken.namesAFile() || files.size() != seen)
+            once.append(taken);
+    }
+    return once;
 }
 
 Listed list(const QList<QByteArray> &paths, bool leaveOutMissing)

@@ -121,19 +121,19 @@ public:
 
     /// Writes the list to a list file. Throws Failure with the text to show.
     void saveList(const QByteArray &path) const;
-    /// Replaces the list with a list file's paths and selects the first, if any: readList(),
-    /// startLoadedList() and appendLoaded() at once. Throws Failure; the list is then as it was. Can be
-    /// undone.
+    /// Replaces the list with a list file's paths and selects the first, if any: readList() and
+    /// takeLoadedList() at once. Throws Failure; the list is then as it was. Can be undone.
     void loadList(const QByteArray &path);
-    /// A list file's paths, cleaned, with the files they name. A file that cannot be read is tried once more
-    /// under its name in the locale's encoding. Throws Failure. Reads the file system only: safe on any
-    /// thread.
+    /// A list file's paths, cleaned, with the files they name, each file once. A file that cannot be read is
+    /// tried once more under its name in the locale's encoding. Throws Failure. Reads the file system only:
+    /// safe on any thread.
     static QList<FolderScan::TakenPath> readList(const QByteArray &path);
-    /// Empties the list for a list file's paths (this many) to come in; Undo brings back the list as it was.
-    void startLoadedList(qsizetype paths = 0);
-    /// Appends a list file's paths (or the next of them), none naming a file listed already. Undo still
-    /// brings back the list as it was before the load.
-    void appendLoaded(const QList<FolderScan::TakenPath> &paths);
+    /// The paths readList() gives, as the list holds them: for a long list, made on the thread that read it.
+    static QList<QByteArray> pathsOf(const QList<FolderScan::TakenPath> &taken);
+    /// Replaces the list with a list file's paths as readList() gives them (taken) and pathsOf() makes of
+    /// them, each file once, in one step: the lookup of a long list is worked out on other threads
+    /// meanwhile. A RAW whose JPEG the file lists too goes along with it. Can be undone.
+    void takeLoadedList(const QList<FolderScan::TakenPath> &taken, QList<QByteArray> paths);
 
     /// The list change that Undo takes back first, until the list changes in any other way.
     using ListChange = UndoCommand::ListChange;

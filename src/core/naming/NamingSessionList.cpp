@@ -173,27 +173,42 @@ QList<FolderScan::TakenPath> NamingSession::readList(const QByteArray &path)
             throw;
         items = ListFile::read(converted);
     }
-    return FolderScan::take(items);
+    return FolderScan::oncePerFile(FolderScan::take(items));
 }
 
-void NamingSession::startLoadedList(qsizetype paths)
+QList<QByteArray> NamingSession::pathsOf(const QList<FolderScan::TakenPath> &taken)
 {
+    QList<QByteArray> paths;
+    paths.reserve(taken.size());
+    for (const FolderScan::TakenPath &one : taken)
+        paths.append(one.path);
+    return paths;
+}
+
+void NamingSession::takeLoadedList(const QList<FolderScan::TakenPath> &taken, QList<QByteArray> paths)
+{
+    // A RAW and the JPEG or HEIF of its shot are one row here too; the list they replace holds neither.
+    if (m_options.renameCompanions) {
+        const ShotPairs::Listed none { [](const QByteArray &) { return QList<int>(); },
+                                       [](int) {
+                                           return QByteArray();
+                                       } };
+        QList<qsizetype> goingAlong = m_shotPairs.fold(taken, none, -1).goingAlong;
+        std::sort(goingAlong.begin(), goingAlong.end(), std::greater<>());
+        for (const qsizetype index : std::as_const(goingAlong))
+            paths.removeAt(index);
+    } else {
+        m_shotPairs.takeInUnfolded(taken);
+    }
     keepListBefore(ListChange::Loaded);
-    m_photos->clear();
-    m_photos->reserve(paths);
+    m_photos->replaceAll(paths);
     emit undoChanged();
-}
-
-void NamingSession::appendLoaded(const QList<FolderScan::TakenPath> &paths)
-{
-    appendTaken({ { paths, false } });
 }
 
 void NamingSession::loadList(const QByteArray &path)
 {
-    const QList<FolderScan::TakenPath> items = readList(path);
-    startLoadedList(items.size());
-    appendLoaded(items);
+    const QList<FolderScan::TakenPath> taken = readList(path);
+    takeLoadedList(taken, pathsOf(taken));
     if (m_photos->count() > 0)
         selectRow(0);
 }

@@ -1,23 +1,11 @@
 #include "PhotoList.h"
 
 #include "FileNames.h"
-#include "platform/FileSystem.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 namespace {
-
-// Below this many rows the lookup is built when first needed, in a moment.
-constexpr int RowsHashedInTheBackground = 20000;
-
-// The file the path names now, as a row's key: a stat, safe on any thread.
-std::pair<quint64, quint64> fileNamedBy(const QByteArray &path)
-{
-    const std::optional<FileSystem::FileIdentity> file = FileSystem::entryIdentity(path);
-    return file ? std::pair(file->device, file->inode) : std::pair<quint64, quint64>();
-}
 
 // The paths as they are, each with the file it names now.
 QList<FolderScan::TakenPath> withTheirFiles(const QList<QByteArray> &paths)
@@ -25,7 +13,7 @@ QList<FolderScan::TakenPath> withTheirFiles(const QList<QByteArray> &paths)
     QList<FolderScan::TakenPath> taken;
     taken.reserve(paths.size());
     for (const QByteArray &path : paths) {
-        const auto [device, inode] = fileNamedBy(path);
+        const auto [device, inode] = PhotoLookup::fileNamedBy(path);
         taken.append({ path, device, inode });
     }
     return taken;
@@ -38,78 +26,11 @@ PhotoList::PhotoList(QObject *parent)
 {
 }
 
-PhotoList::~PhotoList()
-{
-    stopHashing();
-}
+PhotoList::~PhotoList() = default;
 
-void PhotoList::startHashing()
+void PhotoList::lookupBuilt()
 {
-    auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    // Runs on its own thread: it reads a copy of the rows and the matcher, which only reads the locale. The
-    // list itself is only told that the lookup is there; it waits for this thread before it goes.
-    auto work = [matcher = m_matcher, rows = m_items, cancelled, list = this] {
-        // The collation keys and the stats are the costly part: the second half of the rows is done on
-        // another thread at the same time.
-        const auto hashesOf = [&](qsizetype from, qsizetype to) {
-            Lookup part;
-            part.hashes.reserve(to - from);
-            part.files.reserve(to - from);
-            for (qsizetype row = from; row < to && !cancelled->load(std::memory_order_relaxed); ++row) {
-                part.hashes.append(matcher.hash(rows.at(row)));
-                part.files.append(fileNamedBy(rows.at(row)));
-            }
-            return part;
-        };
-        const qsizetype half = rows.size() / 2;
-        auto secondHalf = std::async(std::launch::async, hashesOf, half, rows.size());
-        Lookup lookup = hashesOf(0, half);
-        const Lookup second = secondHalf.get();
-        if (lookup.hashes.size() == half) { // when called off, only the rows hashed from the first on
-            lookup.hashes += second.hashes;
-            lookup.files += second.files;
-        }
-        lookup.index.reserve(lookup.hashes.size());
-        for (qsizetype row = 0; row < lookup.hashes.size(); ++row) {
-            HashEntry &entry = lookup.index[lookup.hashes.at(row)];
-            if (entry.count++ == 0)
-                entry.sample = rows.at(row);
-        }
-        if (!cancelled->load())
-            QMetaObject::invokeMethod(
-                list, [list, cancelled] { list->lookupBuilt(cancelled); }, Qt::QueuedConnection);
-        return lookup;
-    };
-    m_pending = PendingHashes { cancelled, std::async(std::launch::async, std::move(work)), {} };
-}
-
-void PhotoList::stopHashing()
-{
-    if (!m_pending)
-        return;
-    m_pending->cancelled->store(true);
-    m_pending->lookup.wait();
-    m_pending.reset();
-}
-
-bool PhotoList::waitsForPendingHashes(int rows) const
-{
-    // A few thousand rows left of a long list are hashed again sooner than the rest of it is waited for.
-    return m_pending && rows > int(m_hashes.size()) && rows > RowsHashedInTheBackground / 4;
-}
-
-bool PhotoList::lookupIsBeingBuilt() const
-{
-    return waitsForPendingHashes(count())
-        && m_pending->lookup.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-}
-
-void PhotoList::lookupBuilt(const std::shared_ptr<std::atomic<bool>> &cancelled)
-{
-    // Told by a lookup that was stopped since, or taken in already by a question asked meanwhile: the
-    // lookup now pending, if any, tells in its turn.
-    if (m_pending && m_pending->cancelled == cancelled)
-        takeInHeldBack();
+    takeInHeldBack();
 }
 
 void PhotoList::takeInHeldBack() const
@@ -132,36 +53,6 @@ void PhotoList::takeInHeldBack() const
     }
 }
 
-void PhotoList::takePendingHashes() const
-{
-    Lookup lookup = m_pending->lookup.get();
-    const QList<int> removedRows = m_pending->removedRows;
-    m_pending.reset();
-    if (removedRows.isEmpty() && m_hashes.isEmpty() && m_index.isEmpty()
-        && lookup.hashes.size() <= m_items.size()) {
-        // The usual case: nothing changed in the rows it copied, so its index is taken whole; the files'
-        // index is built here, as a hash table of a million entries takes only a moment.
-        m_hashes = std::move(lookup.hashes);
-        m_index = std::move(lookup.index);
-        m_files = std::move(lookup.files);
-        m_fileIndex.reserve(m_files.size());
-        for (int row = 0; row < int(m_files.size()); ++row)
-            addFileToIndex(m_items.at(row), m_files.at(row));
-        return;
-    }
-    QList<quint64> &hashes = lookup.hashes;
-    QList<FileKey> &files = lookup.files;
-    for (const int row : removedRows) {
-        if (row < hashes.size()) {
-            hashes.removeAt(row);
-            files.removeAt(row);
-        }
-    }
-    m_hashes.reserve(hashes.size());
-    for (auto row = int(m_hashes.size()); row < int(hashes.size()); ++row)
-        addToIndex(m_items.at(row), hashes.at(row), files.at(row));
-}
-
 int PhotoList::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();
@@ -182,116 +73,17 @@ const QList<QByteArray> &PhotoList::items() const
     return m_items;
 }
 
-void PhotoList::indexUpTo(int rows) const
-{
-    if (waitsForPendingHashes(rows))
-        takePendingHashes();
-    m_hashes.reserve(rows);
-    for (auto row = int(m_hashes.size()); row < rows; ++row)
-        addToIndex(m_items.at(row), m_matcher.hash(m_items.at(row)), fileNamedBy(m_items.at(row)));
-}
-
-void PhotoList::addToIndex(const QByteArray &path, quint64 hash, FileKey file) const
-{
-    m_hashes.append(hash);
-    m_files.append(file);
-    HashEntry &entry = m_index[hash];
-    if (entry.count++ == 0)
-        entry.sample = path;
-    addFileToIndex(path, file);
-}
-
-void PhotoList::addFileToIndex(const QByteArray &path, FileKey file) const
-{
-    if (file == FileKey())
-        return;
-    HashEntry &entry = m_fileIndex[file];
-    if (entry.count++ == 0)
-        entry.sample = path;
-}
-
-void PhotoList::removeFromIndex(int row)
-{
-    // The sample may be the path that leaves; another row with the same key takes its place.
-    const auto removeFrom = [&](auto &index, auto &keys) {
-        const auto key = keys.takeAt(row);
-        const auto entry = index.find(key);
-        if (entry == index.end())
-            return; // a path that named no file is not in the files' index
-        if (--entry->count == 0) {
-            index.erase(entry);
-            return;
-        }
-        if (entry->sample == m_items.at(row)) {
-            for (int other = 0; other < int(keys.size()); ++other) {
-                if (keys.at(other) == key) {
-                    entry->sample = m_items.at(other < row ? other : other + 1);
-                    break;
-                }
-            }
-        }
-    };
-    removeFrom(m_index, m_hashes);
-    removeFrom(m_fileIndex, m_files);
-}
-
-bool PhotoList::indexHolds(const QByteArray &path, quint64 hash) const
-{
-    const auto entry = m_index.constFind(hash);
-    if (entry == m_index.cend())
-        return false;
-    if (m_matcher.equal(entry->sample, path))
-        return true;
-    // Two different texts share this hash: only a scan of the rows with it can tell.
-    for (int row = 0; row < int(m_hashes.size()); ++row) {
-        if (equalsAt(row, path, hash))
-            return true;
-    }
-    return false;
-}
-
-bool PhotoList::fileListed(FileKey file) const
-{
-    const auto entry = m_fileIndex.find(file);
-    if (file == FileKey() || entry == m_fileIndex.end())
-        return false;
-    // A row keeps the file its path named when it was listed; a file renamed or replaced since (by a
-    // rename with the renamed photos kept in the list, or by another program) is named by that row no more.
-    if (fileNamedBy(entry->sample) == file)
-        return true;
-    for (int row = 0; row < int(m_files.size()); ++row) {
-        if (m_files.at(row) == file && m_items.at(row) != entry->sample
-            && fileNamedBy(m_items.at(row)) == file) {
-            entry->sample = m_items.at(row);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool PhotoList::equalsAt(int row, const QByteArray &path, quint64 hash) const
-{
-    return m_hashes.at(row) == hash && m_matcher.equal(m_items.at(row), path);
-}
-
 bool PhotoList::contains(const QByteArray &path) const
 {
     takeInHeldBack();
-    indexUpTo(count());
-    return indexHolds(path, m_matcher.hash(path));
+    m_lookup.indexAll();
+    return m_lookup.holds(path, m_lookup.hash(path));
 }
 
 QList<int> PhotoList::rowsEqualTo(const QByteArray &path) const
 {
     takeInHeldBack();
-    indexUpTo(count());
-    const quint64 hash = m_matcher.hash(path);
-    QList<int> rows;
-    for (int row = 0; row < count(); ++row) {
-        if (m_hashes.at(row) == hash && (m_items.at(row) == path || m_matcher.equal(m_items.at(row), path)))
-            rows.append(row);
-    }
-    return rows;
+    return m_lookup.rowsEqualTo(path);
 }
 
 void PhotoList::removeRowsAt(const QList<int> &rows)
@@ -306,7 +98,7 @@ void PhotoList::append(const QList<QByteArray> &paths)
     if (paths.isEmpty())
         return;
     // Behind the paths held back, if any, so that all keep the order they were given in.
-    if (!m_heldBack.isEmpty() && lookupIsBeingBuilt()) {
+    if (!m_heldBack.isEmpty() && m_lookup.beingBuilt()) {
         QList<FolderScan::TakenPath> rows;
         for (const QByteArray &path : paths)
             rows.append({ path });
@@ -338,7 +130,7 @@ void PhotoList::appendTaken(const QList<FolderScan::TakenPath> &paths, bool lett
     // duplicate, but a path that no row matches byte for byte may still be equal to one under the locale's
     // collation. So that the window does not freeze for it, the paths wait, and the list's thread takes
     // them in, in order, when the lookup is there, unless a question about the whole list comes first.
-    if (lookupIsBeingBuilt()) {
+    if (m_lookup.beingBuilt()) {
         m_heldBack.append({ paths, letterCaseIgnored });
         return;
     }
@@ -348,28 +140,21 @@ void PhotoList::appendTaken(const QList<FolderScan::TakenPath> &paths, bool lett
 
 void PhotoList::appendEachTaken(const QList<FolderScan::TakenPath> &paths, bool letterCaseIgnored)
 {
-    indexUpTo(count());
+    m_lookup.indexAll();
     // Room for all of them at once, rather than growing (and rehashing) again and again on the way; at least
     // twice the room there was, as a long list comes in slices, each of which would otherwise copy it all.
-    const auto makeRoom = [&](auto &container) {
-        const qsizetype needed = container.size() + paths.size();
-        if (container.capacity() < needed)
-            container.reserve(std::max(needed, 2 * container.size()));
-    };
-    makeRoom(m_index);
-    makeRoom(m_fileIndex);
-    makeRoom(m_hashes);
-    makeRoom(m_files);
-    makeRoom(m_items);
+    m_lookup.makeRoomFor(paths.size());
+    if (m_items.capacity() < m_items.size() + paths.size())
+        m_items.reserve(std::max(m_items.size() + paths.size(), 2 * m_items.size()));
     QList<QByteArray> added;
     for (const FolderScan::TakenPath &taken : paths) {
-        const quint64 hash = m_matcher.hash(taken.path);
-        const FileKey file { taken.device, taken.inode };
-        if ((letterCaseIgnored && indexHolds(taken.path, hash)) || fileListed(file))
+        const quint64 hash = m_lookup.hash(taken.path);
+        const PhotoLookup::FileKey file { taken.device, taken.inode };
+        if ((letterCaseIgnored && m_lookup.holds(taken.path, hash)) || m_lookup.fileListed(file))
             continue;
         // Indexed at once, so a path repeated later in the same round is seen as present; the rows are
         // taken back out below and inserted in one step, so that views hear of them all at once.
-        addToIndex(taken.path, hash, file);
+        m_lookup.add(taken.path, hash, file);
         added.append(taken.path);
         m_items.append(taken.path);
     }
@@ -383,10 +168,7 @@ void PhotoList::removeAt(int row)
     takeInHeldBack();
     Q_ASSERT(row >= 0 && row < count());
     beginRemoveRows({}, row, row);
-    if (row < int(m_hashes.size()))
-        removeFromIndex(row);
-    if (m_pending)
-        m_pending->removedRows.append(row);
+    m_lookup.remove(row);
     m_items.removeAt(row);
     endRemoveRows();
 }
@@ -395,46 +177,26 @@ void PhotoList::insert(int row, const QByteArray &path)
 {
     takeInHeldBack();
     row = std::clamp(row, 0, count());
-    // Rows hashed on another thread are numbered as the list stood: take them in before the rows move.
-    if (m_pending)
-        takePendingHashes();
     beginInsertRows({}, row, row);
-    if (row < int(m_hashes.size())) {
-        const quint64 hash = m_matcher.hash(path);
-        const FileKey file = fileNamedBy(path);
-        m_hashes.insert(row, hash);
-        m_files.insert(row, file);
-        HashEntry &entry = m_index[hash];
-        if (entry.count++ == 0)
-            entry.sample = path;
-        addFileToIndex(path, file);
-    }
+    m_lookup.insert(row, path);
     m_items.insert(row, path);
     endInsertRows();
 }
 
 void PhotoList::replaceAll(const QList<QByteArray> &paths)
 {
-    stopHashing();
+    m_lookup.clear();
     m_heldBack.clear(); // what they would have been added to goes
     beginResetModel();
     m_items = paths;
-    m_hashes.clear();
-    m_index.clear();
-    m_files.clear();
-    m_fileIndex.clear();
     endResetModel();
-    if (m_items.size() >= RowsHashedInTheBackground)
-        startHashing();
+    m_lookup.buildInBackground(this, [this] { lookupBuilt(); });
 }
 
 void PhotoList::reserve(qsizetype rows)
 {
     m_items.reserve(rows);
-    m_hashes.reserve(rows);
-    m_files.reserve(rows);
-    m_index.reserve(rows);
-    m_fileIndex.reserve(rows);
+    m_lookup.reserve(rows);
 }
 
 void PhotoList::clear()

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "CaseInsensitiveMatcher.h"
 #include "FolderScan.h"
+#include "PhotoLookup.h"
 
 #include <QAbstractListModel>
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 
-#include <atomic>
-#include <future>
-#include <memory>
 #include <optional>
 
 /// The work queue: photo paths as the file system's bytes, in the order added, never sorted. Lookups ignore
@@ -58,29 +54,6 @@ public:
     void clear();
 
 private:
-    // The lookup index is built lazily: loading a long list costs nothing until a lookup needs it.
-    struct HashEntry
-    {
-        QByteArray sample; // one path with this hash, to confirm a hit
-        int count = 0;
-    };
-    using FileKey = std::pair<quint64, quint64>; // device and inode; both 0 for a path that named nothing
-
-    // A long list that was loaded whole has its hashes worked out on another thread meanwhile; rows
-    // removed before they arrive are replayed on them.
-    struct Lookup
-    {
-        QList<quint64> hashes;
-        QList<FileKey> files;
-        QHash<quint64, HashEntry> index;
-    };
-    struct PendingHashes
-    {
-        std::shared_ptr<std::atomic<bool>> cancelled;
-        std::future<Lookup> lookup; // the hashes, and the index built from them, of a copy of the rows
-        QList<int> removedRows;
-    };
-
     // Paths handed over while the lookup of a long list that was just loaded is still being worked out, in
     // the order given: appendAbsent() would otherwise keep its caller waiting for the whole of it.
     struct HeldBack
@@ -89,31 +62,14 @@ private:
         std::optional<bool> letterCaseIgnored; // none: appended as they are
     };
 
-    void startHashing();
-    void stopHashing();
-    bool waitsForPendingHashes(int rows) const;
-    bool lookupIsBeingBuilt() const;
-    void lookupBuilt(const std::shared_ptr<std::atomic<bool>> &cancelled);
+    void lookupBuilt();
     void takeInHeldBack() const;
     void appendEachTaken(const QList<FolderScan::TakenPath> &paths, bool letterCaseIgnored);
     void appendRows(const QList<QByteArray> &paths);
-    void takePendingHashes() const;
-    void indexUpTo(int rows) const;
-    /// Indexes the row after the last indexed one.
-    void addToIndex(const QByteArray &path, quint64 hash, FileKey file) const;
-    void addFileToIndex(const QByteArray &path, FileKey file) const;
-    void removeFromIndex(int row);
-    bool indexHolds(const QByteArray &path, quint64 hash) const;
-    bool fileListed(FileKey file) const;
-    bool equalsAt(int row, const QByteArray &path, quint64 hash) const;
 
-    CaseInsensitiveMatcher m_matcher;
     QList<QByteArray> m_items;
-
-    mutable QList<quint64> m_hashes; // hashes of m_items[0 .. m_hashes.size())
-    mutable QList<FileKey> m_files; // the files the same rows named when they were indexed
-    mutable QHash<quint64, HashEntry> m_index;
-    mutable QHash<FileKey, HashEntry> m_fileIndex; // the files named, with one row's path naming each
-    mutable std::optional<PendingHashes> m_pending;
+    PhotoLookup m_lookup {
+        m_items
+    }; // built lazily: loading a long list costs nothing until a lookup needs it
     mutable QList<HeldBack> m_heldBack;
 };

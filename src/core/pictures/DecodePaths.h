@@ -3,7 +3,7 @@
 #include "Picture.h"
 #include "PictureFormats.h"
 #include "PreviewFit.h"
-#include "PreviewZoom.h"
+#include "Region.h"
 
 #include <QIODevice>
 

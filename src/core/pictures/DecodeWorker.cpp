@@ -12,6 +12,21 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(DecodeWorker)
 };
 
+// How far the whole photo is halved: a fitted photo is drawn from an eighth of a camera's pixels or less.
+constexpr int Halvings = 3;
+
+// Made on the worker: halving 24 megapixels takes the window's thread a tenth of a second.
+QList<QImage> halvesOf(const QImage &image, const std::atomic<bool> &cancelled)
+{
+    QList<QImage> halves;
+    for (const QImage *larger = &image; halves.size() < Halvings && !cancelled; larger = &halves.last()) {
+        if (larger->width() < 2 || larger->height() < 2)
+            break;
+        halves.append(larger->scaled(larger->size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    return halves;
+}
+
 } // namespace
 
 DecodeWorker::DecodeWorker(qint64 cacheBytes, QObject *parent)
@@ -48,7 +63,7 @@ void DecodeWorker::work()
         m_current = job;
         lock.unlock();
 
-        Result result { job, std::nullopt, std::nullopt, {}, {} };
+        Result result { job, std::nullopt, std::nullopt, {}, {}, {} };
         result.job.file.reset(); // the result holds no file open
         try {
             // A photo to show comes with the file that request() opened; one decoded ahead is opened here.
@@ -56,6 +71,8 @@ void DecodeWorker::work()
                 = job.file ? *job.file : PictureLoader::PictureFile(job.path);
             if (job.region)
                 result.region = file.decodeRegion(*job.region, job.cancelled.get());
+            if (job.whole)
+                result.halves = halvesOf(result.region->picture.image, *job.cancelled);
             else
                 result.picture = file.decode(job.target, job.cancelled.get());
         } catch (const Failure &failure) {
@@ -88,7 +105,10 @@ void DecodeWorker::collectResults()
     }
     for (const Result &result : results) {
         // A region that fails leaves the picture enlarged: it is on screen already, and no sharper.
-        if (result.job.region) {
+        if (result.job.whole) {
+            if (result.region)
+                emit wholeDecoded(result.job.path, *result.region, result.halves);
+        } else if (result.job.region) {
             if (result.region)
                 emit regionDecoded(result.job.path, *result.job.region, *result.region);
         } else if (result.picture) {
@@ -118,6 +138,7 @@ std::optional<Picture> DecodeWorker::request(const QByteArray &path, const Previ
             *m_current->cancelled = true;
         std::erase_if(m_queue, [&](const Job &job) { return job.sameAs(path, target); });
         callOffRegionsBut(path, std::nullopt);
+        callOffWholeBut(path);
         if (m_current && m_current->sameAs(path, target) && !*m_current->cancelled)
             m_current->wanted = true;
         else
@@ -176,6 +197,8 @@ void DecodeWorker::prefetch(const QList<QByteArray> &paths, const PreviewFit::De
             if (!m_cache.holds(path, target) && !underWay)
                 m_queue.push_back({ path, target });
         }
+        // The whole photo on screen is for a closer look that may never come: the photos ahead go first.
+        std::stable_partition(m_queue.begin(), m_queue.end(), [](const Job &job) { return !job.whole; });
     }
     m_wakeWorker.notify_one();
 }
@@ -190,7 +213,8 @@ void DecodeWorker::decodeRegion(const QByteArray &path, const PreviewZoom::Regio
                            [&](const Job &job) { return job.sameRegion(path, region); })
             || std::any_of(m_results.begin(), m_results.end(),
                            [&](const Result &result) { return result.job.sameRegion(path, region); });
-        if (underWay)
+        // The whole photo under way serves every region of it, and comes sooner than a region after it.
+        if (underWay || (m_current && m_current->whole && m_current->path == path && !*m_current->cancelled))
             return;
         // After the photos to show, whose decodes the window waits for; before the photos ahead. The decode
         // under way goes on: the photo ahead that it is most likely is not put off for a region.
@@ -204,6 +228,28 @@ void DecodeWorker::decodeRegion(const QByteArray &path, const PreviewZoom::Regio
     m_wakeWorker.notify_one();
 }
 
+void DecodeWorker::decodeWhole(const QByteArray &path, QSize size)
+{
+    if (path != m_requestedPath || !m_requestedFile || !m_requestedFile->readsRegions())
+        return;
+    const PreviewZoom::Region whole { QRect(QPoint(0, 0), size), 1 };
+    {
+        const std::lock_guard lock(m_mutex);
+        callOffWholeBut(path);
+        const auto sameWhole = [&](const Job &job) {
+            return job.whole && job.sameRegion(path, whole);
+        };
+        if ((m_current && sameWhole(*m_current)) || std::any_of(m_queue.begin(), m_queue.end(), sameWhole)
+            || std::any_of(m_results.begin(), m_results.end(),
+                           [&](const Result &result) { return sameWhole(result.job); }))
+            return;
+        Job job { path, {}, false, m_requestedFile, whole };
+        job.whole = true;
+        m_queue.push_back(std::move(job));
+    }
+    m_wakeWorker.notify_one();
+}
+
 void DecodeWorker::callOffRegion()
 {
     const std::lock_guard lock(m_mutex);
@@ -213,7 +259,7 @@ void DecodeWorker::callOffRegion()
 void DecodeWorker::callOffRegionsBut(const QByteArray &path, const std::optional<PreviewZoom::Region> &kept)
 {
     const auto calledOff = [&](const Job &job) {
-        return job.region && !(kept && job.sameRegion(path, *kept));
+        return job.region && !job.whole && !(kept && job.sameRegion(path, *kept));
     };
     if (m_current && calledOff(*m_current))
         *m_current->cancelled = true;
@@ -226,4 +272,15 @@ bool DecodeWorker::busy()
 {
     const std::lock_guard lock(m_mutex);
     return m_current.has_value() || !m_queue.empty() || !m_results.empty();
+}
+
+void DecodeWorker::callOffWholeBut(const QByteArray &path)
+{
+    const auto calledOff = [&](const Job &job) {
+        return job.whole && job.path != path;
+    };
+    if (m_current && calledOff(*m_current))
+        *m_current->cancelled = true;
+    std::erase_if(m_queue, calledOff);
+    std::erase_if(m_results, [&](const Result &result) { return calledOff(result.job); });
 }

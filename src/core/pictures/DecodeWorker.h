@@ -4,7 +4,7 @@
 #include "PictureCache.h"
 #include "PictureLoader.h"
 #include "PreviewFit.h"
-#include "PreviewZoom.h"
+#include "Region.h"
 
 #include <QByteArray>
 #include <QList>
@@ -56,10 +56,15 @@ public:
     /// Decodes a region of the photo on screen sharp (see PictureFile::decodeRegion), from the file that
     /// request() opened when it is that photo: after a photo asked for to be shown, before the photos
     /// ahead, and without calling off the decode under way. It takes the place of the region asked for
-    /// before, which is called off; asking for another photo to show calls it off too.
+    /// before, which is called off; asking for another photo to show calls it off too. While the whole photo
+    /// is being decoded (decodeWhole()), none is asked for: the whole photo serves it.
     void decodeRegion(const QByteArray &path, const PreviewZoom::Region &region);
     /// Calls off the region asked for, if it has not come yet.
     void callOffRegion();
+    /// Decodes the whole of the photo on screen at its own size, with its halves, once nothing else waits:
+    /// a photo held so is zoomed without a decode. Only a JPEG, whose regions are otherwise decoded one by
+    /// one; asking for another photo to show calls it off.
+    void decodeWhole(const QByteArray &path, QSize size);
 
     /// True while the worker has something to do or is doing it.
     bool busy();
@@ -73,6 +78,10 @@ signals:
     /// never told.
     void regionDecoded(const QByteArray &path, const PreviewZoom::Region &asked,
                        const PictureLoader::DecodedRegion &region);
+    /// The whole photo asked for with decodeWhole() is decoded (emitted on the window's thread), with its
+    /// pixels halved, halved again... down to an eighth; its failure is never told.
+    void wholeDecoded(const QByteArray &path, const PictureLoader::DecodedRegion &whole,
+                      const QList<QImage> &halves);
     /// A picture asked for with request() could not be decoded (emitted on the window's thread).
     void decodeFailed(const QByteArray &path, const QString &message, const QString &details);
 
@@ -85,6 +94,7 @@ private:
         // The file request() opened, for the worker to decode; none for a photo decoded ahead.
         std::optional<PictureLoader::PictureFile> file = std::nullopt;
         std::optional<PreviewZoom::Region> region = std::nullopt; // a region of the photo on screen
+        bool whole = false; // the region is the whole photo on screen, to be held while it is there
         std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
         bool sameAs(const QByteArray &otherPath, const PreviewFit::DecodeTarget &otherTarget) const
         {
@@ -100,6 +110,7 @@ private:
         Job job;
         std::optional<Picture> picture; // none when the file could not be decoded
         std::optional<PictureLoader::DecodedRegion> region; // for a region, instead of the picture
+        QList<QImage> halves; // for the whole photo: its pixels halved, halved again...
         QString failure;
         QString failureDetails; // the library's own words
     };
@@ -108,6 +119,8 @@ private:
     void collectResults();
     /// Calls off the regions asked for but the one given; the mutex is held.
     void callOffRegionsBut(const QByteArray &path, const std::optional<PreviewZoom::Region> &kept);
+    /// Calls off the decodes of a whole photo but the one of the path; the mutex is held.
+    void callOffWholeBut(const QByteArray &path);
 
     PictureCache m_cache;
     QByteArray m_requestedPath; // the photo asked for last with request(), and its file opened there

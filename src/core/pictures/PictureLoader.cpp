@@ -59,7 +59,7 @@ Picture PictureFile::decode(const PreviewFit::DecodeTarget &target, const std::a
 DecodedRegion PictureFile::decodeRegion(const PreviewZoom::Region &region,
                                         const std::atomic<bool> *cancelled) const
 {
-    if (m_format->engine != Engine::Qt || m_format->signature != Signature::None) {
+    if (!readsRegions()) {
         // Their decoders read the whole picture whatever part is wanted: decoded once at its own size, it
         // serves every view of the photo.
         const Picture whole = decode({}, cancelled);
@@ -69,6 +69,11 @@ DecodedRegion PictureFile::decodeRegion(const PreviewZoom::Region &region,
     if (!signatureMatches(m_format->signature, device.peek(16)))
         throw Failure(Text::tr("Wrong image format"));
     return decodeRegionWithQt({ device, *m_format, identity() }, region, cancelled);
+}
+
+bool PictureFile::readsRegions() const
+{
+    return m_format->engine == Engine::Qt && m_format->signature == Signature::None;
 }
 
 std::optional<Picture> PictureFile::embeddedPreview() const

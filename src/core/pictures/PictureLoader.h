@@ -3,7 +3,7 @@
 #include "Picture.h"
 #include "PictureFormats.h"
 #include "PreviewFit.h"
-#include "PreviewZoom.h"
+#include "Region.h"
 
 #include <QByteArray>
 
@@ -42,6 +42,8 @@ public:
     /// Failure as decode() does, and when the picture may not be decoded so within the memory budget.
     DecodedRegion decodeRegion(const PreviewZoom::Region &region,
                                const std::atomic<bool> *cancelled = nullptr) const;
+    /// True when decodeRegion() reads the part asked for alone (a JPEG), rather than the whole picture.
+    bool readsRegions() const;
 
 private:
     std::shared_ptr<const FileSystem::ReadOnlyFile> m_file;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "Region.h"
+
 #include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
 
 // The arithmetic of looking closer: where the whole picture lies in the preview when the user zooms and
-// pans, and which part of it to decode sharp. A drawing is the rectangle that the whole picture covers, in
-// the preview's coordinates; parts of the picture are in its own pixels, upright. Pure functions.
+// pans, and which part of it to decode sharp (a Region, which the decoders take). A drawing is the rectangle
+// that the whole picture covers, in the preview's coordinates; parts of the picture are in its own pixels,
+// upright. Pure functions.
 namespace PreviewZoom {
 
 /// What the keys ask for.
@@ -42,19 +45,6 @@ QRectF visiblePart(const QRectF &drawn, QSize picture, const QRectF &shown);
 
 /// The device pixels that one pixel of the picture takes in the drawing, along the side enlarged more.
 double scaleOf(const QRectF &drawn, QSize picture, qreal pixelRatio);
-
-/// A part of a picture to decode sharp, and the scale to decode it at: device pixels to a picture pixel,
-/// never more than one.
-struct Region
-{
-    QRect part;
-    double scale = 0;
-
-    bool isEmpty() const { return part.isEmpty() || scale <= 0; }
-    /// The size of the part decoded at the scale.
-    QSize decodedSize() const;
-    bool operator==(const Region &) const = default;
-};
 
 /// The region to decode for a drawing: the visible part with a margin around it for panning, on the
 /// 8-pixel grid of JPEG's blocks and within the picture, at the scale drawn (at most the picture's own).

@@ -107,14 +107,6 @@ double scaleOf(const QRectF &drawn, QSize picture, qreal pixelRatio)
     return pixelRatio * std::max(drawn.width() / picture.width(), drawn.height() / picture.height());
 }
 
-QSize Region::decodedSize() const
-{
-    if (isEmpty())
-        return {};
-    return { std::max(1, int(std::ceil(part.width() * scale * (1 - Tolerance)))),
-             std::max(1, int(std::ceil(part.height() * scale * (1 - Tolerance)))) };
-}
-
 Region wantedRegion(const QRectF &drawn, QSize picture, const QRectF &shown, qreal pixelRatio)
 {
     const QRectF visible = visiblePart(drawn, picture, shown);
