@@ -516,6 +516,15 @@ void TestNamingSession::undoPutsBackTheRowsWhereverTheyStood()
     QCOMPARE(m_queue->photos().items(), photos);
     QCOMPARE(m_queue->currentRow(), row);
     QCOMPARE(m_queue->currentPhoto(), photos[row]);
+
+    // A row that came back meanwhile, from a list file saved before the rename, is not listed twice.
+    const QByteArray list = folder() + "list.txt";
+    m_queue->saveList(list);
+    m_queue->renameCurrent({ {}, {}, "beach", {}, ".png" });
+    m_queue->loadList(list);
+    QVERIFY(m_queue->undo(0).undone);
+    QCOMPARE(m_queue->photos().items(), photos);
+    QCOMPARE(m_queue->currentPhoto(), photos[row]);
 }
 
 void TestNamingSession::oneLogTakesBackRenamesAndListChangesNewestFirst()

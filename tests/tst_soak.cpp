@@ -1,4 +1,6 @@
 #include "MainWindowFixture.h"
+#include "NamingSession.h"
+#include "PhotoList.h"
 #include "platform/FileSystem.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -245,6 +248,12 @@ void TestSoak::act(int action)
         f.desktop.whileDialogShown = nullptr;
         break;
     }
+    case 21: // the photo on screen to the trash, by its key in the name box
+        m_log.append(u"to the trash"_qs);
+        noteShownPhoto();
+        nameBox->setFocus();
+        QTest::keyClick(nameBox, Qt::Key_Delete, Qt::ControlModifier);
+        break;
     case 20: { // names typed ahead, key by key, faster than any decoder, each with its Return
         const int count = m_random.bounded(2, 5);
         m_log.append(u"type %1 names ahead"_qs.arg(count));
@@ -292,15 +301,34 @@ void TestSoak::check(int step)
         ++m_seen[message.text == u"Done:)"_qs ? message.text : message.caption];
     m_fixture->desktop.messages.clear();
 
+    // The list names each file once, and what is selected is the photo in front of the user.
+    const NamingSession &naming = m_fixture->window.naming();
+    QSet<std::pair<quint64, quint64>> listedFiles;
+    for (const QByteArray &path : naming.photos().items()) {
+        const std::optional<FileSystem::FileIdentity> file = FileSystem::entryIdentity(path);
+        if (!file)
+            continue;
+        QVERIFY2(!listedFiles.contains({ file->device, file->inode }),
+                 qPrintable(QFile::decodeName(path) + u" is listed twice, "_qs + context()));
+        listedFiles.insert({ file->device, file->inode });
+    }
+    QCOMPARE(naming.photos().rowCount(), int(naming.photos().items().size()));
+    if (naming.hasSelection())
+        QVERIFY2(naming.currentPhoto() == naming.photos().at(naming.currentRow()), qPrintable(context()));
+
     // A photo under a name it did not have before, without the soak having renamed it: the program did,
-    // and only a file that was on screen at a Return (an undo puts back such a file too).
+    // and only a file that was on screen at a Return or sent to the trash (an undo puts back such a file
+    // too). The trash's own info files are the trash's.
     const QList<QByteArray> now = filesNow();
     const QSet<QByteArray> files(now.cbegin(), now.cend());
     if (!m_log.isEmpty() && !m_log.last().contains(u"behind"_qs)) {
         const QSet<QByteArray> renamed = files - m_lastFiles;
         m_seen[u"renames"_qs] += int(renamed.size());
+        m_seen[u"trashed"_qs]
+            += int(std::count_if(renamed.cbegin(), renamed.cend(),
+                                 [](const QByteArray &file) { return file.contains("/Trash/files/"); }));
         for (const QByteArray &file : renamed) {
-            if (!file.contains("/lists/"))
+            if (!file.contains("/lists/") && !file.contains("/Trash/info/"))
                 QVERIFY2(
                     m_shownAtReturn.contains(digestOf(file)),
                     qPrintable(u"%1 was renamed without having been shown, "_qs.arg(QFile::decodeName(file))
@@ -344,8 +372,8 @@ void TestSoak::thousandRandomActionsLoseNoPhoto()
     const QList<QByteArray> start = filesNow();
     m_lastFiles = QSet<QByteArray>(start.cbegin(), start.cend());
     // Weighted towards what a person naming photos does most: adding them, typing names and Return.
-    static const int actions[]
-        = { 0, 0, 0, 1, 2, 3, 4, 5, 5, 6, 6, 6, 7, 7, 8, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 };
+    static const int actions[] = { 0, 0, 0,  1,  2,  3,  4,  5,  5,  6,  6,  6,  7,  7, 8,
+                                   8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21 };
     for (int step = 1; step <= 1000; ++step) {
         act(actions[m_random.bounded(int(std::size(actions)))]);
         check(step);
@@ -353,12 +381,13 @@ void TestSoak::thousandRandomActionsLoseNoPhoto()
             return;
     }
     std::printf(
-        "soak: %d files renamed by the program, %d Erro boxes, %d Ops boxes, %d Done notices; %d files "
-        "deleted and %d renamed behind its back\n",
-        m_seen.value(u"renames"_qs), m_seen.value(u"Erro"_qs), m_seen.value(u"Ops..."_qs),
-        m_seen.value(u"Done:)"_qs), int(m_deleted.size()), m_renamedBehind);
+        "soak: %d files renamed by the program (%d of them into the trash), %d Erro boxes, %d Ops boxes, %d "
+        "Done notices; %d files deleted and %d renamed behind its back\n",
+        m_seen.value(u"renames"_qs), m_seen.value(u"trashed"_qs), m_seen.value(u"Erro"_qs),
+        m_seen.value(u"Ops..."_qs), m_seen.value(u"Done:)"_qs), int(m_deleted.size()), m_renamedBehind);
     // A soak that never renamed anything would prove little.
     QVERIFY(m_seen.value(u"renames"_qs) >= 20);
+    QVERIFY(m_seen.value(u"trashed"_qs) >= 5);
 }
 
 QTEST_MAIN(TestSoak)

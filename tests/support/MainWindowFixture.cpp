@@ -13,6 +13,8 @@
 
 MainWindowFixture::MainWindowFixture()
 {
+    // What goes to the desktop's trash goes to a trash in the fixture's own folder.
+    qputenv("XDG_DATA_HOME", folder.bytes() + "/.data");
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))

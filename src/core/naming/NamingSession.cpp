@@ -222,8 +222,12 @@ void NamingSession::putBackAfterUndo(const UndoCommand &step)
         return;
     }
     forgetListBefore();
-    for (const auto &[row, path] : step.leftRows)
-        m_photos->insert(row, path);
+    // A row that came back into the list meanwhile (a list file naming the photo's old name, loaded since)
+    // is not listed twice.
+    for (const auto &[row, path] : step.leftRows) {
+        if (rowsNaming(path).isEmpty())
+            m_photos->insert(row, path);
+    }
     // The name typed for it comes back with it, to be mended.
     const QByteArray &photo = step.moves().first().from;
     keepTypedName(photo, step.typedName);
