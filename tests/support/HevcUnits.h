@@ -16,8 +16,9 @@ class BitWriter
 public:
     void bits(quint32 value, int count)
     {
+        // A field wider than the value (43 zero bits of the profile) is zeros above its 32 bits.
         for (int i = count - 1; i >= 0; --i)
-            m_bits.append((value >> i) & 1);
+            m_bits.append(i < 32 && ((value >> i) & 1));
     }
     void number(quint32 value) // unsigned Exp-Golomb
     {
