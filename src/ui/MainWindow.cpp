@@ -1,10 +1,9 @@
 #include "MainWindow.h"
 
-#include "AboutDialog.h"
 #include "Desktop.h"
 #include "FileNameEdit.h"
 #include "FileNames.h"
-#include "HelpWindow.h"
+#include "HelpEntries.h"
 #include "MainMenus.h"
 #include "MainWindowLayout.h"
 #include "NamingSession.h"
@@ -16,7 +15,6 @@
 #include "ProgramInfo.h"
 #include "RenameFlow.h"
 #include "ScreenRoom.h"
-#include "WebAddresses.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -59,6 +57,7 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     m_controls.nameEdit->setTypingRule(
         [this](const QString &typed) { return m_naming->typedIntoName(typed); });
     m_controls.nameEdit->setFocus();
+    m_help = new HelpEntries(m_menus, m_desktop, m_reportFailure, *this);
     bindMenus();
     connectHandlers();
     applyOptions();
@@ -71,11 +70,6 @@ void MainWindow::bindMenus()
 {
     const auto bind = [this](QAction *entry, auto handler) {
         connect(entry, &QAction::triggered, this, guarded(handler));
-    };
-    const auto page = [this](const QUrl &address) {
-        return [this, address] {
-            m_desktop.openPage(this, address);
-        };
     };
     bind(m_menus.addImages, [this] { m_intake->addImages(); });
     bind(m_menus.saveList, [this] { saveList(); });
@@ -92,11 +86,6 @@ void MainWindow::bindMenus()
     bind(m_menus.spaceToUnderscore, [this] { toggleOption(&Options::spaceToUnderscore); });
     bind(m_menus.renameCompanions, [this] { toggleOption(&Options::renameCompanions); });
     bind(m_menus.startWithDateTaken, [this] { toggleOption(&Options::startWithDateTaken); });
-    bind(m_menus.about, [this] { showAboutBox(); });
-    bind(m_menus.applicationAbout, [this] { showAboutBox(); });
-    bind(m_menus.howToUse, [this] { showHelp(); });
-    bind(m_menus.homePage, page(WebAddresses::HomePage));
-    bind(m_menus.secondSite, page(WebAddresses::SecondSite));
 }
 
 void MainWindow::connectHandlers()
@@ -188,28 +177,9 @@ void MainWindow::loadList()
     m_intake->loadList(path);
 }
 
-void MainWindow::showAboutBox()
-{
-    AboutDialog &about = aboutDialog();
-    about.setTexts(windowTitle(), ProgramInfo::applicationName() + u' ' + ProgramInfo::versionText());
-    m_desktop.showModal(about);
-}
-
-void MainWindow::showHelp()
-{
-    // One help window, in front whenever it is asked for; the main window goes on taking input beside it.
-    if (!m_helpWindow)
-        m_helpWindow = new HelpWindow(m_menus, m_desktop, m_reportFailure, this);
-    m_helpWindow->show();
-    m_helpWindow->raise();
-    m_helpWindow->activateWindow();
-}
-
 AboutDialog &MainWindow::aboutDialog()
 {
-    if (!m_aboutDialog)
-        m_aboutDialog = new AboutDialog(m_desktop, m_reportFailure, this);
-    return *m_aboutDialog;
+    return m_help->aboutDialog();
 }
 
 void MainWindow::toggleOption(bool Options::*option)

@@ -10,7 +10,7 @@
 #include <QMainWindow>
 
 class AboutDialog;
-class HelpWindow;
+class HelpEntries;
 class Desktop;
 class PhotoIntake;
 class PreviewLoader;
@@ -54,8 +54,6 @@ private:
     void clearList();
     void saveList();
     void loadList();
-    void showAboutBox();
-    void showHelp();
     /// Flips one of the options and shows the result.
     void toggleOption(bool Options::*option);
     void applyOptions();
@@ -83,6 +81,5 @@ private:
     MainMenus::Entries m_menus;
     RenameFlow *m_renameFlow = nullptr;
 
-    AboutDialog *m_aboutDialog = nullptr; // made when first shown
-    HelpWindow *m_helpWindow = nullptr; // made when first shown
+    HelpEntries *m_help = nullptr; // the About box, the help window and the web pages
 };
