@@ -1,8 +1,8 @@
 #include "HeifLayout.h"
 
 #include "Failure.h"
+#include "HeifBoxReader.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -14,142 +14,12 @@ namespace HeifLayout {
 
 namespace {
 
-struct Text
-{
-    Q_DECLARE_TR_FUNCTIONS(PictureLoader)
-};
+using namespace HeifBoxReader;
 
-// A phone's meta box takes a few kilobytes; one of a grid of 256 x 256 tiles under two megabytes.
-constexpr qint64 LargestMeta = qint64(8) << 20;
-// The boxes before the meta box: ftyp, at times a free box or two.
-constexpr int MostBoxesBeforeMeta = 64;
 // The start of a grid's or an overlay's description, up to its canvas size in 32 bits.
 constexpr qint64 CanvasDescription = 20;
 // A grid of pictures turned by an identity derivation is two deep; none of the cameras' goes deeper.
 constexpr int DeepestDerivation = 8;
-
-Failure outOfBounds()
-{
-    return Failure(
-        Text::tr("This HEIF picture cannot be read: %1").arg(Text::tr("its layout is out of bounds")));
-}
-
-constexpr quint32 fourcc(const char (&code)[5])
-{
-    return (quint32(uchar(code[0])) << 24) | (quint32(uchar(code[1])) << 16) | (quint32(uchar(code[2])) << 8)
-        | quint32(uchar(code[3]));
-}
-
-// Big-endian fields one after another; reading past the end gives zeros and marks the fields spent.
-class Fields
-{
-public:
-    explicit Fields(QByteArrayView data)
-        : m_data(data)
-    {
-    }
-    // The fields are a view: bytes that would be gone at the end of the statement are refused.
-    explicit Fields(QByteArray &&) = delete;
-    quint64 next(int bytes)
-    {
-        if (bytes > remaining()) {
-            m_at = m_data.size();
-            m_ok = false;
-            return 0;
-        }
-        quint64 value = 0;
-        for (int i = 0; i < bytes; ++i)
-            value = (value << 8) | uchar(m_data[m_at++]);
-        return value;
-    }
-    QByteArrayView take(qint64 bytes)
-    {
-        if (bytes < 0 || bytes > remaining()) {
-            m_at = m_data.size();
-            m_ok = false;
-            return {};
-        }
-        const QByteArrayView part = m_data.sliced(m_at, bytes);
-        m_at += bytes;
-        return part;
-    }
-    qint64 remaining() const { return m_data.size() - m_at; }
-    bool ok() const { return m_ok; }
-
-private:
-    QByteArrayView m_data;
-    qsizetype m_at = 0;
-    bool m_ok = true;
-};
-
-struct Box
-{
-    quint32 type;
-    QByteArrayView body;
-};
-
-// The boxes one after another. One that runs past the end is read as far as the end, and ends the list:
-// libheif reads such a box as well, so its references and sizes count.
-QList<Box> boxesIn(QByteArrayView data)
-{
-    QList<Box> boxes;
-    Fields fields(data);
-    while (fields.remaining() >= 8) {
-        quint64 size = fields.next(4);
-        const quint32 type = quint32(fields.next(4));
-        quint64 header = 8;
-        if (size == 1) {
-            size = fields.next(8);
-            header = 16;
-        } else if (size == 0) {
-            size = header + quint64(fields.remaining());
-        }
-        if (!fields.ok() || size < header)
-            break;
-        if (size - header > quint64(fields.remaining())) {
-            boxes.append({ type, fields.take(fields.remaining()) });
-            break;
-        }
-        boxes.append({ type, fields.take(qint64(size - header)) });
-    }
-    return boxes;
-}
-
-// The body of the file's meta box, read from the device; none when it has none.
-std::optional<QByteArray> metaBody(QIODevice &file)
-{
-    const qint64 fileSize = file.size();
-    qint64 at = 0;
-    for (int box = 0; box < MostBoxesBeforeMeta && at < fileSize; ++box) {
-        if (!file.seek(at))
-            return std::nullopt;
-        const QByteArray start = file.read(16);
-        Fields fields(start);
-        quint64 size = fields.next(4);
-        const quint32 type = quint32(fields.next(4));
-        quint64 header = 8;
-        if (size == 1) {
-            size = fields.next(8);
-            header = 16;
-        } else if (size == 0) {
-            size = quint64(fileSize - at);
-        }
-        if (!fields.ok() || size < header || size > quint64(fileSize - at))
-            return std::nullopt;
-        if (type == fourcc("meta")) {
-            if (size - header > quint64(LargestMeta))
-                throw outOfBounds();
-            if (!file.seek(at + qint64(header)))
-                return std::nullopt;
-            const QByteArray body = file.read(qint64(size - header));
-            if (body.size() != qint64(size - header))
-                return std::nullopt;
-            return body;
-        }
-        at += qint64(size);
-    }
-    return std::nullopt;
-}
 
 struct Extent
 {

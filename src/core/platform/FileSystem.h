@@ -10,7 +10,8 @@
 #include <optional>
 
 // The operating system's file calls, on paths given as the file system's bytes. One implementation per
-// platform (Linux today, FileSystem_linux.cpp); nothing else in the program calls the system's file
+// platform (Linux today: FileSystem_linux.cpp for what stands at a path, and beside it a file for each of
+// the two file classes, the renames and the paths); nothing else in the program calls the system's file
 // functions directly.
 namespace FileSystem {
 
