@@ -288,6 +288,7 @@ private slots:
     void refuseAStreamLargerThanAnyPicture();
     void avifShowsLibheifsPicture_data();
     void avifShowsLibheifsPicture();
+    void avifHoldsNoLargerPictureThanItsBoxesSay();
 };
 
 void TestHeifCodecs::decodeAsLibheifsOwn_data()
@@ -427,6 +428,20 @@ void TestHeifCodecs::avifShowsLibheifsPicture()
     const Difference shrunk = differenceOf(
         small.image, reference.scaled(small.image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     QVERIFY2(shrunk.mean <= 4, qPrintable(QString::number(shrunk.mean)));
+}
+
+void TestHeifCodecs::avifHoldsNoLargerPictureThanItsBoxesSay()
+{
+    // The sizes the boxes give are checked against the memory bound before anything is decoded: a frame
+    // larger than all of them is refused, not decoded and scaled to the size claimed.
+    QByteArray file = libavifFile({ 320, 240 }, false, 8, 1);
+    const qsizetype extents = file.indexOf("ispe");
+    QVERIFY(extents > 0);
+    file.replace(extents + 8, 8, QByteArray::fromHex("0000004000000030")); // 64 x 48
+    const Fixtures::TemporaryFolder folder;
+    const QByteArray path = Fixtures::writeFile(folder.path(), "a.avif", file);
+    const QString reported = Fixtures::failureMessageOf([&] { PictureLoader::load(path); });
+    QCOMPARE(reported, u"This HEIF picture cannot be read."_qs);
 }
 
 QTEST_GUILESS_MAIN(TestHeifCodecs)

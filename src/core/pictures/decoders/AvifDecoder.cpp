@@ -249,8 +249,14 @@ std::optional<Decoders::Decoded> decode(QIODevice &file, const PreviewFit::Decod
         throw Failure(Text::tr("This HEIF picture has no size."));
     check(own, Decoders::pictureBytes(own));
     const QList<QSize> sizes = HeifLayout::decodedSizes(file);
-    for (const QSize size : sizes)
+    qint64 mostPixels = qint64(parsed.width) * parsed.height;
+    for (const QSize size : sizes) {
         check(size, Decoders::pictureBytes(size));
+        mostPixels = std::max(mostPixels, qint64(size.width()) * size.height());
+    }
+    // dav1d refuses a frame larger than any of the sizes checked: a file may claim a small picture and hold
+    // a large one.
+    decoder->imageSizeLimit = quint32(std::clamp<qint64>(mostPixels, 1, MostPixels));
 
     result = avifDecoderNextImage(decoder.get());
     if (result != AVIF_RESULT_OK)
