@@ -382,6 +382,7 @@ void TestHeifCodecs::avifShowsLibheifsPicture_data()
     QTest::newRow("turned the other way and mirrored") << libavifFile({ 323, 241 }, false, 8, 7);
     QTest::newRow("mirrored left to right") << libavifFile({ 323, 241 }, false, 8, 2);
     QTest::newRow("mirrored top to bottom") << libavifFile({ 323, 241 }, false, 8, 4);
+    // Grids are read by libheif, which decodes the tiles in parallel: shown all the same.
     QTest::newRow("grid of 3 x 2 tiles") << libavifFile({ 480, 256 }, false, 8, 1, { 3, 2 });
     QTest::newRow("grid with alpha, in 10 bits") << libavifFile({ 256, 256 }, true, 10, 1, { 2, 2 });
     // libheif 1.15 writes the size of a turned picture as shown where its size as stored belongs, and shows

@@ -254,6 +254,12 @@ std::optional<Decoders::Decoded> decode(QIODevice &file, const PreviewFit::Decod
         check(size, Decoders::pictureBytes(size));
         mostPixels = std::max(mostPixels, qint64(size.width()) * size.height());
     }
+    // A picture made of others (a grid's tiles) stays with libheif, which decodes the tiles on every core
+    // into its canvas: libavif 0.11 decodes them one after another, and keeps a dav1d decoder with its frame
+    // for each until the end.
+    const QSize parsedSize(int(parsed.width), int(parsed.height));
+    if (std::any_of(sizes.begin(), sizes.end(), [&](QSize size) { return size != parsedSize; }))
+        return std::nullopt;
     // dav1d refuses a frame larger than any of the sizes checked: a file may claim a small picture and hold
     // a large one.
     decoder->imageSizeLimit = quint32(std::clamp<qint64>(mostPixels, 1, MostPixels));
@@ -265,11 +271,10 @@ std::optional<Decoders::Decoded> decode(QIODevice &file, const PreviewFit::Decod
     if (!image.yuvPlanes[AVIF_CHAN_Y] || image.width == 0 || image.height == 0)
         throw Failure(
             Text::tr("This HEIF picture cannot be read: %1").arg(Text::tr("no pixels were decoded")));
-    // libavif hands over dav1d's own planes, unless it made a picture of its own: a grid's canvas, or a
-    // frame of another size than the boxes claim, scaled to their size. libheif 1.15 writes a turned
-    // picture's size so, and shows the frame as it is: such a picture of one item is read by libheif, as
-    // before.
-    if (image.imageOwnsYUVPlanes && sizes.size() <= 1)
+    // libavif hands over dav1d's own planes, unless the frame was of another size than the boxes claim and
+    // it scaled it to theirs. libheif 1.15 writes a turned picture's size so, and shows the frame as it is:
+    // such a picture is read by libheif, as before.
+    if (image.imageOwnsYUVPlanes)
         return std::nullopt;
     // A broken file may claim one size and hold a picture of another: the picture decoded is the one shown,
     // as far as its clean aperture fits it.

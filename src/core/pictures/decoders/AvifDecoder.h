@@ -11,8 +11,9 @@ namespace AvifDecoder {
 bool isAvif(QByteArrayView start);
 
 /// The file's primary picture, upright (cropped, turned and mirrored as its boxes say), read from the device
-/// as libavif needs it; throws Failure with the text to show. None for a picture whose frame is of another
-/// size than its boxes say, which libavif would scale and libheif shows as it is.
+/// as libavif needs it; throws Failure with the text to show. None for a picture made of others (a grid),
+/// and for one whose frame is of another size than its boxes say, which libavif would scale and libheif
+/// shows as it is: libheif reads those.
 std::optional<Decoders::Decoded> decode(QIODevice &file, const PreviewFit::DecodeTarget &target,
                                         const Decoders::SizeCheck &check);
 
