@@ -13,7 +13,7 @@ OLVO_BUILD="$OLVO_ROOT/build/release"
 # with its sanitizer and OpenMP runtimes for the fuzz targets (LibRaw's flags ask for OpenMP), and the
 # session bus that the one-window tests run under; ffmpeg makes the test videos.
 OLVO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins fonts-dejavu-core
-    libheif-dev libde265-dev libdav1d-dev libjxl-dev libraw-dev libwebp-dev libavformat-dev libavcodec-dev
+    libheif-dev libde265-dev libdav1d-dev libavif-dev libjxl-dev libraw-dev libwebp-dev libavformat-dev libavcodec-dev
     libswscale-dev libavutil-dev
     libxcb1-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 OLVO_TEST_PACKAGES=(xvfb xauth xdotool libx11-dev libxtst-dev clang-format git locales

@@ -143,6 +143,7 @@ void TestDateTaken::everyFormatTellsItsDate_data()
             dated ? CameraFormats::webp(photo(), 1, with) : CameraFormats::webp(photo()));
         row("TIFF", "photo.tif", tiffWith(dated ? Taken : QByteArray()));
         row("HEIC", "photo.heic", CameraFormats::heif(photo(), false, 1, 0, with));
+        row("AVIF", "photo.avif", CameraFormats::heif(photo(), true, 1, 0, with));
         row("JPEG XL", "photo.jxl", CameraFormats::jpegXl(photo(), 1, with));
         row("DNG", "photo.dng", CameraFormats::dng({ 32, 24 }, 1, {}, dated ? Taken : QByteArray()));
     }

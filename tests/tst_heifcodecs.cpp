@@ -1,12 +1,16 @@
+#include "Fixtures.h"
 #include "HevcUnits.h"
+#include "PictureLoader.h"
 #include "decoders/HeifCodecs.h"
 
 #include <QTest>
 
+#include <avif/avif.h>
 #include <libheif/heif.h>
 #include <libheif/heif_plugin.h>
 
 #include <memory>
+#include <vector>
 
 // The program's decoders of HEIF's streams give the pictures libheif's own decoders give, bit for bit: the
 // planes, their sizes, depth and colour information handed over as libheif's own decoders hand them.
@@ -24,9 +28,95 @@ heif_error append(heif_context *, const void *data, size_t size, void *file)
     return { heif_error_Ok, heif_suberror_Unspecified, "" };
 }
 
-// A picture with edges, gradients and noise in every channel, alpha included when asked.
-QByteArray encoded(QSize size, bool av1, bool alpha, int bits)
+// The noise of the pictures below: a value of 0 to 255 for the channel at the pixel.
+int sample(int x, int y, int channel, quint32 &noise)
 {
+    noise = noise * 1103515245 + 12345;
+    return std::min(255, ((x * (channel + 1) + y * (3 - channel)) & 255) + int((noise >> 16) % 24));
+}
+
+// An AVIF written by libavif with libaom, in 8, 10 or 12 bits (libheif 1.15 has libaom stop at an assertion
+// on more than 8), turned and mirrored as the orientation says (EXIF numbering), stored as a grid of
+// columns x rows tiles when asked.
+QByteArray libavifFile(QSize size, bool alpha, int bits, int orientation, QSize grid = { 1, 1 })
+{
+    using Image = std::unique_ptr<avifImage, void (*)(avifImage *)>;
+    avifRGBImage rgb {};
+    rgb.width = uint32_t(size.width());
+    rgb.height = uint32_t(size.height());
+    rgb.depth = 16;
+    rgb.format = alpha ? AVIF_RGB_FORMAT_RGBA : AVIF_RGB_FORMAT_RGB;
+    avifRGBImageAllocatePixels(&rgb);
+    const int channels = alpha ? 4 : 3;
+    quint32 noise = 12345;
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<quint16 *>(rgb.pixels + qsizetype(y) * rgb.rowBytes);
+        for (int x = 0; x < size.width(); ++x)
+            for (int c = 0; c < channels; ++c)
+                line[x * channels + c] = quint16(sample(x, y, c, noise) * 257);
+    }
+    // Turned anticlockwise by quarters, then mirrored: top and bottom exchanged (mode 0), or left and right.
+    struct Transform
+    {
+        int quarters;
+        int mirror;
+    };
+    const Transform transforms[]
+        = { { 0, -1 }, { 0, -1 }, { 0, 1 }, { 2, -1 }, { 0, 0 }, { 1, 0 }, { 3, -1 }, { 3, 0 }, { 1, -1 } };
+    const Transform transform = transforms[std::clamp(orientation, 0, 8)];
+    const QSize tile(size.width() / grid.width(), size.height() / grid.height());
+    std::vector<Image> tiles;
+    std::vector<const avifImage *> cells;
+    for (int row = 0; row < grid.height(); ++row) {
+        for (int column = 0; column < grid.width(); ++column) {
+            tiles.emplace_back(avifImageCreate(uint32_t(tile.width()), uint32_t(tile.height()),
+                                               uint32_t(bits), AVIF_PIXEL_FORMAT_YUV420),
+                               avifImageDestroy);
+            avifImage *image = tiles.back().get();
+            avifRGBImage part = rgb;
+            part.width = uint32_t(tile.width());
+            part.height = uint32_t(tile.height());
+            part.pixels = rgb.pixels + qsizetype(row) * tile.height() * rgb.rowBytes
+                + qsizetype(column) * tile.width() * channels * 2;
+            if (avifImageRGBToYUV(image, &part) != AVIF_RESULT_OK) {
+                avifRGBImageFreePixels(&rgb);
+                return {};
+            }
+            if (transform.quarters) {
+                image->transformFlags |= AVIF_TRANSFORM_IROT;
+                image->irot.angle = uint8_t(transform.quarters);
+            }
+            if (transform.mirror >= 0) {
+                image->transformFlags |= AVIF_TRANSFORM_IMIR;
+                image->imir.mode = uint8_t(transform.mirror);
+            }
+            cells.push_back(image);
+        }
+    }
+    avifRGBImageFreePixels(&rgb);
+    const std::unique_ptr<avifEncoder, void (*)(avifEncoder *)> encoder(avifEncoderCreate(),
+                                                                        avifEncoderDestroy);
+    encoder->codecChoice = AVIF_CODEC_CHOICE_AOM;
+    encoder->speed = 8;
+    encoder->minQuantizer = 20;
+    encoder->maxQuantizer = 30;
+    avifRWData written = AVIF_DATA_EMPTY;
+    if (avifEncoderAddImageGrid(encoder.get(), uint32_t(grid.width()), uint32_t(grid.height()), cells.data(),
+                                AVIF_ADD_IMAGE_FLAG_SINGLE)
+            != AVIF_RESULT_OK
+        || avifEncoderFinish(encoder.get(), &written) != AVIF_RESULT_OK)
+        return {};
+    const QByteArray file(reinterpret_cast<const char *>(written.data), qsizetype(written.size));
+    avifRWDataFree(&written);
+    return file;
+}
+
+// A picture with edges, gradients and noise in every channel, alpha included when asked, with the
+// orientation (EXIF numbering) the file records.
+QByteArray encoded(QSize size, bool av1, bool alpha, int bits, int orientation = 1)
+{
+    if (av1 && bits > 8)
+        return libavifFile(size, alpha, bits, orientation);
     const Context context(heif_context_alloc());
     const heif_chroma chroma = bits > 8
         ? (alpha ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RRGGBB_LE)
@@ -42,9 +132,7 @@ QByteArray encoded(QSize size, bool av1, bool alpha, int bits)
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
             for (int c = 0; c < channels; ++c) {
-                noise = noise * 1103515245 + 12345;
-                const int value
-                    = std::min(255, ((x * (c + 1) + y * (3 - c)) & 255) + int((noise >> 16) % 24));
+                const int value = sample(x, y, c, noise);
                 uint8_t *at = plane + qsizetype(y) * stride + (x * channels + c) * (bits > 8 ? 2 : 1);
                 if (bits > 8) {
                     at[0] = uint8_t(value << 2);
@@ -62,7 +150,10 @@ QByteArray encoded(QSize size, bool av1, bool alpha, int bits)
         != heif_error_Ok)
         return {};
     heif_encoder_set_lossy_quality(encoder, 60);
-    const heif_error error = heif_context_encode_image(context.get(), image, encoder, nullptr, nullptr);
+    heif_encoding_options *options = heif_encoding_options_alloc();
+    options->image_orientation = heif_orientation(orientation);
+    const heif_error error = heif_context_encode_image(context.get(), image, encoder, options, nullptr);
+    heif_encoding_options_free(options);
     heif_encoder_release(encoder);
     if (error.code != heif_error_Ok)
         return {};
@@ -131,6 +222,59 @@ QByteArray decoded(const QByteArray &file, const heif_decoder_plugin *decoder, b
     return pixels;
 }
 
+// libheif's picture of the file, upright, in 8-bit red, green, blue and alpha; null when it failed.
+QImage libheifPicture(const QByteArray &file)
+{
+    const Context context(heif_context_alloc());
+    if (heif_context_read_from_memory_without_copy(context.get(), file.constData(), size_t(file.size()),
+                                                   nullptr)
+            .code
+        != heif_error_Ok)
+        return {};
+    heif_image_handle *handle = nullptr;
+    heif_context_get_primary_image_handle(context.get(), &handle);
+    const std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle *)> ownedHandle(
+        handle, heif_image_handle_release);
+    heif_image *image = nullptr;
+    if (heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr).code
+        != heif_error_Ok)
+        return {};
+    const std::unique_ptr<heif_image, void (*)(const heif_image *)> owned(image, heif_image_release);
+    int stride = 0;
+    const uint8_t *pixels = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+    return QImage(pixels, heif_image_get_width(image, heif_channel_interleaved),
+                  heif_image_get_height(image, heif_channel_interleaved), stride, QImage::Format_RGBA8888)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+struct Difference
+{
+    int largest = 0;
+    double mean = 0;
+};
+
+// Of each channel, alpha included.
+Difference differenceOf(const QImage &picture, const QImage &reference)
+{
+    const QImage a = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = reference.convertToFormat(QImage::Format_ARGB32);
+    Difference difference;
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            for (const int d : { qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                 qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q)) }) {
+                difference.largest = std::max(difference.largest, d);
+                sum += d;
+            }
+        }
+    }
+    difference.mean = double(sum) / (4.0 * a.width() * a.height());
+    return difference;
+}
+
 } // namespace
 
 class TestHeifCodecs : public QObject
@@ -142,6 +286,9 @@ private slots:
     void decodeAsLibheifsOwn();
     void refuseAStreamLargerThanAnyPicture_data();
     void refuseAStreamLargerThanAnyPicture();
+    void avifShowsLibheifsPicture_data();
+    void avifShowsLibheifsPicture();
+    void avifHoldsNoLargerPictureThanItsBoxesSay();
 };
 
 void TestHeifCodecs::decodeAsLibheifsOwn_data()
@@ -214,6 +361,88 @@ void TestHeifCodecs::refuseAStreamLargerThanAnyPicture()
     QVERIFY(!image);
     QCOMPARE(error.code, heif_error_Decoder_plugin_error);
     QCOMPARE(int(error.subcode), reason);
+}
+
+void TestHeifCodecs::avifShowsLibheifsPicture_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    heif_init(nullptr);
+
+    // Written by libheif in 8 bits, by libavif in 10 and 12. libheif 1.15 mirrors no picture of more than 8
+    // bits, and sees no alpha beside a turned picture of libavif's.
+    QTest::newRow("odd sides") << encoded({ 643, 481 }, true, false, 8);
+    QTest::newRow("with alpha") << encoded({ 321, 243 }, true, true, 8);
+    QTest::newRow("10 bits") << encoded({ 401, 301 }, true, false, 10);
+    QTest::newRow("10 bits with alpha") << encoded({ 320, 240 }, true, true, 10);
+    QTest::newRow("12 bits") << libavifFile({ 241, 323 }, false, 12, 1);
+    QTest::newRow("8 bits, upside down") << libavifFile({ 323, 241 }, false, 8, 3);
+    QTest::newRow("turned a quarter") << libavifFile({ 323, 241 }, false, 8, 6);
+    QTest::newRow("turned the other way") << libavifFile({ 323, 241 }, false, 10, 8);
+    QTest::newRow("turned and mirrored") << libavifFile({ 323, 241 }, false, 8, 5);
+    QTest::newRow("turned the other way and mirrored") << libavifFile({ 323, 241 }, false, 8, 7);
+    QTest::newRow("mirrored left to right") << libavifFile({ 323, 241 }, false, 8, 2);
+    QTest::newRow("mirrored top to bottom") << libavifFile({ 323, 241 }, false, 8, 4);
+    // Grids are read by libheif, which decodes the tiles in parallel: shown all the same.
+    QTest::newRow("grid of 3 x 2 tiles") << libavifFile({ 480, 256 }, false, 8, 1, { 3, 2 });
+    QTest::newRow("grid with alpha, in 10 bits") << libavifFile({ 256, 256 }, true, 10, 1, { 2, 2 });
+    // libheif 1.15 writes the size of a turned picture as shown where its size as stored belongs, and shows
+    // the frame as it is; libavif would scale the frame to that size.
+    QTest::newRow("turned a quarter by libheif") << encoded({ 323, 241 }, true, false, 8, 6);
+    QTest::newRow("turned and mirrored by libheif") << encoded({ 323, 241 }, true, true, 8, 5);
+}
+
+void TestHeifCodecs::avifShowsLibheifsPicture()
+{
+    // The program reads AVIF through libavif and turns its planes into RGB itself: the picture, its size,
+    // its colours, its alpha and which way it is turned are those libheif gives of the same file.
+    QFETCH(QByteArray, file);
+    QVERIFY(!file.isEmpty());
+    heif_init(nullptr);
+    const QImage reference = libheifPicture(file);
+    QVERIFY(!reference.isNull());
+    heif_image_handle *handle = nullptr;
+    const bool alpha = [&] {
+        const Context context(heif_context_alloc());
+        heif_context_read_from_memory_without_copy(context.get(), file.constData(), size_t(file.size()),
+                                                   nullptr);
+        heif_context_get_primary_image_handle(context.get(), &handle);
+        const bool hasAlpha = heif_image_handle_has_alpha_channel(handle);
+        heif_image_handle_release(handle);
+        return hasAlpha;
+    }();
+    const Fixtures::TemporaryFolder folder;
+    const QByteArray path = Fixtures::writeFile(folder.path(), "a.avif", file);
+
+    const Picture whole = PictureLoader::load(path, { reference.size(), true, true });
+    QCOMPARE(whole.size, reference.size());
+    QCOMPARE(whole.image.size(), reference.size());
+    QCOMPARE(whole.image.hasAlphaChannel(), alpha);
+    const Difference atOwnSize = differenceOf(whole.image, reference);
+    QVERIFY2(atOwnSize.largest <= 3 && atOwnSize.mean <= 1,
+             qPrintable(u"largest %1, mean %2"_qs.arg(atOwnSize.largest).arg(atOwnSize.mean)));
+
+    // Made smaller while it is turned into RGB, or after: the noise is filtered otherwise than by Qt's
+    // smooth scaling alone, the colours and the way it is turned stay.
+    const Picture small = PictureLoader::load(path, { reference.size() / 4, true, true });
+    QCOMPARE(small.size, reference.size());
+    QVERIFY(small.image.width() <= reference.width() / 4 + 1);
+    const Difference shrunk = differenceOf(
+        small.image, reference.scaled(small.image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QVERIFY2(shrunk.mean <= 4, qPrintable(QString::number(shrunk.mean)));
+}
+
+void TestHeifCodecs::avifHoldsNoLargerPictureThanItsBoxesSay()
+{
+    // The sizes the boxes give are checked against the memory bound before anything is decoded: a frame
+    // larger than all of them is refused, not decoded and scaled to the size claimed.
+    QByteArray file = libavifFile({ 320, 240 }, false, 8, 1);
+    const qsizetype extents = file.indexOf("ispe");
+    QVERIFY(extents > 0);
+    file.replace(extents + 8, 8, QByteArray::fromHex("0000004000000030")); // 64 x 48
+    const Fixtures::TemporaryFolder folder;
+    const QByteArray path = Fixtures::writeFile(folder.path(), "a.avif", file);
+    const QString reported = Fixtures::failureMessageOf([&] { PictureLoader::load(path); });
+    QCOMPARE(reported, u"This HEIF picture cannot be read."_qs);
 }
 
 QTEST_GUILESS_MAIN(TestHeifCodecs)

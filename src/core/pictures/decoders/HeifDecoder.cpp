@@ -1,5 +1,6 @@
 #include "DecoderModule.h"
 
+#include "AvifDecoder.h"
 #include "DateTaken.h"
 #include "Failure.h"
 #include "HeifCodecs.h"
@@ -221,6 +222,14 @@ std::optional<QDate> takenOn(heif_image_handle *handle)
 
 Decoded decodeHeif(QIODevice &file, const PreviewFit::DecodeTarget &target, const SizeCheck &check)
 {
+    // AVIF goes to libavif, which holds no full-size picture beside dav1d's frame; HEIC stays with libheif,
+    // and so does an AVIF libavif would show otherwise than libheif. A type box longer than this is no
+    // AVIF's.
+    if (AvifDecoder::isAvif(file.peek(4096))) {
+        if (std::optional<Decoded> decoded = AvifDecoder::decode(file, target, check))
+            return *decoded;
+    }
+    file.seek(0);
     requireDecoder(file.peek(12));
     const Primary primary = openPrimary(file);
     if (primary.error.code != heif_error_Ok)
