@@ -1,5 +1,7 @@
 #include "TrashPlace.h"
 
+#include "FileStatus_linux.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -51,12 +53,6 @@ std::optional<struct stat> followedStatus(const QByteArray &path)
     if (path.contains('\0') || ::stat(path.constData(), &info) != 0)
         return std::nullopt;
     return info;
-}
-
-FileSystem::FileIdentity identityOf(const struct stat &info)
-{
-    return { quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
-             qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec };
 }
 
 QByteArray parentOf(const QByteArray &path)
@@ -243,11 +239,11 @@ Refusal prepare(const QByteArray &path, const FileSystem::FileIdentity *expected
     std::free(folder);
     if (S_ISDIR(entry->st_mode))
         return { Text::tr("\"%1\" is a folder, so nothing was moved to the trash.").arg(shown(path)), {} };
-    plan.identity = identityOf(*entry);
+    plan.identity = FileSystem::identityOf(*entry);
     if (expected && *expected != plan.identity) {
         const std::optional<struct stat> target
             = S_ISLNK(entry->st_mode) ? followedStatus(absolute) : std::nullopt;
-        if (!target || identityOf(*target) != *expected)
+        if (!target || FileSystem::identityOf(*target) != *expected)
             return changedRefusal(path);
     }
 
