@@ -145,13 +145,7 @@ void RenameFlow::renameCurrentPhoto()
 
 void RenameFlow::trashCurrentPhoto()
 {
-    whenShown([this] {
-        const NamingSession::RenameOutcome outcome = m_naming.trashCurrent();
-        moveOnAfterRename(outcome);
-        return outcome.next != NamingSession::AfterRename::Refused
-            && outcome.next != NamingSession::AfterRename::NotAFile
-            && outcome.next != NamingSession::AfterRename::FileChanged;
-    });
+    whenShown([this] { return moveOnAfterRename(m_naming.trashCurrent()); });
 }
 
 void RenameFlow::whenShown(const std::function<bool()> &step)
@@ -194,35 +188,34 @@ bool RenameFlow::renameCurrentPhotoTo(const NameParts &typed)
     for (const QByteArray &name : m_naming.namesUsed())
         names.append(FileNames::forDisplay(name));
     m_namesUsed->setStringList(names);
-    moveOnAfterRename(outcome);
-    return outcome.next != NamingSession::AfterRename::NotAFile
-        && outcome.next != NamingSession::AfterRename::FileChanged;
+    return moveOnAfterRename(outcome);
 }
 
-void RenameFlow::moveOnAfterRename(const NamingSession::RenameOutcome &outcome)
+bool RenameFlow::moveOnAfterRename(const NamingSession::RenameOutcome &outcome)
 {
     switch (outcome.next) {
     case NamingSession::AfterRename::NothingToRename:
     case NamingSession::AfterRename::ListUnchanged:
-        return;
+        return true;
     case NamingSession::AfterRename::Refused:
     case NamingSession::AfterRename::NotAFile:
         m_desktop.showMessage(&m_window, outcome.reason, tr("Erro"), MessageIcon::Error, outcome.details);
-        return;
+        return false;
     case NamingSession::AfterRename::FileChanged:
         m_desktop.showMessage(&m_window, outcome.reason, tr("Erro"), MessageIcon::Error);
         showCurrentPhotoAgain();
-        return;
+        return false;
     case NamingSession::AfterRename::GoToNext:
         emit stepRequested(1);
-        return;
+        return true;
     case NamingSession::AfterRename::ListEmptied:
         emit listDone();
-        return;
+        return true;
     case NamingSession::AfterRename::ShowSelected:
         emit photoToShow();
-        return;
+        return true;
     }
+    return true;
 }
 
 void RenameFlow::showCurrentPhotoAgain()

@@ -63,7 +63,9 @@ private:
     NameParts typedParts() const;
     /// False when a box said why the photo was not renamed.
     bool renameCurrentPhotoTo(const NameParts &typed);
-    void moveOnAfterRename(const NamingSession::RenameOutcome &outcome);
+    /// Shows what the step led to. False when a box said why nothing moved: the keys typed after the step go
+    /// with it, as they were meant for a photo not reached.
+    bool moveOnAfterRename(const NamingSession::RenameOutcome &outcome);
     /// The photo's file changed since it was shown: it is shown again, the typed name kept.
     void showCurrentPhotoAgain();
     void updateUndoEntries();
