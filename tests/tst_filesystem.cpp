@@ -3,8 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +23,7 @@ private slots:
     void readsAtAnOffsetTheFileItOpened_data();
     void readsAtAnOffsetTheFileItOpened();
     void everyKindOfEntryExists();
+    void identitiesOfManyPathsAreEachPathsOwn();
 
 private:
     std::unique_ptr<Fixtures::TemporaryFolder> m_folder;
@@ -117,6 +121,69 @@ void TestFileSystem::everyKindOfEntryExists()
     QVERIFY(FileSystem::entryExists(folder + "/dangling.jpg"));
     QVERIFY(!FileSystem::entryExists(folder + "/missing.jpg"));
     QVERIFY(!FileSystem::entryExists(folder + QByteArray("\0/a.jpg", 7)));
+}
+
+void TestFileSystem::identitiesOfManyPathsAreEachPathsOwn()
+{
+    // Looked up together, folder by folder, each path gets what a lookup of it alone gives: runs of one
+    // folder, a folder left and come back to, links, and folders that are missing or are no folders.
+    const QByteArray folder = QFile::encodeName(m_folder->path());
+    const QByteArray photo = Fixtures::writeFile(m_folder->path(), "a.jpg", "x");
+    QCOMPARE(::mkdir((folder + "/sub").constData(), 0700), 0);
+    const QByteArray other = Fixtures::writeFile(m_folder->path(), "sub/b.jpg", "yy");
+    QCOMPARE(::symlink("sub", (folder + "/linked").constData()), 0);
+    QCOMPARE(::symlink("/nowhere/at/all", (folder + "/dangling.jpg").constData()), 0);
+    QCOMPARE(::symlink("/nowhere", (folder + "/gone").constData()), 0);
+    const auto backHome = qScopeGuard([home = QDir::currentPath()] { QDir::setCurrent(home); });
+    QVERIFY(QDir::setCurrent(m_folder->path()));
+    const QList<QByteArray> paths { photo,
+                                    folder + "/missing.jpg",
+                                    folder + "/sub",
+                                    other,
+                                    folder + "/sub/missing.jpg",
+                                    folder + "/linked/b.jpg",
+                                    folder + "/linked",
+                                    folder + "/dangling.jpg",
+                                    photo,
+                                    folder + "/missing/c.jpg",
+                                    folder + "/missing/d.jpg",
+                                    folder + "/gone/c.jpg",
+                                    photo + "/c.jpg",
+                                    folder + "/sub/",
+                                    folder + "/sub/../a.jpg",
+                                    "a.jpg",
+                                    "sub/b.jpg",
+                                    "/",
+                                    "/tmp",
+                                    "",
+                                    folder + QByteArray("/\0a.jpg", 7),
+                                    QByteArray("/\0") + folder + "/a.jpg" };
+    const QList<std::optional<FileSystem::FileIdentity>> identities = FileSystem::entryIdentities(paths);
+    QCOMPARE(identities.size(), paths.size());
+    for (qsizetype at = 0; at < paths.size(); ++at)
+        QVERIFY2(identities.at(at) == FileSystem::entryIdentity(paths.at(at)), paths.at(at).constData());
+    // The lookups found what stands there, not nothing for all.
+    QCOMPARE(identities.at(0)->size, qint64(1));
+    QCOMPARE(identities.at(3)->size, qint64(2));
+    QCOMPARE(identities.at(5), identities.at(3));
+    QVERIFY(identities.at(7));
+    QVERIFY(identities.at(6) != identities.at(2));
+    QVERIFY(!identities.at(9) && !identities.at(10) && !identities.at(11) && !identities.at(12));
+
+    // With no handle left to open a folder with, each path is looked up whole: found all the same.
+    rlimit limit {};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit lowered { std::min<rlim_t>(limit.rlim_cur, 256), limit.rlim_max };
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    QList<int> handles;
+    for (int handle; (handle = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        handles.append(handle);
+    const QList<std::optional<FileSystem::FileIdentity>> withoutHandles
+        = FileSystem::entryIdentities({ photo, other });
+    for (const int handle : std::as_const(handles))
+        ::close(handle);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    QCOMPARE(withoutHandles, QList({ identities.at(0), identities.at(3) }));
 }
 
 QTEST_GUILESS_MAIN(TestFileSystem)

@@ -30,37 +30,47 @@ TakenPath take(const QByteArray &path)
 
 QList<TakenPath> take(const QList<QByteArray> &paths)
 {
-    // A stat each: a long list's second half is taken on another thread meanwhile.
-    const auto takeRange = [&paths](qsizetype from, qsizetype to) {
-        QList<TakenPath> taken;
-        taken.reserve(to - from);
+    // A long list's second half is taken on another thread meanwhile, each half looking its paths up
+    // folder by folder.
+    const auto takeRange = [&paths](qsizetype from, qsizetype to, qsizetype room) {
+        QList<QByteArray> cleaned;
+        cleaned.reserve(to - from);
         for (qsizetype at = from; at < to; ++at)
-            taken.append(take(paths.at(at)));
+            cleaned.append(FileNames::cleanPath(paths.at(at), FileSystem::isPlainFolder));
+        const QList<std::optional<FileSystem::FileIdentity>> files = FileSystem::entryIdentities(cleaned);
+        QList<TakenPath> taken;
+        taken.reserve(room);
+        for (qsizetype at = 0; at < cleaned.size(); ++at) {
+            const std::optional<FileSystem::FileIdentity> &file = files.at(at);
+            taken.append({ std::move(cleaned[at]), file ? file->device : 0, file ? file->inode : 0 });
+        }
         return taken;
     };
     if (paths.size() < PathsTakenOnOneThread)
-        return takeRange(0, paths.size());
+        return takeRange(0, paths.size(), paths.size());
     const qsizetype half = paths.size() / 2;
-    auto secondHalf = std::async(std::launch::async, takeRange, half, paths.size());
-    QList<TakenPath> taken = takeRange(0, half);
+    auto secondHalf = std::async(std::launch::async, takeRange, half, paths.size(), paths.size() - half);
+    QList<TakenPath> taken = takeRange(0, half, paths.size()); // room for the second half too
     taken += secondHalf.get();
     return taken;
 }
 
-QList<TakenPath> oncePerFile(const QList<TakenPath> &paths)
+QList<TakenPath> oncePerFile(QList<TakenPath> paths)
 {
+    // Most lists name each file once: they are kept as they are, and the set of files seen is only as
+    // large as the paths that name one.
+    const qsizetype naming = std::count_if(paths.cbegin(), paths.cend(),
+                                           [](const TakenPath &taken) { return taken.namesAFile(); });
     QSet<std::pair<quint64, quint64>> files;
-    files.reserve(paths.size());
-    QList<TakenPath> once;
-    once.reserve(paths.size());
-    for (const TakenPath &taken : paths) {
+    files.reserve(naming);
+    paths.removeIf([&files](const TakenPath &taken) {
+        if (!taken.namesAFile())
+            return false;
         const qsizetype seen = files.size();
-        if (taken.namesAFile())
-            files.insert({ taken.device, taken.inode });
-        if (!taken.namesAFile() || files.size() != seen)
-            once.append(taken);
-    }
-    return once;
+        files.insert({ taken.device, taken.inode });
+        return files.size() == seen;
+    });
+    return paths;
 }
 
 Listed list(const QList<QByteArray> &paths, bool leaveOutMissing)

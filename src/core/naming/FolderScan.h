@@ -27,7 +27,7 @@ QList<TakenPath> take(const QList<QByteArray> &paths);
 
 /// The paths, each file once, by the first path naming it; the paths that name nothing all stay. As the list
 /// takes a run of paths in where it holds none, so that a long run can be taken in at once.
-QList<TakenPath> oncePerFile(const QList<TakenPath> &paths);
+QList<TakenPath> oncePerFile(QList<TakenPath> paths);
 
 /// Paths handed over with each folder replaced by its pictures: runs of paths in order, each to be appended
 /// where the list holds no path naming the same file, or (a folder's pictures, a later start's paths) only

@@ -83,6 +83,10 @@ bool entryExists(const QByteArray &path);
 /// The identity of the entry at the path itself (a symbolic link's own); none when there is none.
 std::optional<FileIdentity> entryIdentity(const QByteArray &path);
 
+/// The identities entryIdentity gives, for many paths at once: a run of paths in one folder looks its
+/// names up from the folder opened once, and a folder that is not there answers for all of them.
+QList<std::optional<FileIdentity>> entryIdentities(const QList<QByteArray> &paths);
+
 /// True when the path names a folder itself, not a symbolic link to one.
 bool isPlainFolder(const QByteArray &path);
 

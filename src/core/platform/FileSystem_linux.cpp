@@ -1,7 +1,11 @@
 #include "FileStatus_linux.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 // What stands at a path: whether there is an entry, its identity, its kind, the files of a folder.
 namespace FileSystem {
@@ -22,6 +26,54 @@ std::optional<FileIdentity> entryIdentity(const QByteArray &path)
     if (path.contains('\0') || ::lstat(path.constData(), &info) != 0)
         return std::nullopt;
     return identityOf(info);
+}
+
+QList<std::optional<FileIdentity>> entryIdentities(const QList<QByteArray> &paths)
+{
+    // A lookup from the folder's handle walks one name instead of the whole path: a list file of a million
+    // paths spends most of its load here.
+    QList<std::optional<FileIdentity>> identities(paths.size());
+    QByteArray folderPath;
+    int folder = -1;
+    bool folderMissing = false;
+    const auto closeFolder = [&] {
+        if (folder >= 0)
+            ::close(folder);
+        folder = -1;
+    };
+    for (qsizetype at = 0; at < paths.size(); ++at) {
+        const QByteArray &path = paths.at(at);
+        const qsizetype separator = path.lastIndexOf('/');
+        // Whatever a lookup by name could answer otherwise (a name with a slash at its end, one with no
+        // folder before it, a NUL) is looked up whole.
+        if (separator < 0 || separator == path.size() - 1 || path.contains('\0')) {
+            identities[at] = entryIdentity(path);
+            continue;
+        }
+        const QByteArrayView parent
+            = separator == 0 ? QByteArrayView("/") : QByteArrayView(path).first(separator);
+        if (folderPath.isNull() || parent != folderPath) {
+            closeFolder();
+            folderPath = parent.toByteArray();
+            folder = ::open(folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            // Missing on the way, or not a folder: no path through it names anything. Any other refusal is
+            // left to the whole path's own lookup.
+            folderMissing = folder < 0 && (errno == ENOENT || errno == ENOTDIR);
+        }
+        if (folderMissing)
+            continue;
+        if (folder < 0) {
+            identities[at] = entryIdentity(path);
+            continue;
+        }
+        struct stat info
+        {
+        };
+        if (::fstatat(folder, path.constData() + separator + 1, &info, AT_SYMLINK_NOFOLLOW) == 0)
+            identities[at] = identityOf(info);
+    }
+    closeFolder();
+    return identities;
 }
 
 EntryKind entryKind(const QByteArray &path)
