@@ -64,6 +64,27 @@ void TestListFile::readsLinesAsTheyStand_data()
     QTest::newRow("UTF-16, mark only") << QByteArray("\xFF\xFE") << Paths {};
     QTest::newRow("not UTF-8") << QByteArray("/f/caf\xe9.jpg\n") << Paths { "/f/caf\xe9.jpg" };
     QTest::newRow("repeats kept") << QByteArray("/a\n/a\n/A\n") << Paths { "/a", "/a", "/A" };
+    // Over a megabyte, a list is split in two halves after a line feed near its middle: whatever line end
+    // stands there, the lines are the same as read in one piece.
+    const QList<QByteArray> lineEnds { "\n", "\r\n", "\r", "\n\n", "\r\n\r\n" };
+    for (const char *mix : { "\n", "\r\n", "\r", "mixed" }) {
+        for (int shift = 0; shift < 2; ++shift) {
+            QByteArray content(shift, 'x');
+            Paths items;
+            for (int line = 0; content.size() < 1100 * 1024; ++line) {
+                const QByteArray path = "/Pictures/2016/IMG_" + QByteArray::number(line) + ".JPG";
+                const QByteArray end
+                    = qstrcmp(mix, "mixed") == 0 ? lineEnds.at(line % lineEnds.size()) : QByteArray(mix);
+                items.append(line == 0 ? QByteArray(shift, 'x') + path : path);
+                if (end == "\n\n" || end == "\r\n\r\n")
+                    items.append(QByteArray());
+                content += path + end;
+            }
+            QTest::addRow("long list, %s ends, shifted by %d",
+                          QByteArray(mix).toPercentEncoding().constData(), shift)
+                << content << items;
+        }
+    }
 }
 
 void TestListFile::readsLinesAsTheyStand()

@@ -8,6 +8,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
+#include <future>
 
 namespace ListFile {
 
@@ -20,6 +22,8 @@ struct Text
 };
 
 constexpr qsizetype WriteChunk = 256 * 1024;
+// Below this, a list's lines are split on the calling thread alone.
+constexpr qsizetype LinesSplitOnOneThread = 1024 * 1024;
 
 Failure cannotOpen(const QByteArray &path)
 {
@@ -57,6 +61,27 @@ std::optional<QList<QByteArray>> utf16Lines(QByteArrayView content)
     return items;
 }
 
+// The lines from begin to end: each ends at LF, CR, or CR LF, and a final line end adds no empty item.
+QList<QByteArray> linesOf(const char *begin, const char *end, bool hasReturns)
+{
+    QList<QByteArray> items;
+    const char *lineStart = begin;
+    while (lineStart < end) {
+        const char *lineEnd = static_cast<const char *>(std::memchr(lineStart, '\n', end - lineStart));
+        if (!lineEnd)
+            lineEnd = end;
+        if (hasReturns) {
+            if (const auto *cr = static_cast<const char *>(std::memchr(lineStart, '\r', lineEnd - lineStart)))
+                lineEnd = cr;
+        }
+        items.append(QByteArray(lineStart, lineEnd - lineStart));
+        if (lineEnd < end && *lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n')
+            ++lineEnd;
+        lineStart = lineEnd + 1;
+    }
+    return items;
+}
+
 } // namespace
 
 std::optional<QList<QByteArray>> parse(const QByteArray &content)
@@ -78,24 +103,22 @@ std::optional<QList<QByteArray>> lines(const QByteArray &content)
     // A NUL stands in no path: such a file is something else.
     if (content.contains('\0'))
         return std::nullopt;
-    QList<QByteArray> items;
     // One line with no line end keeps the content itself rather than a copy of it.
-    if (!content.isEmpty() && !content.contains('\n') && !content.contains('\r'))
+    const bool hasReturns = content.contains('\r');
+    if (!content.isEmpty() && !hasReturns && !content.contains('\n'))
         return QList<QByteArray> { content };
     const char *const begin = content.constData();
-    const qsizetype size = content.size();
-    qsizetype lineStart = 0;
-    for (qsizetype at = 0; at < size; ++at) {
-        const char c = begin[at];
-        if (c != '\n' && c != '\r')
-            continue;
-        items.append(QByteArray(begin + lineStart, at - lineStart));
-        if (c == '\r' && at + 1 < size && begin[at + 1] == '\n')
-            ++at;
-        lineStart = at + 1;
-    }
-    if (lineStart < size)
-        items.append(QByteArray(begin + lineStart, size - lineStart));
+    const char *const end = begin + content.size();
+    // A long list is cut after the line feed nearest its middle, and the halves split on two threads.
+    const char *middle = nullptr;
+    if (content.size() >= LinesSplitOnOneThread)
+        middle = static_cast<const char *>(
+            std::memchr(begin + content.size() / 2, '\n', end - begin - content.size() / 2));
+    if (!middle)
+        return linesOf(begin, end, hasReturns);
+    auto secondHalf = std::async(std::launch::async, linesOf, middle + 1, end, hasReturns);
+    QList<QByteArray> items = linesOf(begin, middle + 1, hasReturns);
+    items += secondHalf.get();
     return items;
 }
 
