@@ -53,6 +53,7 @@ private slots:
     void aShotsRawAndJpegAreOneRowByEveryWayIn_data();
     void aShotsRawAndJpegAreOneRowByEveryWayIn();
     void aRawThatWentAlongIsRenamedAndComesBackWithItsJpeg();
+    void aLongListKnowsItsFilesAfterItsPairsFold();
     void aJpegTakesTheRowOfItsRawInPlaceButNotOnScreen();
     void aGroupIsRenamedAllOrNothing();
     void aGroupThatFailsLateMovesEveryMemberBack_data();
@@ -840,6 +841,42 @@ void TestNamingSession::aShotsRawAndJpegAreOneRowByEveryWayIn()
     QCOMPARE(m_queue->hasSelection(), !shown.isEmpty());
     if (m_queue->hasSelection())
         QCOMPARE(m_queue->photos().at(m_queue->currentRow()), folder() + shown);
+}
+
+void TestNamingSession::aLongListKnowsItsFilesAfterItsPairsFold()
+{
+    // A list file long enough that its lookup is worked out on other threads, from the files its paths
+    // named as they were read: a RAW's row that goes along with its JPEG takes its file out of the lookup
+    // too, and every row keeps its own file.
+    Paths listed;
+    for (int shot = 0; shot < 20; ++shot) {
+        const QByteArray name = "IMG_" + QByteArray::number(shot);
+        listed.append(Fixtures::writeFile(m_folder->path(), name + ".CR2", name));
+        listed.append(Fixtures::writeFile(m_folder->path(), name + ".JPG", name));
+    }
+    for (int photo = 0; photo < 25000; ++photo) {
+        const QByteArray name = "photo_" + QByteArray::number(photo) + ".jpg";
+        listed.append(folder() + name);
+        QFile file(QFile::decodeName(listed.last()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QList<FolderScan::TakenPath> taken
+        = NamingSession::readList(Fixtures::writeFile(m_folder->path(), "list.txt", listed.join('\n')));
+    m_queue->takeLoadedList(taken, NamingSession::pathsOf(taken));
+    QCOMPARE(m_queue->photos().count(), 25020);
+
+    // Other names of listed files (hard links) stay out, wherever their row stands; a file the list does
+    // not hold goes in.
+    Paths handed;
+    for (const QByteArray name : { "photo_0.jpg", "photo_12345.jpg", "photo_24999.jpg", "IMG_19.JPG" }) {
+        handed.append(folder() + "again_" + name);
+        QCOMPARE(::link((folder() + name).constData(), handed.last().constData()), 0);
+    }
+    handed.append(Fixtures::writeFile(m_folder->path(), "new.jpg", "new"));
+    m_queue->appendHandedOver(FolderScan::list(handed, true), NamingSession::HandOver::Dropped);
+    const Paths rows = m_queue->photos().items();
+    QCOMPARE(rows.size(), 25021);
+    QCOMPARE(rows.last(), folder() + "new.jpg");
 }
 
 void TestNamingSession::aRawThatWentAlongIsRenamedAndComesBackWithItsJpeg()

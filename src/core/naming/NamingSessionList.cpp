@@ -187,21 +187,42 @@ QList<QByteArray> NamingSession::pathsOf(const QList<FolderScan::TakenPath> &tak
 
 void NamingSession::takeLoadedList(const QList<FolderScan::TakenPath> &taken, QList<QByteArray> paths)
 {
+    // The files the paths named as they were taken: the list's lookup need not look each up again.
+    QList<PhotoLookup::FileKey> files;
+    files.reserve(taken.size());
+    for (const FolderScan::TakenPath &one : taken)
+        files.append({ one.device, one.inode });
     // A RAW and the JPEG or HEIF of its shot are one row here too; the list they replace holds neither.
     if (m_options.renameCompanions) {
         const ShotPairs::Listed none { [](const QByteArray &) { return QList<int>(); },
                                        [](int) {
                                            return QByteArray();
                                        } };
-        QList<qsizetype> goingAlong = m_shotPairs.fold(taken, none, -1).goingAlong;
-        std::sort(goingAlong.begin(), goingAlong.end(), std::greater<>());
-        for (const qsizetype index : std::as_const(goingAlong))
-            paths.removeAt(index);
+        const QList<qsizetype> goingAlong = m_shotPairs.fold(taken, none, -1).goingAlong;
+        // Taken out in one pass: a list of a hundred thousand pairs would otherwise move its tail once for
+        // each.
+        if (!goingAlong.isEmpty()) {
+            QList<bool> leaving(paths.size(), false);
+            for (const qsizetype index : goingAlong)
+                leaving[index] = true;
+            qsizetype kept = 0;
+            for (qsizetype at = 0; at < paths.size(); ++at) {
+                if (leaving.at(at))
+                    continue;
+                if (kept != at) {
+                    paths[kept] = std::move(paths[at]);
+                    files[kept] = files.at(at);
+                }
+                ++kept;
+            }
+            paths.resize(kept);
+            files.resize(kept);
+        }
     } else {
         m_shotPairs.takeInUnfolded(taken);
     }
     keepListBefore(ListChange::Loaded);
-    m_photos->replaceAll(paths);
+    m_photos->replaceAll(paths, files);
     emit undoChanged();
 }
 

@@ -183,14 +183,15 @@ void PhotoList::insert(int row, const QByteArray &path)
     endInsertRows();
 }
 
-void PhotoList::replaceAll(const QList<QByteArray> &paths)
+void PhotoList::replaceAll(const QList<QByteArray> &paths, const QList<PhotoLookup::FileKey> &files)
 {
     m_lookup.clear();
     m_heldBack.clear(); // what they would have been added to goes
     beginResetModel();
     m_items = paths;
     endResetModel();
-    m_lookup.buildInBackground(this, [this] { lookupBuilt(); });
+    m_lookup.buildInBackground(
+        this, [this] { lookupBuilt(); }, files);
 }
 
 void PhotoList::reserve(qsizetype rows)

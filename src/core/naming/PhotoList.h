@@ -48,7 +48,8 @@ public:
     void removeAt(int row);
     /// Puts the path in at the row (at the end when past it).
     void insert(int row, const QByteArray &path);
-    void replaceAll(const QList<QByteArray> &paths);
+    /// With the files the paths name (device and inode, as taken in), when known, one for each path.
+    void replaceAll(const QList<QByteArray> &paths, const QList<PhotoLookup::FileKey> &files = {});
     /// Makes room for this many rows, so that a long list coming in slices is not copied again and again.
     void reserve(qsizetype rows);
     void clear();

@@ -22,6 +22,8 @@ PhotoLookup::PhotoLookup(const QList<QByteArray> &rows)
 PhotoLookup::~PhotoLookup()
 {
     stopBuilding();
+    if (m_discarding.valid())
+        m_discarding.wait();
 }
 
 PhotoLookup::FileKey PhotoLookup::fileNamedBy(const QByteArray &path)
@@ -30,7 +32,8 @@ PhotoLookup::FileKey PhotoLookup::fileNamedBy(const QByteArray &path)
     return file ? FileKey(file->device, file->inode) : FileKey();
 }
 
-void PhotoLookup::buildInBackground(QObject *context, std::function<void()> built)
+void PhotoLookup::buildInBackground(QObject *context, std::function<void()> built,
+                                    const QList<FileKey> &files)
 {
     stopBuilding();
     if (m_rows.size() < RowsHashedInTheBackground)
@@ -38,16 +41,17 @@ void PhotoLookup::buildInBackground(QObject *context, std::function<void()> buil
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     // Runs on its own thread: it reads a copy of the rows and the matcher, which only reads the locale. The
     // context is only told that the lookup is there; the lookup waits for this thread before it goes.
-    auto work = [matcher = m_matcher, rows = m_rows, cancelled, context, built = std::move(built), this] {
-        // The collation keys and the stats are the costly part: the second half of the rows is done on
-        // another thread at the same time.
+    const QList<FileKey> known = files.size() == m_rows.size() ? files : QList<FileKey>();
+    auto work = [matcher = m_matcher, rows = m_rows, known, cancelled, context, built, this] {
+        // The collation keys and the stats (where the files are not known) are the costly part: the
+        // second half of the rows is done on another thread at the same time.
         const auto hashesOf = [&](qsizetype from, qsizetype to) {
             Built part;
             part.hashes.reserve(to - from);
             part.files.reserve(to - from);
             for (qsizetype row = from; row < to && !cancelled->load(std::memory_order_relaxed); ++row) {
                 part.hashes.append(matcher.hash(rows.at(row)));
-                part.files.append(fileNamedBy(rows.at(row)));
+                part.files.append(known.isEmpty() ? fileNamedBy(rows.at(row)) : known.at(row));
             }
             return part;
         };
@@ -65,8 +69,8 @@ void PhotoLookup::buildInBackground(QObject *context, std::function<void()> buil
             if (entry.count++ == 0)
                 entry.sample = rows.at(row);
         }
-        // Told only while this is the lookup pending: one stopped since, or taken in already by a question
-        // asked meanwhile, says nothing.
+        // Told only while this is the lookup pending: one stopped since, or taken in already by a
+        // question asked meanwhile, says nothing.
         if (!cancelled->load())
             QMetaObject::invokeMethod(
                 context,
@@ -103,11 +107,32 @@ bool PhotoLookup::beingBuilt() const
 
 void PhotoLookup::clear()
 {
-    stopBuilding();
-    m_hashes.clear();
-    m_index.clear();
-    m_files.clear();
-    m_fileIndex.clear();
+    if (!m_pending && m_hashes.size() < RowsHashedInTheBackground) {
+        m_hashes.clear();
+        m_index.clear();
+        m_files.clear();
+        m_fileIndex.clear();
+        return;
+    }
+    // A million rows' tables take a while to give back, and a lookup called off a while to end: both are
+    // left to another thread, so that a list loaded in place of a long one does not hold the window.
+    Discarded discarded { std::exchange(m_hashes, {}),
+                          std::exchange(m_files, {}),
+                          std::exchange(m_index, {}),
+                          std::exchange(m_fileIndex, {}),
+                          {} };
+    if (m_pending) {
+        m_pending->cancelled->store(true);
+        discarded.building = std::move(m_pending->lookup);
+        m_pending.reset();
+    }
+    if (m_discarding.valid())
+        m_discarding.wait();
+    m_discarding = std::async(std::launch::async, [discarded = std::move(discarded)]() mutable {
+        if (discarded.building.valid())
+            discarded.building.wait();
+        discarded = {};
+    });
 }
 
 void PhotoLookup::takePending() const

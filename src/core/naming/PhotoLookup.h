@@ -32,7 +32,8 @@ public:
 
     /// Works out the lookup of every row on other threads, for rows that were all put in at once; `built`
     /// is called on the context's thread once it is there, unless a later change called it off.
-    void buildInBackground(QObject *context, std::function<void()> built);
+    /// The files the rows name, when given (one for each row), are taken as they are.
+    void buildInBackground(QObject *context, std::function<void()> built, const QList<FileKey> &files = {});
     /// True while that lookup of a long list is not there yet, and a question would wait for it.
     bool beingBuilt() const;
     /// Forgets every row, and calls off the lookup being built.
@@ -78,6 +79,15 @@ private:
         QList<int> removedRows;
     };
 
+    // What a long list was looked up by, with the lookup still being built for it, let go of together.
+    struct Discarded
+    {
+        QList<quint64> hashes;
+        QList<FileKey> files;
+        QHash<quint64, HashEntry> index;
+        QHash<FileKey, HashEntry> fileIndex;
+        std::future<Built> building;
+    };
     void stopBuilding();
     bool waitsForPending(int rows) const;
     void takePending() const;
@@ -92,4 +102,5 @@ private:
     mutable QHash<quint64, HashEntry> m_index;
     mutable QHash<FileKey, HashEntry> m_fileIndex; // the files named, with one row's path naming each
     mutable std::optional<Pending> m_pending;
+    std::future<void> m_discarding; // a long list's lookup being let go of on another thread
 };
