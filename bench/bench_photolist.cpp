@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -115,13 +116,16 @@ double renameAndNextMilliseconds(int rows)
 }
 
 // The longest the window's event loop is held, from the call that hands the paths over until they are all
-// in: the gaps between the turns of a timer that fires on every turn.
+// in: the gaps between the turns of a timer that fires every millisecond.
 double longestHoldMilliseconds(MainWindow &window, const std::function<void()> &handOver)
 {
     QElapsedTimer sinceLastTurn;
     double longest = 0;
     QTimer turns;
-    turns.setInterval(0);
+    // A turn every millisecond: the measure itself must not keep a core busy that the load would use, as
+    // an idle window does not.
+    turns.setTimerType(Qt::PreciseTimer);
+    turns.setInterval(1);
     QObject::connect(&turns, &QTimer::timeout, [&] {
         longest = std::max(longest, double(sinceLastTurn.nsecsElapsed()) / 1e6);
         sinceLastTurn.restart();
@@ -173,6 +177,34 @@ void printLongListRows()
     Bench::printRow(QStringLiteral("load a list file of 1,000,000 paths, longest GUI wait meanwhile"),
                     Bench::milliseconds(hold), QStringLiteral("<= 50 ms"), hold <= 50,
                     QStringLiteral("x %1; best of 3").arg(hold / 50, 0, 'f', 2));
+
+    // A camera's shots, each a RAW and its JPEG: half the rows go along with the other half.
+    QTemporaryDir shots;
+    QList<QByteArray> pairs;
+    for (int shot = 0; shot < 50000; ++shot) {
+        for (const char *extension : { ".CR2", ".JPG" }) {
+            pairs.append(QFile::encodeName(shots.path()) + "/IMG_" + QByteArray::number(shot) + extension);
+            QFile file(QFile::decodeName(pairs.last()));
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write the folder");
+        }
+    }
+    const QByteArray pairsPath = QFile::encodeName(folder.path()) + "/pairs.txt";
+    ListFile::write(pairsPath, pairs);
+    double pairsIn = 1e300;
+    for (int run = 0; run < 3; ++run) {
+        desktop.fileAnswers.append({ pairsPath });
+        QElapsedTimer loading;
+        loading.start();
+        longestHoldMilliseconds(window,
+                                [&] { window.findChild<QAction *>(u"loadListAction"_qs)->trigger(); });
+        pairsIn = std::min(pairsIn, double(loading.nsecsElapsed()) / 1e6);
+        if (window.naming().photos().count() != 50000)
+            qFatal("the shots are not one row each");
+    }
+    Bench::printRow(QStringLiteral("load a list file of 50,000 RAW+JPEG shots (files), one row each"),
+                    Bench::milliseconds(pairsIn), QStringLiteral("<= 300 ms"), pairsIn <= 300,
+                    QStringLiteral("best of 3"));
 }
 
 double addingTime(int listed, int added)
@@ -194,6 +226,19 @@ int main(int argc, char *argv[])
     // Figures from another locale than the one asked for would mislead: collation decides the cost.
     if (!std::setlocale(LC_ALL, ""))
         qFatal("the locale the environment names cannot be loaded");
+    // "--reading N": reads and takes a list file of N paths five times and ends, for a profiler.
+    if (argc == 3 && qstrcmp(argv[1], "--reading") == 0) {
+        QTemporaryDir folder;
+        const QByteArray listPath = QFile::encodeName(folder.path()) + "/long.txt";
+        ListFile::write(listPath, paths("2016 Long list", QByteArray(argv[2]).toInt()));
+        for (int run = 0; run < 5; ++run) {
+            QElapsedTimer reading;
+            reading.start();
+            NamingSession::readList(listPath);
+            std::printf("%.0f ms\n", double(reading.nsecsElapsed()) / 1e6);
+        }
+        return 0;
+    }
     // "--adding N": adds N paths to a list of N once and ends, for counting its instructions.
     if (argc == 3 && qstrcmp(argv[1], "--adding") == 0) {
         const int count = QByteArray(argv[2]).toInt();
