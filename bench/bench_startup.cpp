@@ -2,6 +2,7 @@
 // bench_preview times it from the process's start.
 #include "ApplicationIcon.h"
 #include "MainWindow.h"
+#include "MainWindowLayout.h"
 #include "OlvoApplication.h"
 #include "ProgramInfo.h"
 #include "SystemDesktop.h"
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
     OlvoApplication application(argc, argv);
     OlvoApplication::setApplicationName(ProgramInfo::applicationName());
     OlvoApplication::setWindowIcon(applicationIcon());
+    MainWindowLayout::drawPlaceholderAhead();
     SystemDesktop desktop;
     MainWindow window(desktop);
     FirstPaint firstPaint;

@@ -1,6 +1,7 @@
 #include "ApplicationBus.h"
 #include "ApplicationIcon.h"
 #include "MainWindow.h"
+#include "MainWindowLayout.h"
 #include "OlvoApplication.h"
 #include "ProgramInfo.h"
 #include "SystemDesktop.h"
@@ -69,6 +70,9 @@ int main(int argc, char *argv[])
         && ApplicationBus::handOverToRunningProgram(handedOver, platformData))
         return 0;
 
+    // The quick-start picture's text is the costliest part of the window's first paint: drawn on another
+    // core while the window is built.
+    MainWindowLayout::drawPlaceholderAhead();
     SystemDesktop desktop;
     MainWindow window(desktop);
     const FailureReporter showFailure = [&window](const QString &message) {

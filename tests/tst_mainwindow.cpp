@@ -3,9 +3,11 @@
 #include "FailureGuard.h"
 #include "FileNames.h"
 #include "MainWindowFixture.h"
+#include "MainWindowLayout.h"
 #include "NamingSession.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
+#include "PlaceholderPicture.h"
 #include "PreviewLoader.h"
 #include "PreviewWidget.h"
 #include "platform/FileSystem.h"
@@ -33,6 +35,7 @@ private slots:
     void init() { m_fixture = std::make_unique<MainWindowFixture>(); }
     void cleanup() { m_fixture.reset(); }
     void startsWithItsDesignedLayout();
+    void theQuickStartPictureDrawnAheadIsTheOneDrawnInPlace();
     void panelControlsKeepTheirPlaces_data();
     void panelControlsKeepTheirPlaces();
     void neverSmallerThanDesigned();
@@ -88,6 +91,23 @@ void TestMainWindow::startsWithItsDesignedLayout()
     // Before any photo the quick-start picture fills the preview.
     QCOMPARE(m_fixture->child<PreviewWidget>("preview")->drawnSize(), QSize(650, 487));
     QCOMPARE(m_fixture->child<PreviewWidget>("preview")->picture().size, QSize(1680, 1260));
+}
+
+void TestMainWindow::theQuickStartPictureDrawnAheadIsTheOneDrawnInPlace()
+{
+    // The start draws the picture on another thread while the window is built: the window shows the same
+    // pixels as one that drew it in place.
+    const QImage inPlace = m_fixture->child<PreviewWidget>("preview")->picture().image;
+    QVERIFY(!inPlace.isNull());
+    m_fixture.reset();
+    MainWindowLayout::drawPlaceholderAhead();
+    m_fixture = std::make_unique<MainWindowFixture>();
+    QCOMPARE(m_fixture->child<PreviewWidget>("preview")->picture().image, inPlace);
+
+    // One drawn ahead at another size is not shown: the size asked for is drawn.
+    PlaceholderPicture::renderAhead({ 40, 30 });
+    const QImage asked = PlaceholderPicture::render(inPlace.size());
+    QCOMPARE(asked, inPlace);
 }
 
 void TestMainWindow::panelControlsKeepTheirPlaces_data()

@@ -6,6 +6,7 @@
 #include "PreviewWidget.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -13,6 +14,8 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace MainWindowLayout {
 
@@ -26,12 +29,51 @@ Picture placeholderAt(QSize pixels)
              {} };
 }
 
-// The quick-start picture, drawn at the size the preview starts with (as fitted), and drawn again, sharp,
-// when the preview grows beyond that, a moment after it stops growing.
-void showPlaceholder(PreviewWidget *preview)
+// Calls the function once, when the widget is first shown, and goes.
+class ShowWatcher : public QObject
+{
+public:
+    ShowWatcher(QWidget *widget, std::function<void()> shown)
+        : QObject(widget)
+        , m_shown(std::move(shown))
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            m_shown();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_shown;
+};
+
+// The size the quick-start picture is first drawn at: as fitted into the preview at the start.
+QSize firstPlaceholderSize()
 {
     const QSize area(ClientSize.width() - ListWidth - SplitterWidth, ClientSize.height() - PanelHeight);
-    preview->showPicture(placeholderAt(PlaceholderPicture::Size.scaled(area, Qt::KeepAspectRatio)));
+    return PlaceholderPicture::Size.scaled(area, Qt::KeepAspectRatio).boundedTo(PlaceholderPicture::Size);
+}
+
+// The quick-start picture, drawn at the size the preview starts with, and drawn again, sharp, when the
+// preview grows beyond that, a moment after it stops growing.
+void showPlaceholder(PreviewWidget *preview)
+{
+    if (PlaceholderPicture::drawingAhead()) {
+        // Taken once the preview is shown, just before its first paint: the window is built meanwhile.
+        auto *taker = new ShowWatcher(preview, [preview] {
+            if (preview->picture().isEmpty())
+                preview->showPicture(placeholderAt(firstPlaceholderSize()));
+        });
+        preview->installEventFilter(taker);
+    } else {
+        preview->showPicture(placeholderAt(firstPlaceholderSize()));
+    }
     auto *redraw = new QTimer(preview);
     redraw->setSingleShot(true);
     redraw->setInterval(200);
@@ -120,6 +162,11 @@ int placeRows(std::initializer_list<std::initializer_list<Designed>> rows)
 }
 
 } // namespace
+
+void drawPlaceholderAhead()
+{
+    PlaceholderPicture::renderAhead(firstPlaceholderSize());
+}
 
 Controls build(QWidget *window)
 {

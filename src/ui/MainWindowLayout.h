@@ -56,6 +56,10 @@ struct Controls
     QPushButton *addImagesButton = nullptr;
 };
 
+/// Starts drawing the quick-start picture the window shows first on another thread, while the window is
+/// built; build() takes it. For the program's start, once the application is there.
+void drawPlaceholderAhead();
+
 /// Builds the client area, owned by the window: the preview (showing the quick-start picture) and the
 /// photo list side by side, above the bottom panel with the boxes and buttons in their places, each as
 /// large as its text needs in the font at hand.
