@@ -71,8 +71,11 @@ int main(int argc, char *argv[])
         return 0;
 
     // The quick-start picture's text is the costliest part of the window's first paint: drawn on another
-    // core while the window is built.
-    MainWindowLayout::drawPlaceholderAhead();
+    // core while the window is built; not at all where photos were handed over, the first to be shown.
+    if (handedOver.isEmpty())
+        MainWindowLayout::drawPlaceholderAhead();
+    else
+        MainWindowLayout::startBlankForPhotos();
     SystemDesktop desktop;
     MainWindow window(desktop);
     const FailureReporter showFailure = [&window](const QString &message) {

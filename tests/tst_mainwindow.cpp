@@ -108,6 +108,25 @@ void TestMainWindow::theQuickStartPictureDrawnAheadIsTheOneDrawnInPlace()
     PlaceholderPicture::renderAhead({ 40, 30 });
     const QImage asked = PlaceholderPicture::render(inPlace.size());
     QCOMPARE(asked, inPlace);
+
+    // A start given photos leaves the preview blank for the first of them, and shows the quick-start
+    // picture only where none of them could be listed.
+    for (const bool photoGiven : { true, false }) {
+        m_fixture.reset();
+        MainWindowLayout::startBlankForPhotos();
+        m_fixture = std::make_unique<MainWindowFixture>();
+        auto *preview = m_fixture->child<PreviewWidget>("preview");
+        QVERIFY(preview->picture().isEmpty());
+        const QByteArray given
+            = photoGiven ? m_fixture->photo("red.jpg", Qt::red) : m_fixture->folder.bytes() + "/missing.jpg";
+        m_fixture->window.openAtStart({ given });
+        QTRY_VERIFY(!m_fixture->window.listingFolders());
+        if (photoGiven) {
+            QTRY_COMPARE(preview->picture().size, QSize(80, 60));
+        } else {
+            QCOMPARE(preview->picture().image, inPlace);
+        }
+    }
 }
 
 void TestMainWindow::panelControlsKeepTheirPlaces_data()

@@ -114,6 +114,8 @@ void MainWindow::connectHandlers()
          });
     // What the intake and the naming loop put in front of the user is shown here, the same way every time.
     bind(m_intake, &PhotoIntake::photoToShow, [this] { showSelectedPhotoReadyToName(); });
+    connect(m_intake, &PhotoIntake::nothingToShowAtStart, this,
+            [this] { MainWindowLayout::showQuickStartIfBlank(m_controls.preview); });
     bind(m_renameFlow, &RenameFlow::photoToShow, [this] { showSelectedPhotoReadyToName(); });
     bind(m_renameFlow, &RenameFlow::stepRequested, [this](int step) { goToPhoto(step, true); });
     bind(m_renameFlow, &RenameFlow::listDone, [this] {

@@ -60,11 +60,16 @@ QSize firstPlaceholderSize()
     return PlaceholderPicture::Size.scaled(area, Qt::KeepAspectRatio).boundedTo(PlaceholderPicture::Size);
 }
 
+// Whether the next window built starts with its preview blank, as photos are coming.
+bool startBlank = false;
+
 // The quick-start picture, drawn at the size the preview starts with, and drawn again, sharp, when the
 // preview grows beyond that, a moment after it stops growing.
 void showPlaceholder(PreviewWidget *preview)
 {
-    if (PlaceholderPicture::drawingAhead()) {
+    if (std::exchange(startBlank, false)) {
+        // The photos handed over come first; showQuickStartIfBlank() shows it when none could be.
+    } else if (PlaceholderPicture::drawingAhead()) {
         // Taken once the preview is shown, just before its first paint: the window is built meanwhile.
         auto *taker = new ShowWatcher(preview, [preview] {
             if (preview->picture().isEmpty())
@@ -166,6 +171,17 @@ int placeRows(std::initializer_list<std::initializer_list<Designed>> rows)
 void drawPlaceholderAhead()
 {
     PlaceholderPicture::renderAhead(firstPlaceholderSize());
+}
+
+void startBlankForPhotos()
+{
+    startBlank = true;
+}
+
+void showQuickStartIfBlank(PreviewWidget *preview)
+{
+    if (preview->picture().isEmpty())
+        preview->showPicture(placeholderAt(firstPlaceholderSize()));
 }
 
 Controls build(QWidget *window)

@@ -59,6 +59,11 @@ struct Controls
 /// Starts drawing the quick-start picture the window shows first on another thread, while the window is
 /// built; build() takes it. For the program's start, once the application is there.
 void drawPlaceholderAhead();
+/// For a start given photos: the next window built starts with its preview blank rather than drawing the
+/// quick-start picture the first photo would replace at once.
+void startBlankForPhotos();
+/// Shows the quick-start picture in a preview that shows nothing, as after such a start gave none.
+void showQuickStartIfBlank(PreviewWidget *preview);
 
 /// Builds the client area, owned by the window: the preview (showing the quick-start picture) and the
 /// photo list side by side, above the bottom panel with the boxes and buttons in their places, each as

@@ -105,6 +105,8 @@ void PhotoIntake::addGiven(const QList<QByteArray> &paths, NamingSession::HandOv
         = guardedBy(m_reportFailure, [this, how](const FolderScan::Listed &listed, std::exception_ptr) {
               if (m_naming.selectAfterHandOver(listed, how))
                   emit photoToShow();
+              else if (how == NamingSession::HandOver::AtStart)
+                  emit nothingToShowAtStart();
               if (!listed.missing.isEmpty())
                   sayNotFound(listed.missing);
           });

@@ -36,6 +36,8 @@ public:
 signals:
     /// The session has selected a photo to put in front of the user, with the name box ready.
     void photoToShow();
+    /// The paths handed over at start gave no photo to show.
+    void nothingToShowAtStart();
     void busyChanged(bool busy);
 
 protected:
