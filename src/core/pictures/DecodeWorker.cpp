@@ -69,12 +69,13 @@ void DecodeWorker::work()
             // A photo to show comes with the file that request() opened; one decoded ahead is opened here.
             const PictureLoader::PictureFile file
                 = job.file ? *job.file : PictureLoader::PictureFile(job.path);
-            if (job.region)
+            if (job.region) {
                 result.region = file.decodeRegion(*job.region, job.cancelled.get());
-            if (job.whole)
-                result.halves = halvesOf(result.region->picture.image, *job.cancelled);
-            else
+                if (job.whole)
+                    result.halves = halvesOf(result.region->picture.image, *job.cancelled);
+            } else {
                 result.picture = file.decode(job.target, job.cancelled.get());
+            }
         } catch (const Failure &failure) {
             result.failure = failure.message();
             result.failureDetails = failure.details();
