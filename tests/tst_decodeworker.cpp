@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -70,6 +71,7 @@ private slots:
     void aRegionNoLongerWantedIsCalledOff();
     void aRegionIsDecodedAloneWithoutThePhotoWhole();
     void theWholePhotoComesAfterThePhotosAheadAndGoesWithIt();
+    void aRegionAskedForWhileThePhotoIsDecodedWholeComesFirst();
 
 private:
     QByteArray photo(const QByteArray &name, const QColor &colour) const
@@ -511,6 +513,42 @@ void TestDecodeWorker::theWholePhotoComesAfterThePhotosAheadAndGoesWithIt()
     QCoreApplication::processEvents();
     QVERIFY(!decoded.contains("whole of " + shown));
     QVERIFY(!decoded.contains("whole of " + red));
+}
+
+void TestDecodeWorker::aRegionAskedForWhileThePhotoIsDecodedWholeComesFirst()
+{
+    // Decoded whole and halved in a tenth of a second or more.
+    const QSize own(6000, 4000);
+    const QByteArray shown
+        = Fixtures::writeFile(m_folder->path(), "shown.jpg", Fixtures::encodedImage(own, Qt::blue, "jpeg"));
+    QList<QByteArray> decoded;
+    std::optional<PictureLoader::DecodedRegion> region;
+    connect(m_worker.get(), &DecodeWorker::regionDecoded, this,
+            [&](const QByteArray &, const PreviewZoom::Region &, const PictureLoader::DecodedRegion &got) {
+                decoded.append("region");
+                region = got;
+            });
+    std::optional<PictureLoader::DecodedRegion> whole;
+    connect(m_worker.get(), &DecodeWorker::wholeDecoded, this,
+            [&](const QByteArray &, const PictureLoader::DecodedRegion &got, const QList<QImage> &) {
+                decoded.append("whole");
+                whole = got;
+            });
+
+    // As the window does once the photo is on screen, with nothing to decode ahead: the whole photo is under
+    // way when the user looks closer.
+    pictureNow(shown, Preview);
+    m_worker->decodeWhole(shown, own);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    m_worker->decodeRegion(shown, { QRect(2400, 1600, 1200, 800), 0.25 });
+    QTRY_VERIFY_WITH_TIMEOUT(!m_worker->busy(), 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(decoded, QList<QByteArray>({ "region", "whole" }));
+    QCOMPARE(region->part, QRect(2400, 1600, 1200, 800));
+    QCOMPARE(region->picture.image.size(), QSize(300, 200));
+    QVERIFY(near(region->picture.image.pixelColor(150, 100), Qt::blue));
+    QCOMPARE(whole->picture.image.size(), own);
+    QVERIFY(near(whole->picture.image.pixelColor(3000, 2000), Qt::blue));
 }
 
 QTEST_GUILESS_MAIN(TestDecodeWorker)

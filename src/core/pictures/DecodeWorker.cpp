@@ -214,9 +214,16 @@ void DecodeWorker::decodeRegion(const QByteArray &path, const PreviewZoom::Regio
                            [&](const Job &job) { return job.sameRegion(path, region); })
             || std::any_of(m_results.begin(), m_results.end(),
                            [&](const Result &result) { return result.job.sameRegion(path, region); });
-        // The whole photo under way serves every region of it, and comes sooner than a region after it.
-        if (underWay || (m_current && m_current->whole && m_current->path == path && !*m_current->cancelled))
+        if (underWay)
             return;
+        // The whole photo being decoded would serve the region only once it is decoded to its last row and
+        // halved, a few times as long as the region alone: it is called off and decoded again after it.
+        if (m_current && m_current->whole && m_current->path == path && !*m_current->cancelled) {
+            *m_current->cancelled = true;
+            Job again = *m_current;
+            again.cancelled = std::make_shared<std::atomic<bool>>(false);
+            m_queue.push_back(std::move(again));
+        }
         // After the photos to show, whose decodes the window waits for; before the photos ahead. The decode
         // under way goes on: the photo ahead that it is most likely is not put off for a region.
         const auto ahead

@@ -56,8 +56,8 @@ public:
     /// Decodes a region of the photo on screen sharp (see PictureFile::decodeRegion), from the file that
     /// request() opened when it is that photo: after a photo asked for to be shown, before the photos
     /// ahead, and without calling off the decode under way. It takes the place of the region asked for
-    /// before, which is called off; asking for another photo to show calls it off too. While the whole photo
-    /// is being decoded (decodeWhole()), none is asked for: the whole photo serves it.
+    /// before, which is called off; asking for another photo to show calls it off too. It goes before the
+    /// whole photo (decodeWhole()), whose decode under way starts again after it.
     void decodeRegion(const QByteArray &path, const PreviewZoom::Region &region);
     /// Calls off the region asked for, if it has not come yet.
     void callOffRegion();
