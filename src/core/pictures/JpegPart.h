@@ -9,7 +9,7 @@
 
 // Reading a part of a JPEG's stored picture with libjpeg alone: the rows above the part are only skipped
 // through, the rows below it never read, and of each row only the blocks under the part are turned into
-// pixels. Runs on any thread.
+// pixels; a tall part in two bands on two cores. Runs on any thread.
 namespace JpegPart {
 
 /// The part, on the 8-pixel grid and within the stored picture, reduced by libjpeg as it reads by the
