@@ -78,6 +78,7 @@ private slots:
     void otherFormatsAreDecodedWholeOnceForEveryViewAfter();
     void aJpegOnScreenIsHeldWholeWhenItFitsAndEveryZoomIsDrawnFromIt_data();
     void aJpegOnScreenIsHeldWholeWhenItFitsAndEveryZoomIsDrawnFromIt();
+    void aCloserLookWhileThePhotoIsDecodedWholeIsShownSharpFromARegionFirst();
 
 private:
     PreviewWidget *preview() const { return m_fixture->child<PreviewWidget>("preview"); }
@@ -354,6 +355,32 @@ void TestZoomWindow::aJpegOnScreenIsHeldWholeWhenItFitsAndEveryZoomIsDrawnFromIt
     m_fixture->waitForPicture();
     QCOMPARE(name->text(), u"IMG_2"_qs);
     QVERIFY(shown->sharpRegion().picture.image.isNull());
+}
+
+void TestZoomWindow::aCloserLookWhileThePhotoIsDecodedWholeIsShownSharpFromARegionFirst()
+{
+    // Decoded whole and halved in a tenth of a second or more, and held.
+    const QSize own(6000, 4000);
+    loader()->setWholePictureBytes(PreviewLoader::WholePictureBytes);
+    QList<QByteArray> came;
+    connect(worker(), &DecodeWorker::regionDecoded, this, [&] { came.append("region"); });
+    connect(worker(), &DecodeWorker::wholeDecoded, this, [&] { came.append("whole"); });
+    m_fixture->addImages({ writePhoto("IMG_1.jpg", stripes(own)) });
+    PreviewWidget *shown = preview();
+    QVERIFY(!shown->picture().isEmpty());
+
+    // As soon as the photo is on screen, its whole decode under way: the region shown comes first, sharp.
+    QTest::mouseDClick(shown, Qt::LeftButton, {}, QPoint(300, 200));
+    QCOMPARE(PreviewZoom::scaleOf(shown->pictureRect(), own, shown->devicePixelRatioF()), 1.0);
+    QTRY_VERIFY_WITH_TIMEOUT(!came.isEmpty(), 60000);
+    QCOMPARE(came.first(), QByteArray("region"));
+    QVERIFY(!shown->sharpRegion().sharpest);
+    QVERIFY2(stripeContrast(shown) > 150, qPrintable(QString::number(stripeContrast(shown))));
+
+    // The whole photo follows, and serves every view after.
+    QTRY_VERIFY_WITH_TIMEOUT(shown->sharpRegion().sharpest, 60000);
+    QCOMPARE(came, QList<QByteArray>({ "region", "whole" }));
+    QVERIFY2(stripeContrast(shown) > 150, qPrintable(QString::number(stripeContrast(shown))));
 }
 
 QTEST_MAIN(TestZoomWindow)
