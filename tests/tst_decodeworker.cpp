@@ -72,6 +72,7 @@ private slots:
     void aRegionIsDecodedAloneWithoutThePhotoWhole();
     void theWholePhotoComesAfterThePhotosAheadAndGoesWithIt();
     void aRegionAskedForWhileThePhotoIsDecodedWholeComesFirst();
+    void noRegionIsDecodedOnceTheWholePhotoIsDecoded();
 
 private:
     QByteArray photo(const QByteArray &name, const QColor &colour) const
@@ -549,6 +550,25 @@ void TestDecodeWorker::aRegionAskedForWhileThePhotoIsDecodedWholeComesFirst()
     QVERIFY(near(region->picture.image.pixelColor(150, 100), Qt::blue));
     QCOMPARE(whole->picture.image.size(), own);
     QVERIFY(near(whole->picture.image.pixelColor(3000, 2000), Qt::blue));
+}
+
+void TestDecodeWorker::noRegionIsDecodedOnceTheWholePhotoIsDecoded()
+{
+    const QSize own(1200, 900);
+    const QByteArray shown
+        = Fixtures::writeFile(m_folder->path(), "shown.jpg", Fixtures::encodedImage(own, Qt::blue, "jpeg"));
+    QList<QByteArray> decoded;
+    connect(m_worker.get(), &DecodeWorker::regionDecoded, this, [&] { decoded.append("region"); });
+    connect(m_worker.get(), &DecodeWorker::wholeDecoded, this, [&] { decoded.append("whole"); });
+    pictureNow(shown, Preview);
+    m_worker->decodeWhole(shown, own);
+    // Decoded on the worker meanwhile, and not yet handed over: the window's thread has not come back to its
+    // events.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    m_worker->decodeRegion(shown, { QRect(400, 304, 320, 240), 1 });
+    QTRY_VERIFY_WITH_TIMEOUT(!m_worker->busy(), 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(decoded, QList<QByteArray>({ "whole" }));
 }
 
 QTEST_GUILESS_MAIN(TestDecodeWorker)

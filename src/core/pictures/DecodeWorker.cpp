@@ -71,8 +71,10 @@ void DecodeWorker::work()
                 = job.file ? *job.file : PictureLoader::PictureFile(job.path);
             if (job.region) {
                 result.region = file.decodeRegion(*job.region, job.cancelled.get());
-                if (job.whole)
+                if (job.whole) {
+                    *job.halving = true;
                     result.halves = halvesOf(result.region->picture.image, *job.cancelled);
+                }
             } else {
                 result.picture = file.decode(job.target, job.cancelled.get());
             }
@@ -216,12 +218,22 @@ void DecodeWorker::decodeRegion(const QByteArray &path, const PreviewZoom::Regio
                            [&](const Result &result) { return result.job.sameRegion(path, region); });
         if (underWay)
             return;
+        // Decoded already, the whole photo comes as soon as it is halved and handed over, sooner than the
+        // region would, and serves it.
+        const auto wholeOfThis = [&](const Job &job) {
+            return job.whole && job.path == path && !*job.cancelled;
+        };
+        if ((m_current && wholeOfThis(*m_current) && *m_current->halving)
+            || std::any_of(m_results.begin(), m_results.end(),
+                           [&](const Result &result) { return wholeOfThis(result.job); }))
+            return;
         // The whole photo being decoded would serve the region only once it is decoded to its last row and
         // halved, a few times as long as the region alone: it is called off and decoded again after it.
-        if (m_current && m_current->whole && m_current->path == path && !*m_current->cancelled) {
+        if (m_current && wholeOfThis(*m_current)) {
             *m_current->cancelled = true;
             Job again = *m_current;
             again.cancelled = std::make_shared<std::atomic<bool>>(false);
+            again.halving = std::make_shared<std::atomic<bool>>(false);
             m_queue.push_back(std::move(again));
         }
         // After the photos to show, whose decodes the window waits for; before the photos ahead. The decode

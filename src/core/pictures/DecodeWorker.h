@@ -57,7 +57,8 @@ public:
     /// request() opened when it is that photo: after a photo asked for to be shown, before the photos
     /// ahead, and without calling off the decode under way. It takes the place of the region asked for
     /// before, which is called off; asking for another photo to show calls it off too. It goes before the
-    /// whole photo (decodeWhole()), whose decode under way starts again after it.
+    /// whole photo (decodeWhole()), whose decode under way starts again after it; none is asked for while
+    /// the whole photo, decoded, is being halved: it comes sooner.
     void decodeRegion(const QByteArray &path, const PreviewZoom::Region &region);
     /// Calls off the region asked for, if it has not come yet.
     void callOffRegion();
@@ -96,6 +97,8 @@ private:
         std::optional<PreviewZoom::Region> region = std::nullopt; // a region of the photo on screen
         bool whole = false; // the region is the whole photo on screen, to be held while it is there
         std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
+        // The whole photo is decoded and only its halves are being made.
+        std::shared_ptr<std::atomic<bool>> halving = std::make_shared<std::atomic<bool>>(false);
         bool sameAs(const QByteArray &otherPath, const PreviewFit::DecodeTarget &otherTarget) const
         {
             return !region && path == otherPath && target == otherTarget;
