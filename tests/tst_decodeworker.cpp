@@ -73,6 +73,7 @@ private slots:
     void theWholePhotoComesAfterThePhotosAheadAndGoesWithIt();
     void aRegionAskedForWhileThePhotoIsDecodedWholeComesFirst();
     void noRegionIsDecodedOnceTheWholePhotoIsDecoded();
+    void aRegionAheadGoesOnWhenTheViewAsksForItAndIsCalledOffByAnother();
 
 private:
     QByteArray photo(const QByteArray &name, const QColor &colour) const
@@ -569,6 +570,54 @@ void TestDecodeWorker::noRegionIsDecodedOnceTheWholePhotoIsDecoded()
     QTRY_VERIFY_WITH_TIMEOUT(!m_worker->busy(), 60000);
     QCoreApplication::processEvents();
     QCOMPARE(decoded, QList<QByteArray>({ "whole" }));
+}
+
+void TestDecodeWorker::aRegionAheadGoesOnWhenTheViewAsksForItAndIsCalledOffByAnother()
+{
+    const QByteArray shown = Fixtures::writeFile(m_folder->path(), "shown.jpg",
+                                                 Fixtures::encodedImage({ 4000, 3000 }, Qt::blue, "jpeg"));
+    const QByteArray png = photo("other.png", Qt::red);
+    QList<PreviewZoom::Region> regions;
+    connect(m_worker.get(), &DecodeWorker::regionDecoded, this,
+            [&](const QByteArray &, const PreviewZoom::Region &asked, const PictureLoader::DecodedRegion &) {
+                regions.append(asked);
+            });
+    const auto settle = [&] {
+        QTRY_VERIFY(!m_worker->busy());
+        QCoreApplication::processEvents();
+    };
+    pictureNow(shown, Preview);
+    const PreviewZoom::Region first { QRect(0, 0, 1600, 1200), 0.5 };
+    const PreviewZoom::Region second { QRect(800, 600, 1600, 1200), 0.5 };
+    const PreviewZoom::Region third { QRect(1600, 1200, 1600, 1200), 1 };
+
+    // Asked for ahead, it comes, for the view to keep.
+    m_worker->decodeRegionAhead(shown, first);
+    settle();
+    QCOMPARE(regions, QList<PreviewZoom::Region>({ first }));
+    // Asked for by the view while it is under way: decoded once.
+    regions.clear();
+    m_worker->decodeRegionAhead(shown, second);
+    m_worker->decodeRegion(shown, second);
+    settle();
+    QCOMPARE(regions, QList<PreviewZoom::Region>({ second }));
+    // Another region asked for by the view calls it off, and so does another asked for ahead.
+    regions.clear();
+    m_worker->decodeRegionAhead(shown, first);
+    m_worker->decodeRegion(shown, third);
+    settle();
+    QCOMPARE(regions, QList<PreviewZoom::Region>({ third }));
+    regions.clear();
+    m_worker->decodeRegionAhead(shown, first);
+    m_worker->decodeRegionAhead(shown, second);
+    settle();
+    QCOMPARE(regions, QList<PreviewZoom::Region>({ second }));
+    // A PNG's first region is the whole picture, which serves every view: nothing is decoded ahead of it.
+    regions.clear();
+    pictureNow(png, Preview);
+    m_worker->decodeRegionAhead(png, first);
+    settle();
+    QVERIFY(regions.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDecodeWorker)

@@ -248,6 +248,40 @@ void DecodeWorker::decodeRegion(const QByteArray &path, const PreviewZoom::Regio
     m_wakeWorker.notify_one();
 }
 
+void DecodeWorker::decodeRegionAhead(const QByteArray &path, const PreviewZoom::Region &region)
+{
+    // Other formats are decoded whole for the first region asked for, which serves every view.
+    if (path != m_requestedPath || !m_requestedFile || !m_requestedFile->readsRegions())
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto otherAhead = [&](const Job &job) {
+            return job.ahead && !job.sameRegion(path, region);
+        };
+        if (m_current && otherAhead(*m_current))
+            *m_current->cancelled = true;
+        std::erase_if(m_queue, otherAhead);
+        std::erase_if(m_results, [&](const Result &result) { return otherAhead(result.job); });
+        const auto sameOrWhole = [&](const Job &job) {
+            return (job.sameRegion(path, region) || job.whole) && job.path == path && !*job.cancelled;
+        };
+        if ((m_current && sameOrWhole(*m_current))
+            || std::any_of(m_results.begin(), m_results.end(),
+                           [&](const Result &result) { return sameOrWhole(result.job); })
+            || std::any_of(m_queue.begin(), m_queue.end(),
+                           [&](const Job &job) { return job.sameRegion(path, region); }))
+            return;
+        // After the photos to show and the region the view asked for.
+        const auto after = std::find_if(m_queue.begin(), m_queue.end(), [](const Job &job) {
+            return !job.wanted && !(job.region && !job.whole);
+        });
+        Job job { path, {}, false, m_requestedFile, region };
+        job.ahead = true;
+        m_queue.insert(after, std::move(job));
+    }
+    m_wakeWorker.notify_one();
+}
+
 void DecodeWorker::decodeWhole(const QByteArray &path, QSize size)
 {
     if (path != m_requestedPath || !m_requestedFile || !m_requestedFile->readsRegions())

@@ -60,6 +60,11 @@ public:
     /// whole photo (decodeWhole()), whose decode under way starts again after it; none is asked for while
     /// the whole photo, decoded, is being halved: it comes sooner.
     void decodeRegion(const QByteArray &path, const PreviewZoom::Region &region);
+    /// Decodes a region of the photo on screen that the view is likely to ask for next, after the region
+    /// asked for and before the photos ahead, in place of the one asked ahead before. Asked for with
+    /// decodeRegion() meanwhile, it goes on; another region asked for calls it off. None while the whole
+    /// photo is being decoded, or is decoded: it serves every view.
+    void decodeRegionAhead(const QByteArray &path, const PreviewZoom::Region &region);
     /// Calls off the region asked for, if it has not come yet.
     void callOffRegion();
     /// Decodes the whole of the photo on screen at its own size, with its halves, once nothing else waits:
@@ -96,6 +101,7 @@ private:
         std::optional<PictureLoader::PictureFile> file = std::nullopt;
         std::optional<PreviewZoom::Region> region = std::nullopt; // a region of the photo on screen
         bool whole = false; // the region is the whole photo on screen, to be held while it is there
+        bool ahead = false; // the region is the one the view is likely to ask for next
         std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
         // The whole photo is decoded and only its halves are being made.
         std::shared_ptr<std::atomic<bool>> halving = std::make_shared<std::atomic<bool>>(false);
