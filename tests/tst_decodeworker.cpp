@@ -551,6 +551,20 @@ void TestDecodeWorker::aRegionAskedForWhileThePhotoIsDecodedWholeComesFirst()
     QVERIFY(near(region->picture.image.pixelColor(150, 100), Qt::blue));
     QCOMPARE(whole->picture.image.size(), own);
     QVERIFY(near(whole->picture.image.pixelColor(3000, 2000), Qt::blue));
+
+    // Put off once, the whole photo is not put off again for a region asked for while it is decoded again:
+    // the user looks closer still, and it serves every look.
+    decoded.clear();
+    pictureNow(shown, Preview);
+    m_worker->decodeWhole(shown, own);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    m_worker->decodeRegion(shown, { QRect(2400, 1600, 1200, 800), 0.25 });
+    while (decoded.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    m_worker->decodeRegion(shown, { QRect(2800, 1800, 600, 400), 0.5 });
+    QTRY_VERIFY_WITH_TIMEOUT(!m_worker->busy(), 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(decoded, QList<QByteArray>({ "region", "whole" }));
 }
 
 void TestDecodeWorker::noRegionIsDecodedOnceTheWholePhotoIsDecoded()

@@ -223,7 +223,13 @@ void DecodeWorker::decodeRegion(const QByteArray &path, const PreviewZoom::Regio
         const auto wholeOfThis = [&](const Job &job) {
             return job.whole && job.path == path && !*job.cancelled;
         };
-        if ((m_current && wholeOfThis(*m_current) && *m_current->halving)
+        // Put off once for a region already, it is on its way again: the user looks closer still, and every
+        // look waits for it rather than put it off again and again.
+        const auto putOff = [&](const Job &job) {
+            return wholeOfThis(job) && job.putOff;
+        };
+        if ((m_current && wholeOfThis(*m_current) && (*m_current->halving || m_current->putOff))
+            || std::any_of(m_queue.begin(), m_queue.end(), putOff)
             || std::any_of(m_results.begin(), m_results.end(),
                            [&](const Result &result) { return wholeOfThis(result.job); }))
             return;
@@ -234,6 +240,7 @@ void DecodeWorker::decodeRegion(const QByteArray &path, const PreviewZoom::Regio
             Job again = *m_current;
             again.cancelled = std::make_shared<std::atomic<bool>>(false);
             again.halving = std::make_shared<std::atomic<bool>>(false);
+            again.putOff = true;
             m_queue.push_back(std::move(again));
         }
         // After the photos to show, whose decodes the window waits for; before the photos ahead. The decode

@@ -57,8 +57,8 @@ public:
     /// request() opened when it is that photo: after a photo asked for to be shown, before the photos
     /// ahead, and without calling off the decode under way. It takes the place of the region asked for
     /// before, which is called off; asking for another photo to show calls it off too. It goes before the
-    /// whole photo (decodeWhole()), whose decode under way starts again after it; none is asked for while
-    /// the whole photo, decoded, is being halved: it comes sooner.
+    /// whole photo (decodeWhole()), whose decode under way starts again after it, once: none is asked for
+    /// while the whole photo put off so is on its way, or is decoded and being halved.
     void decodeRegion(const QByteArray &path, const PreviewZoom::Region &region);
     /// Decodes a region of the photo on screen that the view is likely to ask for next, after the region
     /// asked for and before the photos ahead, in place of the one asked ahead before. Asked for with
@@ -102,6 +102,7 @@ private:
         std::optional<PreviewZoom::Region> region = std::nullopt; // a region of the photo on screen
         bool whole = false; // the region is the whole photo on screen, to be held while it is there
         bool ahead = false; // the region is the one the view is likely to ask for next
+        bool putOff = false; // the whole photo, decoded again after a region asked for while it was decoded
         std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
         // The whole photo is decoded and only its halves are being made.
         std::shared_ptr<std::atomic<bool>> halving = std::make_shared<std::atomic<bool>>(false);
