@@ -179,7 +179,9 @@ std::optional<QImage> read(CancellableReader &device, QRect part, int reduction)
     const qsizetype bytesPerLine = image.bytesPerLine();
 
     const int height = inPicture.height();
-    const int firstRows = height < LeastRowsForTwoBands || first.progressive()
+    // The second band reads the codes of every row above it again: below a long stretch of rows skipped,
+    // that costs more than the turning into pixels it takes over.
+    const int firstRows = height < LeastRowsForTwoBands || first.progressive() || inPicture.y() > height
         ? height
         : int(height * firstBandShare(reduction));
     Band second(content, part, reduction, device);
