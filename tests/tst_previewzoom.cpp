@@ -1,6 +1,8 @@
 #include "CameraFormats.h"
 #include "Exif.h"
+#include "Failure.h"
 #include "Fixtures.h"
+#include "MemoryBudget.h"
 #include "PictureLoader.h"
 #include "PreviewZoom.h"
 
@@ -68,6 +70,7 @@ private slots:
     void aJpegRegionIsDecodedAloneAtTheScaleAsked();
     void aJpegRegionHasThePixelsOfTheWholePictureReadAtItsScale_data();
     void aJpegRegionHasThePixelsOfTheWholePictureReadAtItsScale();
+    void aRegionOfAJpegFileLargerThanAPictureMayTakeIsRefused();
     void otherFormatsAreDecodedWholeOnceForEveryView_data();
     void otherFormatsAreDecodedWholeOnceForEveryView();
 };
@@ -398,6 +401,23 @@ void TestPreviewZoom::aJpegRegionHasThePixelsOfTheWholePictureReadAtItsScale()
     // The very pixels of the whole picture read at that scale.
     QCOMPARE(region.picture.image.convertToFormat(QImage::Format_RGB32),
              whole.copy(QRect(part.topLeft() / reduction, part.size() / reduction)));
+}
+
+void TestPreviewZoom::aRegionOfAJpegFileLargerThanAPictureMayTakeIsRefused()
+{
+    // A photo followed by a gigabyte of nothing, which takes no room on the disk: a region is read from the
+    // file held whole, which is no picture at that size.
+    Fixtures::TemporaryFolder folder;
+    const QByteArray path = Fixtures::writeFile(folder.path(), "photo.jpg",
+                                                Fixtures::encodedImage({ 1200, 900 }, Qt::blue, "jpeg"));
+    QFile file(QFile::decodeName(path));
+    QVERIFY(file.resize(MemoryBudget::Bytes + 1));
+    try {
+        PictureLoader::PictureFile(path).decodeRegion({ QRect(400, 304, 240, 176), 0.5 });
+        QFAIL("the region was read");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.message(), u"This file is too large to show."_qs);
+    }
 }
 
 void TestPreviewZoom::otherFormatsAreDecodedWholeOnceForEveryView_data()

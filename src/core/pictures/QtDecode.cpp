@@ -192,9 +192,12 @@ DecodedRegion decodeRegionWithQt(const OpenedPicture &file, const PreviewZoom::R
                      QSize(std::max(reduction, covered.width() / reduction * reduction),
                            std::max(reduction, covered.height() / reduction * reduction)));
     const QSize readSize = read.size() / reduction;
-    MemoryBudget(format, file.identity.size).checkPicture(upright, readSize, progressive);
+    const MemoryBudget budget(format, file.identity.size);
+    budget.checkPicture(upright, readSize, progressive);
     // Qt's reader decodes every row down to the part's last, each across the whole picture; libjpeg alone
-    // skips through the rows above the part and turns only the part's blocks into pixels.
+    // skips through the rows above the part and turns only the part's blocks into pixels, from the file
+    // held whole.
+    budget.checkWholeFileFits();
     device.seek(0);
     QImage image = JpegPart::read(device, read, reduction).value_or(QImage());
     if (!image.isNull()) {
