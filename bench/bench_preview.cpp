@@ -465,7 +465,30 @@ struct ZoomTimes
     double heldFurther = 0;
     double heldAfter = 0;
     double soon = 0; // the first step in as soon as the photo is on screen
+    double soonFurther = 0; // the slowest of the steps after it, before the photo is held whole
+    double stepFurther = 0; // not held: the slowest of the steps after the first
+    double soonPaced = 0; // as soonFurther and stepFurther, a step each quarter of a second
+    double stepPaced = 0;
 };
+
+// True when what the preview paints over the picture zoomed shows the view as sharp as it asks: the photo
+// held whole, or a region that covers what is shown at the scale drawn.
+bool sharpForTheView(const PreviewWidget &preview)
+{
+    const PictureLoader::DecodedRegion &region = preview.sharpRegion();
+    if (region.picture.image.isNull())
+        return false;
+    if (region.sharpest)
+        return true;
+    const QRectF shown = preview.rect();
+    const QSize size = preview.picture().size;
+    const PreviewZoom::Region wanted
+        = PreviewZoom::wantedRegion(preview.pictureRect(), size, shown, preview.devicePixelRatioF());
+    const PreviewZoom::Region held { region.part,
+                                     std::min(double(region.picture.image.width()) / region.part.width(),
+                                              double(region.picture.image.height()) / region.part.height()) };
+    return PreviewZoom::serves(held, wanted, PreviewZoom::visiblePart(preview.pictureRect(), size, shown));
+}
 
 ZoomTimes zoomTimes(const QString &path)
 {
@@ -533,9 +556,28 @@ ZoomTimes zoomTimes(const QString &path)
     times.heldFirst = Bench::median(heldFirst);
     times.heldFurther = Bench::median(heldFurther);
 
+    // Each step after the first, until the view is sharp; the slowest. Back to back, or each a quarter of a
+    // second after the one before, as the user looks at each view before the next.
+    const auto furtherSteps = [&](int steps, bool paced = false) {
+        double slowest = 0;
+        QElapsedTimer timer;
+        timer.start();
+        for (int further = 0; further < steps; ++further) {
+            if (paced)
+                QTest::qWait(int(std::max<qint64>(0, 250 - timer.elapsed())));
+            timer.start();
+            QTest::keyClick(name, Qt::Key_Plus, Qt::ControlModifier);
+            while (!sharpForTheView(*preview))
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            preview->repaint();
+            slowest = std::max(slowest, double(timer.nsecsElapsed()) / 1e6);
+        }
+        return slowest;
+    };
     // As soon as the photo is on screen, before it is held whole: shown again each time, as another photo.
     {
         QList<double> soon;
+        QList<double> soonFurther;
         for (int i = 0; i < 5; ++i) {
             QTest::keyClick(name, Qt::Key_0, Qt::ControlModifier);
             loader->clear();
@@ -549,8 +591,22 @@ ZoomTimes zoomTimes(const QString &path)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             preview->repaint();
             soon.append(double(timer.nsecsElapsed()) / 1e6);
+            soonFurther.append(furtherSteps(4));
         }
+        QList<double> soonPaced;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(name, Qt::Key_0, Qt::ControlModifier);
+            loader->clear();
+            settle();
+            loader->show(QFile::encodeName(copy));
+            QTest::keyClick(name, Qt::Key_Plus, Qt::ControlModifier);
+            while (!sharpForTheView(*preview))
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            soonPaced.append(furtherSteps(4, true));
+        }
+        times.soonPaced = Bench::median(soonPaced);
         times.soon = Bench::median(soon);
+        times.soonFurther = Bench::median(soonFurther);
         settle();
     }
     // A photo too large to be held whole: decoded region by region as the user looks closer.
@@ -567,6 +623,18 @@ ZoomTimes zoomTimes(const QString &path)
     }
     times.stepIn = Bench::median(stepIn);
     times.ownSize = Bench::median(ownSize);
+    QList<double> stepFurther;
+    for (int i = 0; i < 5; ++i) {
+        untilSharp([&] { QTest::keyClick(name, Qt::Key_Plus, Qt::ControlModifier); });
+        stepFurther.append(furtherSteps(5));
+    }
+    times.stepFurther = Bench::median(stepFurther);
+    QList<double> stepPaced;
+    for (int i = 0; i < 5; ++i) {
+        untilSharp([&] { QTest::keyClick(name, Qt::Key_Plus, Qt::ControlModifier); });
+        stepPaced.append(furtherSteps(5, true));
+    }
+    times.stepPaced = Bench::median(stepPaced);
     return times;
 }
 
@@ -669,11 +737,24 @@ void printZoomRows(const QString &twentyFourMegapixels)
     Bench::printRow(u"24 MP JPEG held whole: each further Ctrl++ to sharp painted, slowest of 5"_qs,
                     Bench::milliseconds(zoom.heldFurther), u"<= 50 ms"_qs, zoom.heldFurther <= 50,
                     u"x %1; median of 7 runs"_qs.arg(zoom.heldFurther / 50, 0, 'f', 2));
+    Bench::printRow(u"24 MP JPEG: each further Ctrl++ back to back, before it is held whole"_qs,
+                    Bench::milliseconds(zoom.soonFurther), u"<= 50 ms"_qs, zoom.soonFurther <= 50,
+                    u"x %1; slowest of 4, median of 5"_qs.arg(zoom.soonFurther / 50, 0, 'f', 2));
+    Bench::printRow(u"24 MP JPEG: each further Ctrl++ a quarter second apart, before held whole"_qs,
+                    Bench::milliseconds(zoom.soonPaced), u"<= 50 ms"_qs, zoom.soonPaced <= 50,
+                    u"x %1; slowest of 4, median of 5"_qs.arg(zoom.soonPaced / 50, 0, 'f', 2));
     Bench::printRow(u"24 MP JPEG not held: Ctrl++ to the sharp region painted, median"_qs,
-                    Bench::milliseconds(zoom.stepIn), u"<= 150 ms"_qs, zoom.stepIn <= 150,
-                    u"from fitted, a step in"_qs);
+                    Bench::milliseconds(zoom.stepIn), u"<= 100 ms"_qs, zoom.stepIn <= 100,
+                    u"x %1; from fitted, a step in"_qs.arg(zoom.stepIn / 100, 0, 'f', 2));
+    Bench::printRow(u"24 MP JPEG not held: each further Ctrl++ back to back, to sharp painted"_qs,
+                    Bench::milliseconds(zoom.stepFurther), u"<= 50 ms"_qs, zoom.stepFurther <= 50,
+                    u"x %1; slowest of 5, median of 5"_qs.arg(zoom.stepFurther / 50, 0, 'f', 2));
+    Bench::printRow(u"24 MP JPEG not held: each further Ctrl++ a quarter second apart, to sharp"_qs,
+                    Bench::milliseconds(zoom.stepPaced), u"<= 50 ms"_qs, zoom.stepPaced <= 50,
+                    u"x %1; slowest of 5, median of 5"_qs.arg(zoom.stepPaced / 50, 0, 'f', 2));
     Bench::printRow(u"24 MP JPEG not held: double-click to the sharp region at 100 % painted"_qs,
-                    Bench::milliseconds(zoom.ownSize), u"<= 150 ms"_qs, zoom.ownSize <= 150);
+                    Bench::milliseconds(zoom.ownSize), u"<= 100 ms"_qs, zoom.ownSize <= 100,
+                    u"x %1"_qs.arg(zoom.ownSize / 100, 0, 'f', 2));
 }
 
 QString ratio(double value, double baseline)

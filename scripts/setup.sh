@@ -12,7 +12,7 @@ OLVO_BUILD="$OLVO_ROOT/build/release"
 # benchmark links (it is built with the tests), the formatter whose style the test command checks, clang
 # with its sanitizer and OpenMP runtimes for the fuzz targets (LibRaw's flags ask for OpenMP), and the
 # session bus that the one-window tests run under; ffmpeg makes the test videos.
-OLVO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins fonts-dejavu-core
+OLVO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev qt6-qpa-plugins qt6-image-formats-plugins fonts-dejavu-core
     libheif-dev libde265-dev libdav1d-dev libavif-dev libjxl-dev libraw-dev libwebp-dev libavformat-dev libavcodec-dev
     libswscale-dev libavutil-dev
     libxcb1-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -16,6 +17,27 @@ const PreviewFit::DecodeTarget Preview { { 650, 487 }, true, true };
 QColor centreOf(const Picture &picture)
 {
     return picture.image.pixelColor(picture.image.width() / 2, picture.image.height() / 2);
+}
+
+// The peak resident size of the process since it was last reset, in kilobytes; -1 when the system does not
+// say.
+qint64 peakKilobytes()
+{
+    QFile status(u"/proc/self/status"_qs);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Starts the peak resident size again from what the process holds now; false when the system cannot.
+bool resetPeak()
+{
+    QFile clear(u"/proc/self/clear_refs"_qs);
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 bool near(const QColor &seen, const QColor &expected)
@@ -47,7 +69,11 @@ private slots:
     void aPhotoShownIsReadFromTheFileOpenedForIt();
     void aRegionGoesBeforeThePhotosAheadAndCallsOffNoDecode();
     void aRegionNoLongerWantedIsCalledOff();
+    void aRegionIsDecodedAloneWithoutThePhotoWhole();
     void theWholePhotoComesAfterThePhotosAheadAndGoesWithIt();
+    void aRegionAskedForWhileThePhotoIsDecodedWholeComesFirst();
+    void noRegionIsDecodedOnceTheWholePhotoIsDecoded();
+    void aRegionAheadGoesOnWhenTheViewAsksForItAndIsCalledOffByAnother();
 
 private:
     QByteArray photo(const QByteArray &name, const QColor &colour) const
@@ -410,6 +436,30 @@ void TestDecodeWorker::aRegionNoLongerWantedIsCalledOff()
     QCOMPARE(regions, QList<PreviewZoom::Region>({ second }));
 }
 
+void TestDecodeWorker::aRegionIsDecodedAloneWithoutThePhotoWhole()
+{
+    // 96 MB decoded whole; the region at an eighth takes a few hundred kilobytes.
+    const QSize own(6000, 4000);
+    const QByteArray shown
+        = Fixtures::writeFile(m_folder->path(), "shown.jpg", Fixtures::encodedImage(own, Qt::blue, "jpeg"));
+    std::optional<PictureLoader::DecodedRegion> region;
+    connect(m_worker.get(), &DecodeWorker::regionDecoded, this,
+            [&](const QByteArray &, const PreviewZoom::Region &, const PictureLoader::DecodedRegion &got) {
+                region = got;
+            });
+    pictureNow(shown, Preview);
+    QTRY_VERIFY(!m_worker->busy());
+    if (!resetPeak())
+        QSKIP("the system cannot start the peak resident size again");
+    const qint64 before = peakKilobytes();
+    m_worker->decodeRegion(shown, { QRect(2000, 1600, 1600, 1200), 0.125 });
+    QTRY_VERIFY_WITH_TIMEOUT(region, 60000);
+    QCOMPARE(region->picture.image.size(), QSize(200, 150));
+    QVERIFY(near(region->picture.image.pixelColor(100, 75), Qt::blue));
+    const qint64 rise = peakKilobytes() - before;
+    QVERIFY2(rise < 16 * 1024, qPrintable(u"the peak rose by %1 kB"_qs.arg(rise)));
+}
+
 void TestDecodeWorker::theWholePhotoComesAfterThePhotosAheadAndGoesWithIt()
 {
     const QSize own(4000, 3000);
@@ -465,6 +515,123 @@ void TestDecodeWorker::theWholePhotoComesAfterThePhotosAheadAndGoesWithIt()
     QCoreApplication::processEvents();
     QVERIFY(!decoded.contains("whole of " + shown));
     QVERIFY(!decoded.contains("whole of " + red));
+}
+
+void TestDecodeWorker::aRegionAskedForWhileThePhotoIsDecodedWholeComesFirst()
+{
+    // Decoded whole and halved in a tenth of a second or more.
+    const QSize own(6000, 4000);
+    const QByteArray shown
+        = Fixtures::writeFile(m_folder->path(), "shown.jpg", Fixtures::encodedImage(own, Qt::blue, "jpeg"));
+    QList<QByteArray> decoded;
+    std::optional<PictureLoader::DecodedRegion> region;
+    connect(m_worker.get(), &DecodeWorker::regionDecoded, this,
+            [&](const QByteArray &, const PreviewZoom::Region &, const PictureLoader::DecodedRegion &got) {
+                decoded.append("region");
+                region = got;
+            });
+    std::optional<PictureLoader::DecodedRegion> whole;
+    connect(m_worker.get(), &DecodeWorker::wholeDecoded, this,
+            [&](const QByteArray &, const PictureLoader::DecodedRegion &got, const QList<QImage> &) {
+                decoded.append("whole");
+                whole = got;
+            });
+
+    // As the window does once the photo is on screen, with nothing to decode ahead: the whole photo is under
+    // way when the user looks closer.
+    pictureNow(shown, Preview);
+    m_worker->decodeWhole(shown, own);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    m_worker->decodeRegion(shown, { QRect(2400, 1600, 1200, 800), 0.25 });
+    QTRY_VERIFY_WITH_TIMEOUT(!m_worker->busy(), 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(decoded, QList<QByteArray>({ "region", "whole" }));
+    QCOMPARE(region->part, QRect(2400, 1600, 1200, 800));
+    QCOMPARE(region->picture.image.size(), QSize(300, 200));
+    QVERIFY(near(region->picture.image.pixelColor(150, 100), Qt::blue));
+    QCOMPARE(whole->picture.image.size(), own);
+    QVERIFY(near(whole->picture.image.pixelColor(3000, 2000), Qt::blue));
+
+    // Put off once, the whole photo is not put off again for a region asked for while it is decoded again:
+    // the user looks closer still, and it serves every look.
+    decoded.clear();
+    pictureNow(shown, Preview);
+    m_worker->decodeWhole(shown, own);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    m_worker->decodeRegion(shown, { QRect(2400, 1600, 1200, 800), 0.25 });
+    while (decoded.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    m_worker->decodeRegion(shown, { QRect(2800, 1800, 600, 400), 0.5 });
+    QTRY_VERIFY_WITH_TIMEOUT(!m_worker->busy(), 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(decoded, QList<QByteArray>({ "region", "whole" }));
+}
+
+void TestDecodeWorker::noRegionIsDecodedOnceTheWholePhotoIsDecoded()
+{
+    const QSize own(1200, 900);
+    const QByteArray shown
+        = Fixtures::writeFile(m_folder->path(), "shown.jpg", Fixtures::encodedImage(own, Qt::blue, "jpeg"));
+    QList<QByteArray> decoded;
+    connect(m_worker.get(), &DecodeWorker::regionDecoded, this, [&] { decoded.append("region"); });
+    connect(m_worker.get(), &DecodeWorker::wholeDecoded, this, [&] { decoded.append("whole"); });
+    pictureNow(shown, Preview);
+    m_worker->decodeWhole(shown, own);
+    // Decoded on the worker meanwhile, and not yet handed over: the window's thread has not come back to its
+    // events.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    m_worker->decodeRegion(shown, { QRect(400, 304, 320, 240), 1 });
+    QTRY_VERIFY_WITH_TIMEOUT(!m_worker->busy(), 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(decoded, QList<QByteArray>({ "whole" }));
+}
+
+void TestDecodeWorker::aRegionAheadGoesOnWhenTheViewAsksForItAndIsCalledOffByAnother()
+{
+    const QByteArray shown = Fixtures::writeFile(m_folder->path(), "shown.jpg",
+                                                 Fixtures::encodedImage({ 4000, 3000 }, Qt::blue, "jpeg"));
+    const QByteArray png = photo("other.png", Qt::red);
+    QList<PreviewZoom::Region> regions;
+    connect(m_worker.get(), &DecodeWorker::regionDecoded, this,
+            [&](const QByteArray &, const PreviewZoom::Region &asked, const PictureLoader::DecodedRegion &) {
+                regions.append(asked);
+            });
+    const auto settle = [&] {
+        QTRY_VERIFY(!m_worker->busy());
+        QCoreApplication::processEvents();
+    };
+    pictureNow(shown, Preview);
+    const PreviewZoom::Region first { QRect(0, 0, 1600, 1200), 0.5 };
+    const PreviewZoom::Region second { QRect(800, 600, 1600, 1200), 0.5 };
+    const PreviewZoom::Region third { QRect(1600, 1200, 1600, 1200), 1 };
+
+    // Asked for ahead, it comes, for the view to keep.
+    m_worker->decodeRegionAhead(shown, first);
+    settle();
+    QCOMPARE(regions, QList<PreviewZoom::Region>({ first }));
+    // Asked for by the view while it is under way: decoded once.
+    regions.clear();
+    m_worker->decodeRegionAhead(shown, second);
+    m_worker->decodeRegion(shown, second);
+    settle();
+    QCOMPARE(regions, QList<PreviewZoom::Region>({ second }));
+    // Another region asked for by the view calls it off, and so does another asked for ahead.
+    regions.clear();
+    m_worker->decodeRegionAhead(shown, first);
+    m_worker->decodeRegion(shown, third);
+    settle();
+    QCOMPARE(regions, QList<PreviewZoom::Region>({ third }));
+    regions.clear();
+    m_worker->decodeRegionAhead(shown, first);
+    m_worker->decodeRegionAhead(shown, second);
+    settle();
+    QCOMPARE(regions, QList<PreviewZoom::Region>({ second }));
+    // A PNG's first region is the whole picture, which serves every view: nothing is decoded ahead of it.
+    regions.clear();
+    pictureNow(png, Preview);
+    m_worker->decodeRegionAhead(png, first);
+    settle();
+    QVERIFY(regions.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDecodeWorker)

@@ -1,10 +1,14 @@
 #include "CameraFormats.h"
 #include "Exif.h"
+#include "Failure.h"
 #include "Fixtures.h"
+#include "MemoryBudget.h"
 #include "PictureLoader.h"
 #include "PreviewZoom.h"
 
+#include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QTest>
 
 namespace {
@@ -64,6 +68,9 @@ private slots:
 
     void aJpegRegionIsDecodedAloneAtTheScaleAsked_data();
     void aJpegRegionIsDecodedAloneAtTheScaleAsked();
+    void aJpegRegionHasThePixelsOfTheWholePictureReadAtItsScale_data();
+    void aJpegRegionHasThePixelsOfTheWholePictureReadAtItsScale();
+    void aRegionOfAJpegFileLargerThanAPictureMayTakeIsRefused();
     void otherFormatsAreDecodedWholeOnceForEveryView_data();
     void otherFormatsAreDecodedWholeOnceForEveryView();
 };
@@ -338,6 +345,79 @@ void TestPreviewZoom::aJpegRegionIsDecodedAloneAtTheScaleAsked()
               .scaled(region.picture.image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double difference = meanDifference(region.picture.image, expected);
     QVERIFY2(difference < closeEnough, qPrintable(QString::number(difference)));
+}
+
+void TestPreviewZoom::aJpegRegionHasThePixelsOfTheWholePictureReadAtItsScale_data()
+{
+    QTest::addColumn<QRect>("part");
+    QTest::addColumn<int>("reduction");
+    QTest::addColumn<QString>("kind");
+    // Parts in the middle, at the corners and across the whole, read at full size and reduced by libjpeg.
+    for (const int reduction : { 1, 2, 4, 8 }) {
+        QTest::addRow("middle, 1/%d", reduction) << QRect(520, 392, 640, 480) << reduction << u"colour"_qs;
+        QTest::addRow("top left, 1/%d", reduction) << QRect(0, 0, 528, 400) << reduction << u"colour"_qs;
+        QTest::addRow("bottom right, 1/%d", reduction)
+            << QRect(1536, 1152, 512, 384) << reduction << u"colour"_qs;
+        QTest::addRow("whole, 1/%d", reduction) << QRect(0, 0, 2048, 1536) << reduction << u"colour"_qs;
+    }
+    QTest::newRow("grey, middle") << QRect(520, 392, 640, 480) << 1 << u"grey"_qs;
+    QTest::newRow("progressive, middle, 1/2") << QRect(520, 392, 640, 480) << 2 << u"progressive"_qs;
+}
+
+void TestPreviewZoom::aJpegRegionHasThePixelsOfTheWholePictureReadAtItsScale()
+{
+    QFETCH(QRect, part);
+    QFETCH(int, reduction);
+    QFETCH(QString, kind);
+    // Fine detail everywhere, with colours subsampled as cameras store them (Qt's writer halves both ways),
+    // so that a block or a chroma sample taken from the wrong place shows.
+    const QSize own(2048, 1536);
+    QImage pattern = placesPattern(own);
+    for (int y = 0; y < own.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(pattern.scanLine(y));
+        for (int x = 0; x < own.width(); ++x)
+            line[x] ^= ((x * 7 + y * 13) % 5) * 0x00091107u;
+    }
+    if (kind == u"grey")
+        pattern = pattern.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(kind == u"progressive");
+        QVERIFY(writer.write(pattern));
+    }
+    Fixtures::TemporaryFolder folder;
+    const QByteArray path = Fixtures::writeFile(folder.path(), "photo.jpg", bytes);
+    QImageReader reader(QFile::decodeName(path));
+    reader.setScaledSize(own / reduction);
+    const QImage whole = reader.read().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(whole.size(), own / reduction);
+
+    const PictureLoader::DecodedRegion region
+        = PictureLoader::PictureFile(path).decodeRegion({ part, 1.0 / reduction });
+    QCOMPARE(region.part, part);
+    // The very pixels of the whole picture read at that scale.
+    QCOMPARE(region.picture.image.convertToFormat(QImage::Format_RGB32),
+             whole.copy(QRect(part.topLeft() / reduction, part.size() / reduction)));
+}
+
+void TestPreviewZoom::aRegionOfAJpegFileLargerThanAPictureMayTakeIsRefused()
+{
+    // A photo followed by a gigabyte of nothing, which takes no room on the disk: a region is read from the
+    // file held whole, which is no picture at that size.
+    Fixtures::TemporaryFolder folder;
+    const QByteArray path = Fixtures::writeFile(folder.path(), "photo.jpg",
+                                                Fixtures::encodedImage({ 1200, 900 }, Qt::blue, "jpeg"));
+    QFile file(QFile::decodeName(path));
+    QVERIFY(file.resize(MemoryBudget::Bytes + 1));
+    try {
+        PictureLoader::PictureFile(path).decodeRegion({ QRect(400, 304, 240, 176), 0.5 });
+        QFAIL("the region was read");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.message(), u"This file is too large to show."_qs);
+    }
 }
 
 void TestPreviewZoom::otherFormatsAreDecodedWholeOnceForEveryView_data()

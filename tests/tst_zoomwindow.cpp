@@ -78,6 +78,9 @@ private slots:
     void otherFormatsAreDecodedWholeOnceForEveryViewAfter();
     void aJpegOnScreenIsHeldWholeWhenItFitsAndEveryZoomIsDrawnFromIt_data();
     void aJpegOnScreenIsHeldWholeWhenItFitsAndEveryZoomIsDrawnFromIt();
+    void aCloserLookWhileThePhotoIsDecodedWholeIsShownSharpFromARegionFirst();
+    void theNextStepInIsDecodedAheadAndShownSharpAtOnce_data();
+    void theNextStepInIsDecodedAheadAndShownSharpAtOnce();
 
 private:
     PreviewWidget *preview() const { return m_fixture->child<PreviewWidget>("preview"); }
@@ -354,6 +357,67 @@ void TestZoomWindow::aJpegOnScreenIsHeldWholeWhenItFitsAndEveryZoomIsDrawnFromIt
     m_fixture->waitForPicture();
     QCOMPARE(name->text(), u"IMG_2"_qs);
     QVERIFY(shown->sharpRegion().picture.image.isNull());
+}
+
+void TestZoomWindow::aCloserLookWhileThePhotoIsDecodedWholeIsShownSharpFromARegionFirst()
+{
+    // Decoded whole and halved in a tenth of a second or more, and held.
+    const QSize own(6000, 4000);
+    loader()->setWholePictureBytes(PreviewLoader::WholePictureBytes);
+    QList<QByteArray> came;
+    connect(worker(), &DecodeWorker::regionDecoded, this, [&] { came.append("region"); });
+    connect(worker(), &DecodeWorker::wholeDecoded, this, [&] { came.append("whole"); });
+    m_fixture->addImages({ writePhoto("IMG_1.jpg", stripes(own)) });
+    PreviewWidget *shown = preview();
+    QVERIFY(!shown->picture().isEmpty());
+
+    // As soon as the photo is on screen, its whole decode under way: the region shown comes first, sharp.
+    QTest::mouseDClick(shown, Qt::LeftButton, {}, QPoint(300, 200));
+    QCOMPARE(PreviewZoom::scaleOf(shown->pictureRect(), own, shown->devicePixelRatioF()), 1.0);
+    QTRY_VERIFY_WITH_TIMEOUT(!came.isEmpty(), 60000);
+    QCOMPARE(came.first(), QByteArray("region"));
+    QVERIFY(!shown->sharpRegion().sharpest);
+    QVERIFY2(stripeContrast(shown) > 150, qPrintable(QString::number(stripeContrast(shown))));
+
+    // The whole photo follows, and serves every view after.
+    QTRY_VERIFY_WITH_TIMEOUT(shown->sharpRegion().sharpest, 60000);
+    QCOMPARE(came, QList<QByteArray>({ "region", "whole" }));
+    QVERIFY2(stripeContrast(shown) > 150, qPrintable(QString::number(stripeContrast(shown))));
+}
+
+void TestZoomWindow::theNextStepInIsDecodedAheadAndShownSharpAtOnce_data()
+{
+    QTest::addColumn<int>("steps"); // taken before, each waiting for its region
+    // From fitted (0.1625 of its own size): the second step, and the last before its own size.
+    QTest::newRow("after one step") << 1;
+    QTest::newRow("after four steps") << 4;
+}
+
+void TestZoomWindow::theNextStepInIsDecodedAheadAndShownSharpAtOnce()
+{
+    QFETCH(int, steps);
+    const QSize own(4000, 3000);
+    m_fixture->addImages({ writePhoto("IMG_1.jpg", stripes(own)) });
+    PreviewWidget *shown = preview();
+    QLineEdit *name = nameBox();
+    for (int step = 0; step < steps; ++step) {
+        QTest::keyClick(name, Qt::Key_Equal, Qt::ControlModifier);
+        QTRY_VERIFY(!shown->sharpRegion().picture.image.isNull());
+    }
+    // The region the next step wants is decoded meanwhile, while the user looks.
+    QTRY_VERIFY(!worker()->busy());
+    QCoreApplication::processEvents();
+
+    QSignalSpy wanted(shown, &PreviewWidget::sharpRegionWanted);
+    QTest::keyClick(name, Qt::Key_Equal, Qt::ControlModifier);
+    // Shown sharp at once: the region held covers what is shown, at the scale drawn; no decode is asked for.
+    const QRectF drawn = shown->pictureRect();
+    const PictureLoader::DecodedRegion &region = shown->sharpRegion();
+    QVERIFY(!region.picture.image.isNull());
+    QVERIFY(region.part.contains(PreviewZoom::visiblePart(drawn, own, shown->rect()).toAlignedRect()));
+    const double scale = std::min(1.0, PreviewZoom::scaleOf(drawn, own, shown->devicePixelRatioF()));
+    QCOMPARE(region.picture.image.size(), PreviewZoom::Region({ region.part, scale }).decodedSize());
+    QCOMPARE(wanted.count(), 0);
 }
 
 QTEST_MAIN(TestZoomWindow)

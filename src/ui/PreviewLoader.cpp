@@ -18,6 +18,10 @@ PreviewLoader::PreviewLoader(PreviewWidget &preview, QObject *parent)
     connect(m_worker, &DecodeWorker::pictureDecoded, this, &PreviewLoader::showDecodedPicture);
     connect(m_worker, &DecodeWorker::decodeFailed, this, &PreviewLoader::reportFailure);
     connect(&m_preview, &PreviewWidget::sharpRegionWanted, this, &PreviewLoader::decodeSharpRegion);
+    connect(&m_preview, &PreviewWidget::sharpRegionAhead, this, [this](const PreviewZoom::Region &region) {
+        if (!m_shown.isEmpty() && !waiting())
+            m_worker->decodeRegionAhead(m_shown, region);
+    });
     connect(m_worker, &DecodeWorker::regionDecoded, this, &PreviewLoader::showSharpRegion);
     connect(m_worker, &DecodeWorker::wholeDecoded, this, &PreviewLoader::keepWholePicture);
 }

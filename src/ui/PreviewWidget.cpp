@@ -296,6 +296,24 @@ void PreviewWidget::askForSharpRegionIfNeeded()
     const QRectF visible = PreviewZoom::visiblePart(m_view.drawing(), m_picture.size, shown);
     if (const std::optional<PreviewZoom::Region> ask = m_sharp.toAskFor(wanted, fitted, visible))
         emit sharpRegionWanted(*ask);
+    if (!m_sharp.asking() && PreviewZoom::serves(m_sharp.held(), wanted, visible))
+        askForRegionAhead();
+}
+
+void PreviewWidget::askForRegionAhead()
+{
+    // Where the keys' next step in would draw the picture.
+    const QRectF seen = pictureRect() & QRectF(rect());
+    const QRectF next = PreviewZoom::zoomedAround(pictureRect(), seen.center(), PreviewZoom::Step,
+                                                  fittedSize(), actualSize(), size());
+    if (next.size() == pictureRect().size())
+        return;
+    const QRectF shown = shownArea();
+    const PreviewZoom::Region wanted
+        = PreviewZoom::wantedRegion(next, m_picture.size, shown, devicePixelRatioF());
+    if (const std::optional<PreviewZoom::Region> ask
+        = m_sharp.toAskAhead(wanted, PreviewZoom::visiblePart(next, m_picture.size, shown)))
+        emit sharpRegionAhead(*ask);
 }
 
 void PreviewWidget::paintZoomed()

@@ -57,6 +57,9 @@ signals:
     /// The picture is zoomed beyond the sharpness of its decode: this region decoded sharp would show it as
     /// drawn. An empty region: none is wanted any more.
     void sharpRegionWanted(const PreviewZoom::Region &region);
+    /// The view is sharp, and the next step in is likely to want this region: decoded ahead, it would show
+    /// that step sharp at once.
+    void sharpRegionAhead(const PreviewZoom::Region &region);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -83,6 +86,7 @@ private:
     /// The part of the widget that lies on a screen.
     QRectF shownArea() const;
     void askForSharpRegionIfNeeded();
+    void askForRegionAhead();
     void dropSharpRegion(bool anotherPicture = false);
     void paintZoomed();
     void rebuildZoomedPixmap(QRect part, qreal pixelRatio);

@@ -69,12 +69,15 @@ void DecodeWorker::work()
             // A photo to show comes with the file that request() opened; one decoded ahead is opened here.
             const PictureLoader::PictureFile file
                 = job.file ? *job.file : PictureLoader::PictureFile(job.path);
-            if (job.region)
+            if (job.region) {
                 result.region = file.decodeRegion(*job.region, job.cancelled.get());
-            if (job.whole)
-                result.halves = halvesOf(result.region->picture.image, *job.cancelled);
-            else
+                if (job.whole) {
+                    *job.halving = true;
+                    result.halves = halvesOf(result.region->picture.image, *job.cancelled);
+                }
+            } else {
                 result.picture = file.decode(job.target, job.cancelled.get());
+            }
         } catch (const Failure &failure) {
             result.failure = failure.message();
             result.failureDetails = failure.details();
@@ -213,9 +216,33 @@ void DecodeWorker::decodeRegion(const QByteArray &path, const PreviewZoom::Regio
                            [&](const Job &job) { return job.sameRegion(path, region); })
             || std::any_of(m_results.begin(), m_results.end(),
                            [&](const Result &result) { return result.job.sameRegion(path, region); });
-        // The whole photo under way serves every region of it, and comes sooner than a region after it.
-        if (underWay || (m_current && m_current->whole && m_current->path == path && !*m_current->cancelled))
+        if (underWay)
             return;
+        // Decoded already, the whole photo comes as soon as it is halved and handed over, sooner than the
+        // region would, and serves it.
+        const auto wholeOfThis = [&](const Job &job) {
+            return job.whole && job.path == path && !*job.cancelled;
+        };
+        // Put off once for a region already, it is on its way again: the user looks closer still, and every
+        // look waits for it rather than put it off again and again.
+        const auto putOff = [&](const Job &job) {
+            return wholeOfThis(job) && job.putOff;
+        };
+        if ((m_current && wholeOfThis(*m_current) && (*m_current->halving || m_current->putOff))
+            || std::any_of(m_queue.begin(), m_queue.end(), putOff)
+            || std::any_of(m_results.begin(), m_results.end(),
+                           [&](const Result &result) { return wholeOfThis(result.job); }))
+            return;
+        // The whole photo being decoded would serve the region only once it is decoded to its last row and
+        // halved, a few times as long as the region alone: it is called off and decoded again after it.
+        if (m_current && wholeOfThis(*m_current)) {
+            *m_current->cancelled = true;
+            Job again = *m_current;
+            again.cancelled = std::make_shared<std::atomic<bool>>(false);
+            again.halving = std::make_shared<std::atomic<bool>>(false);
+            again.putOff = true;
+            m_queue.push_back(std::move(again));
+        }
         // After the photos to show, whose decodes the window waits for; before the photos ahead. The decode
         // under way goes on: the photo ahead that it is most likely is not put off for a region.
         const auto ahead
@@ -224,6 +251,40 @@ void DecodeWorker::decodeRegion(const QByteArray &path, const PreviewZoom::Regio
         if (path == m_requestedPath)
             file = m_requestedFile;
         m_queue.insert(ahead, { path, {}, false, file, region });
+    }
+    m_wakeWorker.notify_one();
+}
+
+void DecodeWorker::decodeRegionAhead(const QByteArray &path, const PreviewZoom::Region &region)
+{
+    // Other formats are decoded whole for the first region asked for, which serves every view.
+    if (path != m_requestedPath || !m_requestedFile || !m_requestedFile->readsRegions())
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto otherAhead = [&](const Job &job) {
+            return job.ahead && !job.sameRegion(path, region);
+        };
+        if (m_current && otherAhead(*m_current))
+            *m_current->cancelled = true;
+        std::erase_if(m_queue, otherAhead);
+        std::erase_if(m_results, [&](const Result &result) { return otherAhead(result.job); });
+        const auto sameOrWhole = [&](const Job &job) {
+            return (job.sameRegion(path, region) || job.whole) && job.path == path && !*job.cancelled;
+        };
+        if ((m_current && sameOrWhole(*m_current))
+            || std::any_of(m_results.begin(), m_results.end(),
+                           [&](const Result &result) { return sameOrWhole(result.job); })
+            || std::any_of(m_queue.begin(), m_queue.end(),
+                           [&](const Job &job) { return job.sameRegion(path, region); }))
+            return;
+        // After the photos to show and the region the view asked for.
+        const auto after = std::find_if(m_queue.begin(), m_queue.end(), [](const Job &job) {
+            return !job.wanted && !(job.region && !job.whole);
+        });
+        Job job { path, {}, false, m_requestedFile, region };
+        job.ahead = true;
+        m_queue.insert(after, std::move(job));
     }
     m_wakeWorker.notify_one();
 }

@@ -56,9 +56,15 @@ public:
     /// Decodes a region of the photo on screen sharp (see PictureFile::decodeRegion), from the file that
     /// request() opened when it is that photo: after a photo asked for to be shown, before the photos
     /// ahead, and without calling off the decode under way. It takes the place of the region asked for
-    /// before, which is called off; asking for another photo to show calls it off too. While the whole photo
-    /// is being decoded (decodeWhole()), none is asked for: the whole photo serves it.
+    /// before, which is called off; asking for another photo to show calls it off too. It goes before the
+    /// whole photo (decodeWhole()), whose decode under way starts again after it, once: none is asked for
+    /// while the whole photo put off so is on its way, or is decoded and being halved.
     void decodeRegion(const QByteArray &path, const PreviewZoom::Region &region);
+    /// Decodes a region of the photo on screen that the view is likely to ask for next, after the region
+    /// asked for and before the photos ahead, in place of the one asked ahead before. Asked for with
+    /// decodeRegion() meanwhile, it goes on; another region asked for calls it off. None while the whole
+    /// photo is being decoded, or is decoded: it serves every view.
+    void decodeRegionAhead(const QByteArray &path, const PreviewZoom::Region &region);
     /// Calls off the region asked for, if it has not come yet.
     void callOffRegion();
     /// Decodes the whole of the photo on screen at its own size, with its halves, once nothing else waits:
@@ -95,7 +101,11 @@ private:
         std::optional<PictureLoader::PictureFile> file = std::nullopt;
         std::optional<PreviewZoom::Region> region = std::nullopt; // a region of the photo on screen
         bool whole = false; // the region is the whole photo on screen, to be held while it is there
+        bool ahead = false; // the region is the one the view is likely to ask for next
+        bool putOff = false; // the whole photo, decoded again after a region asked for while it was decoded
         std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
+        // The whole photo is decoded and only its halves are being made.
+        std::shared_ptr<std::atomic<bool>> halving = std::make_shared<std::atomic<bool>>(false);
         bool sameAs(const QByteArray &otherPath, const PreviewFit::DecodeTarget &otherTarget) const
         {
             return !region && path == otherPath && target == otherTarget;

@@ -5,11 +5,13 @@
 #include "Exif.h"
 #include "Failure.h"
 #include "HeaderProbes.h"
+#include "JpegPart.h"
 #include "MemoryBudget.h"
 #include "decoders/Decoders.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QTransform>
 
 namespace PictureLoader {
 
@@ -58,6 +60,17 @@ QRect uprightPart(QRect part, QSize stored, QImageIOHandler::Transformations tur
     if (turn & QImageIOHandler::TransformationRotate90)
         part = QRect(stored.height() - part.y() - part.height(), part.x(), part.height(), part.width());
     return part;
+}
+
+// The picture as stored turned upright as Qt's reader turns it: mirrored, flipped, then turned a quarter.
+QImage turnedUpright(QImage image, QImageIOHandler::Transformations turn)
+{
+    if (turn & (QImageIOHandler::TransformationMirror | QImageIOHandler::TransformationFlip))
+        image = std::move(image).mirrored(turn & QImageIOHandler::TransformationMirror,
+                                          turn & QImageIOHandler::TransformationFlip);
+    if (turn & QImageIOHandler::TransformationRotate90)
+        image = image.transformed(QTransform().rotate(90));
+    return image;
 }
 
 // The part widened to the block grid as the file stores it, within the picture.
@@ -179,13 +192,26 @@ DecodedRegion decodeRegionWithQt(const OpenedPicture &file, const PreviewZoom::R
                      QSize(std::max(reduction, covered.width() / reduction * reduction),
                            std::max(reduction, covered.height() / reduction * reduction)));
     const QSize readSize = read.size() / reduction;
-    MemoryBudget(format, file.identity.size).checkPicture(upright, readSize, progressive);
-    reader.setClipRect(read);
-    reader.setScaledSize(readSize);
-    QImage image;
-    if (!reader.read(&image)) {
-        device.throwIfCalledOff();
-        throw Failure(Text::tr("JPEG error"));
+    const MemoryBudget budget(format, file.identity.size);
+    budget.checkPicture(upright, readSize, progressive);
+    // Qt's reader decodes every row down to the part's last, each across the whole picture; libjpeg alone
+    // skips through the rows above the part and turns only the part's blocks into pixels, from the file
+    // held whole.
+    budget.checkWholeFileFits();
+    device.seek(0);
+    QImage image = JpegPart::read(device, read, reduction).value_or(QImage());
+    if (!image.isNull()) {
+        image = turnedUpright(std::move(image), turn);
+    } else {
+        device.seek(0);
+        QImageReader cmykReader(&device, format.qtFormat);
+        readOnlyTheFormat(cmykReader);
+        cmykReader.setClipRect(read);
+        cmykReader.setScaledSize(readSize);
+        if (!cmykReader.read(&image)) {
+            device.throwIfCalledOff();
+            throw Failure(Text::tr("JPEG error"));
+        }
     }
     const QRect part = uprightPart(covered, stored, turn);
     const QSize wanted = PreviewZoom::Region { part, region.scale }.decodedSize();
