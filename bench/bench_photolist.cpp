@@ -70,8 +70,10 @@ double keystrokeWithCaptionMilliseconds(int files)
         QTest::keyClick(name, erase ? Qt::Key_Backspace : Qt::Key_O);
         times.append(double(timer.nsecsElapsed()) / 1e6);
     }
-    if (caption->text() != u"Po.JPG + 2 companion files"_qs
-        && caption->text() != u"P.JPG + 2 companion files"_qs)
+    // The companions by name where they fit the preview's width, else counted.
+    const QStringList followed { u"P.JPG + 2 companion files"_qs, u"Po.JPG + 2 companion files"_qs,
+                                 u"P.JPG + P.MOV, P.xmp"_qs, u"Po.JPG + Po.MOV, Po.xmp"_qs };
+    if (!followed.contains(caption->text()))
         qFatal("the caption says %s", qPrintable(caption->text()));
     return Bench::median(times);
 }
