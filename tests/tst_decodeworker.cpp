@@ -19,27 +19,6 @@ QColor centreOf(const Picture &picture)
     return picture.image.pixelColor(picture.image.width() / 2, picture.image.height() / 2);
 }
 
-// The peak resident size of the process since it was last reset, in kilobytes; -1 when the system does not
-// say.
-qint64 peakKilobytes()
-{
-    QFile status(u"/proc/self/status"_qs);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-// Starts the peak resident size again from what the process holds now; false when the system cannot.
-bool resetPeak()
-{
-    QFile clear(u"/proc/self/clear_refs"_qs);
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
-
 bool near(const QColor &seen, const QColor &expected)
 {
     return qAbs(seen.red() - expected.red()) < 8 && qAbs(seen.green() - expected.green()) < 8
@@ -449,14 +428,14 @@ void TestDecodeWorker::aRegionIsDecodedAloneWithoutThePhotoWhole()
             });
     pictureNow(shown, Preview);
     QTRY_VERIFY(!m_worker->busy());
-    if (!resetPeak())
+    if (!Fixtures::resetPeak())
         QSKIP("the system cannot start the peak resident size again");
-    const qint64 before = peakKilobytes();
+    const qint64 before = Fixtures::peakKilobytes();
     m_worker->decodeRegion(shown, { QRect(2000, 1600, 1600, 1200), 0.125 });
     QTRY_VERIFY_WITH_TIMEOUT(region, 60000);
     QCOMPARE(region->picture.image.size(), QSize(200, 150));
     QVERIFY(near(region->picture.image.pixelColor(100, 75), Qt::blue));
-    const qint64 rise = peakKilobytes() - before;
+    const qint64 rise = Fixtures::peakKilobytes() - before;
     QVERIFY2(rise < 16 * 1024, qPrintable(u"the peak rose by %1 kB"_qs.arg(rise)));
 }
 

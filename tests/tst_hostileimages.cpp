@@ -15,24 +15,12 @@ namespace {
 
 const PreviewFit::DecodeTarget Preview { { 650, 487 }, true, true };
 
-qint64 peakKilobytes()
-{
-    QFile status(u"/proc/self/status"_qs);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 // In a process of its own, so that its time and peak memory are this file's alone: prints the
 // milliseconds of processor time (which another busy process on the machine does not stretch), the rise
 // of the peak resident size in kilobytes, and what the user would see.
 int loadInThisProcess(const QByteArray &path)
 {
-    const qint64 idle = peakKilobytes();
+    const qint64 idle = Fixtures::peakKilobytes();
     const std::clock_t started = std::clock();
     QString outcome;
     try {
@@ -42,7 +30,8 @@ int loadInThisProcess(const QByteArray &path)
         outcome = u"message: "_qs + failure.message();
     }
     const qint64 milliseconds = qint64(std::clock() - started) * 1000 / CLOCKS_PER_SEC;
-    QTextStream(stdout) << milliseconds << ' ' << (peakKilobytes() - idle) << ' ' << outcome << Qt::endl;
+    QTextStream(stdout) << milliseconds << ' ' << (Fixtures::peakKilobytes() - idle) << ' ' << outcome
+                        << Qt::endl;
     return 0;
 }
 

@@ -142,6 +142,24 @@ QString failureMessageOf(const std::function<void()> &work)
     return {};
 }
 
+qint64 peakKilobytes()
+{
+    QFile status(u"/proc/self/status"_qs);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+bool resetPeak()
+{
+    QFile clear(u"/proc/self/clear_refs"_qs);
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
 QByteArray tinyGif()
 {
     return QByteArray::fromHex("474946383961010001008000"

@@ -89,6 +89,12 @@ QString failureMessageOf(const std::function<void()> &work);
 /// A 1 x 1 red GIF (Qt has no GIF writer).
 QByteArray tinyGif();
 
+/// The peak resident size of the process since it was last reset, in kilobytes; -1 when the system does
+/// not say.
+qint64 peakKilobytes();
+/// Starts the peak resident size again from what the process holds now; false when the system cannot.
+bool resetPeak();
+
 /// Sets LC_ALL for one test and puts the locale variables back afterwards.
 class LocaleEnvironment
 {
