@@ -1,9 +1,11 @@
+#include "CameraFormats.h"
 #include "Failure.h"
 #include "Fixtures.h"
 #include "HeifBoxes.h"
 #include "HeifLayout.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QTest>
 
 using HeifBoxes::Item;
@@ -23,6 +25,8 @@ private slots:
     void tellsTheSizesADecodeAllocates();
     void readsNoFurtherThanItsBounds_data();
     void readsNoFurtherThanItsBounds();
+    void tellsWhetherThePrimaryPictureIsShownAsDecoded_data();
+    void tellsWhetherThePrimaryPictureIsShownAsDecoded();
 };
 
 void TestHeifLayout::tellsTheSizesADecodeAllocates_data()
@@ -155,6 +159,54 @@ void TestHeifLayout::readsNoFurtherThanItsBounds()
     } catch (const Failure &failure) {
         QCOMPARE(failure.message(), OutOfBounds);
     }
+}
+
+void TestHeifLayout::tellsWhetherThePrimaryPictureIsShownAsDecoded_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("codedType");
+    QTest::addColumn<bool>("asDecoded");
+
+    QImage photo(320, 240, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QTest::newRow("one HEVC picture") << CameraFormats::heif(photo, false) << QByteArray("hvc1") << true;
+    QTest::newRow("with its thumbnail and Exif")
+        << CameraFormats::heif(photo, false, 1, 32, CameraFormats::exifWithDate("2024:07:14 10:00:00"))
+        << QByteArray("hvc1") << true;
+    QTest::newRow("one AV1 picture") << CameraFormats::heif(photo, true) << QByteArray("av01") << true;
+    QTest::newRow("one AV1 picture, asked for HEVC")
+        << CameraFormats::heif(photo, true) << QByteArray("hvc1") << false;
+    // Turned and mirrored by the properties libheif writes for the orientation (EXIF numbering).
+    QTest::newRow("upside down") << CameraFormats::heif(photo, false, 3) << QByteArray("hvc1") << false;
+    QTest::newRow("turned a quarter") << CameraFormats::heif(photo, false, 6) << QByteArray("hvc1") << false;
+    QTest::newRow("mirrored") << CameraFormats::heif(photo, false, 2) << QByteArray("hvc1") << false;
+    // Odd sides: libheif 1.15 writes a grid of one larger picture, its canvas the picture's size.
+    QTest::newRow("odd sides") << CameraFormats::heif(photo.copy(0, 0, 321, 241), false) << QByteArray("hvc1")
+                               << false;
+    QTest::newRow("a grid") << HeifBoxes::derivedHeic("grid", { 64, 48 }) << QByteArray("hvc1") << false;
+    QTest::newRow("an overlay") << HeifBoxes::derivedHeic("iovl", { 64, 48 }) << QByteArray("hvc1") << false;
+    QTest::newRow("an identity") << HeifBoxes::file(
+        { { 1, "hvc1", { 64, 48 } }, { 2, "iden", { 64, 48 }, { 1 } } }, 2)
+                                 << QByteArray("hvc1") << false;
+    QTest::newRow("no meta box") << QByteArray("\0\0\0\x10"
+                                               "ftypheic\0\0\0\0",
+                                               16)
+                                 << QByteArray("hvc1") << false;
+}
+
+void TestHeifLayout::tellsWhetherThePrimaryPictureIsShownAsDecoded()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, codedType);
+    QFETCH(bool, asDecoded);
+    QVERIFY(!file.isEmpty());
+    QBuffer device(&file);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QVERIFY(device.seek(3));
+    const quint32 type = (quint32(uchar(codedType[0])) << 24) | (quint32(uchar(codedType[1])) << 16)
+        | (quint32(uchar(codedType[2])) << 8) | quint32(uchar(codedType[3]));
+    QCOMPARE(HeifLayout::primaryShownAsDecoded(device, type), asDecoded);
+    QCOMPARE(device.pos(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestHeifLayout)

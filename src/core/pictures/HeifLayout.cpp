@@ -35,6 +35,7 @@ struct Item
     QList<quint32> sources; // the pictures a grid, an overlay or an identity is made of
     QList<quint32> auxiliaries; // alpha, depth
     std::optional<QSize> ownSize;
+    bool transformed = false; // turned, mirrored or cropped by its properties
 };
 
 // A size of two sides as the file gives them; no picture has a side beyond an int.
@@ -85,6 +86,13 @@ public:
         std::sort(m_sizes.begin(), m_sizes.end(), largerFirst);
         m_sizes.erase(std::unique(m_sizes.begin(), m_sizes.end()), m_sizes.end());
         return m_sizes;
+    }
+
+    bool primaryShownAsDecoded(quint32 codedType) const
+    {
+        const Item primary = m_items.value(m_primary);
+        return m_primary != 0 && primary.type == codedType && primary.sources.isEmpty()
+            && !primary.transformed;
     }
 
 private:
@@ -174,8 +182,9 @@ private:
 
     void readProperties(QByteArrayView body)
     {
-        QList<std::optional<QSize>> extents; // by the property's index, from 1: an ispe box's size
-        bool hasExtents = false;
+        // By the property's index, from 1: an ispe box's size, and whether it turns, mirrors or crops.
+        QList<std::optional<QSize>> extents;
+        QList<bool> transforms;
         for (const Box &box : boxesIn(body)) {
             if (box.type != fourcc("ipco"))
                 continue;
@@ -188,12 +197,13 @@ private:
                     const quint64 height = fields.next(4);
                     if (fields.ok())
                         size = sizeOf(width, height);
-                    hasExtents = true;
                 }
                 extents.append(size);
+                transforms.append(property.type == fourcc("irot") || property.type == fourcc("imir")
+                                  || property.type == fourcc("clap"));
             }
         }
-        if (!hasExtents)
+        if (extents.isEmpty())
             return;
         for (const Box &box : boxesIn(body)) {
             if (box.type != fourcc("ipma"))
@@ -207,8 +217,12 @@ private:
                 const quint64 associations = fields.next(1);
                 for (quint64 a = 0; a < associations && fields.ok(); ++a) {
                     const quint64 index = fields.next(wideIndex ? 2 : 1) & (wideIndex ? 0x7fff : 0x7f);
-                    if (fields.ok() && index >= 1 && index <= quint64(extents.size()) && extents[index - 1])
+                    if (!fields.ok() || index < 1 || index > quint64(extents.size()))
+                        continue;
+                    if (extents[index - 1])
                         m_items[id].ownSize = extents[index - 1];
+                    if (transforms[index - 1])
+                        m_items[id].transformed = true;
                 }
             }
         }
@@ -298,6 +312,15 @@ QList<QSize> decodedSizes(QIODevice &file, quint32 item)
         sizes = Layout(file, *meta).sizesOf(item);
     file.seek(position);
     return sizes;
+}
+
+bool primaryShownAsDecoded(QIODevice &file, quint32 codedType)
+{
+    const qint64 position = file.pos();
+    const std::optional<QByteArray> meta = metaBody(file);
+    const bool plain = meta && Layout(file, *meta).primaryShownAsDecoded(codedType);
+    file.seek(position);
+    return plain;
 }
 
 } // namespace HeifLayout

@@ -15,4 +15,9 @@ namespace HeifLayout {
 /// of bounds: a side no picture can have, or references in a loop or too deep.
 QList<QSize> decodedSizes(QIODevice &file, quint32 item = 0);
 
+/// Whether the primary picture is one picture coded as the type says (a four-letter code, as HeifBoxReader
+/// reads it), shown as it is decoded: not made of other pictures, and neither turned, mirrored nor cropped.
+/// Throws Failure as decodedSizes() does.
+bool primaryShownAsDecoded(QIODevice &file, quint32 codedType);
+
 } // namespace HeifLayout

@@ -3,6 +3,7 @@
 #include "AvifDecoder.h"
 #include "DateTaken.h"
 #include "Failure.h"
+#include "HeifBoxReader.h"
 #include "HeifCodecs.h"
 #include "HeifLayout.h"
 #include "YCbCr.h"
@@ -146,18 +147,61 @@ std::pair<std::unique_ptr<heif_image, ImageDeleter>, QImage> decodedView(heif_im
 // scaling is needed, and both cores share the work. Chroma at half size loses nothing at half the size.
 // None, with no error, for a picture shown larger, or that does not come out as such planes of its
 // handle's size: the RGB road decodes those.
-std::optional<QImage> shrunkFromPlanes(heif_image_handle *handle, const PreviewFit::DecodeTarget &target,
-                                       heif_error &error)
+std::optional<QImage> shrunkFromPlanes(QIODevice &file, heif_image_handle *handle,
+                                       const PreviewFit::DecodeTarget &target, heif_error &error)
 {
     const QSize own(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
     const QSize wanted = PreviewFit::decodeSize(own, target);
     if (wanted.isEmpty() || wanted.width() * 2 > own.width() || wanted.height() * 2 > own.height())
         return std::nullopt;
+    // Made smaller by a whole factor that keeps it at least twice the size drawn, then scaled smoothly.
+    const int factor
+        = std::max(1, std::min(own.width() / wanted.width(), own.height() / wanted.height()) / 2);
+    const auto shrunk = [&](QImage rgb) -> std::optional<QImage> {
+        if (rgb.isNull())
+            return std::nullopt;
+        if (rgb.size() != wanted)
+            rgb = rgb.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return rgb;
+    };
+
+    // One HEVC picture shown as it is decoded (as cameras store theirs) is taken from the decoder: libheif
+    // 1.15 would turn its planes into RGB at full size and back, which takes longer than the rest of the
+    // way together and twice the picture's memory. Its colours are those of the file's colour information,
+    // else of the stream, as libheif takes them.
+    QImage taken;
+    std::optional<HeifCodecs::PicturesOffered> offered;
+    if (HeifLayout::primaryShownAsDecoded(file, HeifBoxReader::fourcc("hvc1"))) {
+        heif_color_profile_nclx *fileColours = nullptr;
+        if (heif_image_handle_get_nclx_color_profile(handle, &fileColours).code != heif_error_Ok)
+            fileColours = nullptr;
+        const std::unique_ptr<heif_color_profile_nclx, void (*)(heif_color_profile_nclx *)> ownedColours(
+            fileColours, heif_nclx_color_profile_free);
+        offered.emplace([&](const HeifCodecs::Planes &planes, const HeifCodecs::Colours &colours) {
+            if (planes.bits != 8 || planes.chroma == heif_chroma_monochrome
+                || QSize(planes.width, planes.height) != own)
+                return false;
+            const auto plane = [&](int c) {
+                const HeifCodecs::Planes::Plane &from = planes.planes[c];
+                return YCbCr::Plane { from.data, int(from.stride), QSize(from.width, from.height) };
+            };
+            const YCbCr::Coefficients coefficients = fileColours
+                ? YCbCr::forMatrix(fileColours->matrix_coefficients, fileColours->full_range_flag)
+                : YCbCr::forMatrix(colours.matrix, colours.fullRange);
+            taken = YCbCr::toRgb(plane(0), plane(1), plane(2), coefficients, factor);
+            return !taken.isNull();
+        });
+    }
+
     heif_image *decoded = nullptr;
     // Asked for the planes as stored; libheif gives RGB for "as stored", and full-size chroma for YCbCr
     // without a layout.
     error = heif_decode_image(handle, &decoded, heif_colorspace_YCbCr, heif_chroma_420, nullptr);
     const std::unique_ptr<heif_image, ImageDeleter> image(decoded);
+    if (offered && offered->taken()) {
+        error = {};
+        return shrunk(taken);
+    }
     if (error.code != heif_error_Ok)
         return std::nullopt;
     const heif_channel channels[] = { heif_channel_Y, heif_channel_Cb, heif_channel_Cr };
@@ -186,15 +230,7 @@ std::optional<QImage> shrunkFromPlanes(heif_image_handle *handle, const PreviewF
         coefficients = YCbCr::forMatrix(nclx->matrix_coefficients, nclx->full_range_flag);
         heif_nclx_color_profile_free(nclx);
     }
-    // Made smaller by a whole factor that keeps it at least twice the size drawn, then scaled smoothly.
-    const int factor
-        = std::max(1, std::min(own.width() / wanted.width(), own.height() / wanted.height()) / 2);
-    QImage rgb = YCbCr::toRgb(luma, plane(heif_channel_Cb), plane(heif_channel_Cr), coefficients, factor);
-    if (rgb.isNull())
-        return std::nullopt;
-    if (rgb.size() != wanted)
-        rgb = rgb.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return rgb;
+    return shrunk(YCbCr::toRgb(luma, plane(heif_channel_Cb), plane(heif_channel_Cr), coefficients, factor));
 }
 
 } // namespace
@@ -250,7 +286,7 @@ Decoded decodeHeif(QIODevice &file, const PreviewFit::DecodeTarget &target, cons
     const bool alpha = heif_image_handle_has_alpha_channel(handle);
     heif_error error {};
     if (!alpha && heif_image_handle_get_luma_bits_per_pixel(handle) == 8) {
-        if (std::optional<QImage> small = shrunkFromPlanes(handle, target, error))
+        if (std::optional<QImage> small = shrunkFromPlanes(file, handle, target, error))
             return { *small, own, takenOn(handle) };
         if (error.code != heif_error_Ok)
             throw unreadable(error);
