@@ -115,8 +115,9 @@ QByteArray libavifFile(QSize size, bool alpha, int bits, int orientation, QSize 
 }
 
 // A picture with edges, gradients and noise in every channel, alpha included when asked, with the
-// orientation (EXIF numbering) the file records.
-QByteArray encoded(QSize size, bool av1, bool alpha, int bits, int orientation = 1)
+// orientation (EXIF numbering) the file records; with a matrix (ITU-T H.273), in its colours in video range,
+// which the file's colour information tells.
+QByteArray encoded(QSize size, bool av1, bool alpha, int bits, int orientation = 1, int matrix = 0)
 {
     if (av1 && bits > 8)
         return libavifFile(size, alpha, bits, orientation);
@@ -155,7 +156,14 @@ QByteArray encoded(QSize size, bool av1, bool alpha, int bits, int orientation =
     heif_encoder_set_lossy_quality(encoder, 60);
     heif_encoding_options *options = heif_encoding_options_alloc();
     options->image_orientation = heif_orientation(orientation);
+    heif_color_profile_nclx *nclx = heif_nclx_color_profile_alloc();
+    if (matrix) {
+        heif_nclx_color_profile_set_matrix_coefficients(nclx, uint16_t(matrix));
+        nclx->full_range_flag = 0;
+        options->output_nclx_profile = nclx;
+    }
     const heif_error error = heif_context_encode_image(context.get(), image, encoder, options, nullptr);
+    heif_nclx_color_profile_free(nclx);
     heif_encoding_options_free(options);
     heif_encoder_release(encoder);
     if (error.code != heif_error_Ok)
@@ -465,6 +473,10 @@ void TestHeifCodecs::heicShowsLibheifsPicture_data()
     QTest::newRow("mirrored left to right") << encoded({ 324, 242 }, false, false, 8, 2);
     QTest::newRow("mirrored top to bottom") << encoded({ 324, 242 }, false, false, 8, 4);
     QTest::newRow("turned and mirrored") << encoded({ 324, 242 }, false, false, 8, 5);
+    QTest::newRow("turned the other way") << encoded({ 324, 242 }, false, false, 8, 8);
+    QTest::newRow("turned the other way and mirrored") << encoded({ 324, 242 }, false, false, 8, 7);
+    QTest::newRow("BT.709 in video range") << encoded({ 324, 242 }, false, false, 8, 1, 1);
+    QTest::newRow("BT.2020 in video range, turned") << encoded({ 324, 242 }, false, false, 8, 6, 9);
     QTest::newRow("grid of one tile") << HeifBoxes::derivedHeic("grid", { 64, 48 });
 }
 

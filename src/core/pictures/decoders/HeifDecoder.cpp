@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QThread>
+#include <QTransform>
 
 #include <libheif/heif.h>
 
@@ -206,21 +207,26 @@ std::optional<QImage> shrunkFromPlanes(QIODevice &file, heif_image_handle *handl
         return rgb;
     };
 
-    // One HEVC picture shown as it is decoded (as cameras store theirs) is taken from the decoder: libheif
-    // 1.15 would turn its planes into RGB at full size and back, which takes longer than the rest of the
-    // way together and twice the picture's memory. Its colours are those of the file's colour information,
-    // else of the stream, as libheif takes them.
+    // One HEVC picture (as cameras store theirs) is taken from the decoder, and turned and mirrored as its
+    // properties say once it is small: libheif 1.15 would turn its planes into RGB at full size, turn that
+    // and turn it back into planes, which takes longer than the rest of the way together and three times
+    // the picture's memory. Its colours are those of the file's colour information, else of the stream, as
+    // libheif takes them.
     QImage taken;
+    // Held as long as the decoder may offer a picture.
+    std::unique_ptr<heif_color_profile_nclx, void (*)(heif_color_profile_nclx *)> fileColours(
+        nullptr, heif_nclx_color_profile_free);
     std::optional<HeifCodecs::PicturesOffered> offered;
-    if (HeifLayout::primaryShownAsDecoded(file, HeifBoxReader::fourcc("hvc1"))) {
-        heif_color_profile_nclx *fileColours = nullptr;
-        if (heif_image_handle_get_nclx_color_profile(handle, &fileColours).code != heif_error_Ok)
-            fileColours = nullptr;
-        const std::unique_ptr<heif_color_profile_nclx, void (*)(heif_color_profile_nclx *)> ownedColours(
-            fileColours, heif_nclx_color_profile_free);
-        offered.emplace([&](const HeifCodecs::Planes &planes, const HeifCodecs::Colours &colours) {
+    if (const std::optional<HeifLayout::Upright> upright
+        = HeifLayout::primaryUpright(file, HeifBoxReader::fourcc("hvc1"))) {
+        const QSize stored = upright->quarters % 2 ? own.transposed() : own;
+        heif_color_profile_nclx *nclx = nullptr;
+        if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code == heif_error_Ok)
+            fileColours.reset(nclx);
+        offered.emplace([&, stored, upright = *upright](const HeifCodecs::Planes &planes,
+                                                        const HeifCodecs::Colours &colours) {
             if (planes.bits != 8 || planes.chroma == heif_chroma_monochrome
-                || QSize(planes.width, planes.height) != own)
+                || QSize(planes.width, planes.height) != stored)
                 return false;
             const auto plane = [&](int c) {
                 const HeifCodecs::Planes::Plane &from = planes.planes[c];
@@ -230,6 +236,10 @@ std::optional<QImage> shrunkFromPlanes(QIODevice &file, heif_image_handle *handl
                 ? YCbCr::forMatrix(fileColours->matrix_coefficients, fileColours->full_range_flag)
                 : YCbCr::forMatrix(colours.matrix, colours.fullRange);
             taken = YCbCr::toRgb(plane(0), plane(1), plane(2), coefficients, factor);
+            if (upright.quarters != 0)
+                taken = taken.transformed(QTransform().rotate(-90.0 * upright.quarters));
+            if (upright.mirror >= 0)
+                taken = taken.mirrored(upright.mirror == 1, upright.mirror == 0);
             return !taken.isNull();
         });
     }
