@@ -1,7 +1,9 @@
 #include "Fixtures.h"
+#include "HeifBoxes.h"
 #include "HevcUnits.h"
 #include "PictureLoader.h"
 #include "decoders/HeifCodecs.h"
+#include "decoders/YCbCr.h"
 
 #include <QTest>
 
@@ -10,6 +12,7 @@
 #include <libheif/heif_plugin.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 // The program's decoders of HEIF's streams give the pictures libheif's own decoders give, bit for bit: the
@@ -112,8 +115,9 @@ QByteArray libavifFile(QSize size, bool alpha, int bits, int orientation, QSize 
 }
 
 // A picture with edges, gradients and noise in every channel, alpha included when asked, with the
-// orientation (EXIF numbering) the file records.
-QByteArray encoded(QSize size, bool av1, bool alpha, int bits, int orientation = 1)
+// orientation (EXIF numbering) the file records; with a matrix (ITU-T H.273), in its colours in video range,
+// which the file's colour information tells.
+QByteArray encoded(QSize size, bool av1, bool alpha, int bits, int orientation = 1, int matrix = 0)
 {
     if (av1 && bits > 8)
         return libavifFile(size, alpha, bits, orientation);
@@ -152,7 +156,14 @@ QByteArray encoded(QSize size, bool av1, bool alpha, int bits, int orientation =
     heif_encoder_set_lossy_quality(encoder, 60);
     heif_encoding_options *options = heif_encoding_options_alloc();
     options->image_orientation = heif_orientation(orientation);
+    heif_color_profile_nclx *nclx = heif_nclx_color_profile_alloc();
+    if (matrix) {
+        heif_nclx_color_profile_set_matrix_coefficients(nclx, uint16_t(matrix));
+        nclx->full_range_flag = 0;
+        options->output_nclx_profile = nclx;
+    }
     const heif_error error = heif_context_encode_image(context.get(), image, encoder, options, nullptr);
+    heif_nclx_color_profile_free(nclx);
     heif_encoding_options_free(options);
     heif_encoder_release(encoder);
     if (error.code != heif_error_Ok)
@@ -289,6 +300,9 @@ private slots:
     void avifShowsLibheifsPicture_data();
     void avifShowsLibheifsPicture();
     void avifHoldsNoLargerPictureThanItsBoxesSay();
+    void heicShowsLibheifsPicture_data();
+    void heicShowsLibheifsPicture();
+    void offersThePlanesBeforeLibheifTurnsThemIntoRgb();
 };
 
 void TestHeifCodecs::decodeAsLibheifsOwn_data()
@@ -391,11 +405,12 @@ void TestHeifCodecs::avifShowsLibheifsPicture_data()
     QTest::newRow("turned and mirrored by libheif") << encoded({ 323, 241 }, true, true, 8, 5);
 }
 
-void TestHeifCodecs::avifShowsLibheifsPicture()
+namespace {
+
+// The program's picture of the file, at its own size and made smaller, against libheif's: its size, its
+// colours, its alpha and which way it is turned.
+void compareWithLibheifsPicture(const QByteArray &file, const char *name)
 {
-    // The program reads AVIF through libavif and turns its planes into RGB itself: the picture, its size,
-    // its colours, its alpha and which way it is turned are those libheif gives of the same file.
-    QFETCH(QByteArray, file);
     QVERIFY(!file.isEmpty());
     heif_init(nullptr);
     const QImage reference = libheifPicture(file);
@@ -411,7 +426,7 @@ void TestHeifCodecs::avifShowsLibheifsPicture()
         return hasAlpha;
     }();
     const Fixtures::TemporaryFolder folder;
-    const QByteArray path = Fixtures::writeFile(folder.path(), "a.avif", file);
+    const QByteArray path = Fixtures::writeFile(folder.path(), name, file);
 
     const Picture whole = PictureLoader::load(path, { reference.size(), true, true });
     QCOMPARE(whole.size, reference.size());
@@ -429,6 +444,135 @@ void TestHeifCodecs::avifShowsLibheifsPicture()
     const Difference shrunk = differenceOf(
         small.image, reference.scaled(small.image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     QVERIFY2(shrunk.mean <= 4, qPrintable(QString::number(shrunk.mean)));
+}
+
+} // namespace
+
+void TestHeifCodecs::avifShowsLibheifsPicture()
+{
+    // The program reads AVIF through libavif and turns its planes into RGB itself: the picture, its size,
+    // its colours, its alpha and which way it is turned are those libheif gives of the same file.
+    QFETCH(QByteArray, file);
+    compareWithLibheifsPicture(file, "a.avif");
+}
+
+void TestHeifCodecs::heicShowsLibheifsPicture_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    heif_init(nullptr);
+
+    // Shown smaller, one HEVC picture is taken from the decoder and turned into RGB by the program; a
+    // picture that libheif turns, mirrors or makes of tiles (as it writes one of odd sides) is not. Even
+    // sides below, where the decoded picture has the size of the picture shown.
+    QTest::newRow("even sides") << encoded({ 640, 480 }, false, false, 8);
+    QTest::newRow("odd sides") << encoded({ 643, 481 }, false, false, 8);
+    QTest::newRow("with alpha") << encoded({ 320, 242 }, false, true, 8);
+    QTest::newRow("10 bits") << encoded({ 400, 300 }, false, false, 10);
+    QTest::newRow("upside down") << encoded({ 324, 242 }, false, false, 8, 3);
+    QTest::newRow("turned a quarter") << encoded({ 324, 242 }, false, false, 8, 6);
+    QTest::newRow("mirrored left to right") << encoded({ 324, 242 }, false, false, 8, 2);
+    QTest::newRow("mirrored top to bottom") << encoded({ 324, 242 }, false, false, 8, 4);
+    QTest::newRow("turned and mirrored") << encoded({ 324, 242 }, false, false, 8, 5);
+    QTest::newRow("turned the other way") << encoded({ 324, 242 }, false, false, 8, 8);
+    QTest::newRow("turned the other way and mirrored") << encoded({ 324, 242 }, false, false, 8, 7);
+    QTest::newRow("BT.709 in video range") << encoded({ 324, 242 }, false, false, 8, 1, 1);
+    QTest::newRow("BT.2020 in video range, turned") << encoded({ 324, 242 }, false, false, 8, 6, 9);
+    QTest::newRow("grid of one tile") << HeifBoxes::derivedHeic("grid", { 64, 48 });
+}
+
+void TestHeifCodecs::heicShowsLibheifsPicture()
+{
+    QFETCH(QByteArray, file);
+    compareWithLibheifsPicture(file, "a.heic");
+}
+
+void TestHeifCodecs::offersThePlanesBeforeLibheifTurnsThemIntoRgb()
+{
+    // libheif 1.15 turns every picture it decodes into RGB at full size: a caller that wants the planes
+    // takes them from the decoder, with the colours they are coded in, and libheif makes no picture.
+    heif_init(nullptr);
+    // Even sides: libheif 1.15 writes a picture of odd sides as a grid of one larger picture.
+    const QSize size(640, 480);
+    const QByteArray file = encoded(size, false, false, 8);
+    const QImage reference = libheifPicture(file);
+    QVERIFY(!reference.isNull());
+    const Context context(heif_context_alloc());
+    heif_decoder_plugin wrapped = HeifCodecs::hevcDecoder();
+    counted = &HeifCodecs::hevcDecoder();
+    wrapped.decode_image = countedDecode;
+    // Above the program's module, whose decoders the pictures loaded before registered with libheif.
+    wrapped.does_support_format = [](heif_compression_format format) {
+        return format == heif_compression_HEVC ? 1000 : 0;
+    };
+    heif_register_decoder(context.get(), &wrapped);
+    QCOMPARE(heif_context_read_from_memory_without_copy(context.get(), file.constData(), size_t(file.size()),
+                                                        nullptr)
+                 .code,
+             heif_error_Ok);
+    heif_image_handle *handle = nullptr;
+    heif_context_get_primary_image_handle(context.get(), &handle);
+    const std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle *)> ownedHandle(
+        handle, heif_image_handle_release);
+    const auto decode = [&] {
+        heif_image *image = nullptr;
+        const heif_error error
+            = heif_decode_image(handle, &image, heif_colorspace_YCbCr, heif_chroma_420, nullptr);
+        heif_image_release(image);
+        return error.code == heif_error_Ok && image;
+    };
+
+    // Taken: the planes of the picture's size in 4:2:0, whose colours are libheif's picture's.
+    int offers = 0;
+    QImage rgb;
+    {
+        HeifCodecs::PicturesOffered offered(
+            [&](const HeifCodecs::Planes &planes, const HeifCodecs::Colours &colours) {
+                ++offers;
+                if (planes.width != size.width() || planes.height != size.height() || planes.bits != 8
+                    || planes.chroma != heif_chroma_420 || planes.planes[1].width != (size.width() + 1) / 2
+                    || planes.planes[1].height != (size.height() + 1) / 2)
+                    return false;
+                const auto plane = [&](int c) {
+                    const HeifCodecs::Planes::Plane &from = planes.planes[c];
+                    return YCbCr::Plane { from.data, int(from.stride), QSize(from.width, from.height) };
+                };
+                rgb = YCbCr::toRgb(plane(0), plane(1), plane(2),
+                                   YCbCr::forMatrix(colours.matrix, colours.fullRange), 1);
+                return true;
+            });
+        decodes = 0;
+        QVERIFY(!decode());
+        QVERIFY(offered.taken());
+        QCOMPARE(decodes, 1);
+    }
+    QCOMPARE(offers, 1);
+    QCOMPARE(rgb.size(), size);
+    const Difference difference = differenceOf(rgb, reference);
+    QVERIFY2(difference.largest <= 3 && difference.mean <= 1,
+             qPrintable(u"largest %1, mean %2"_qs.arg(difference.largest).arg(difference.mean)));
+
+    // Declined, and once the offer is gone: libheif's picture, as without one.
+    {
+        HeifCodecs::PicturesOffered offered([&](const HeifCodecs::Planes &, const HeifCodecs::Colours &) {
+            ++offers;
+            return false;
+        });
+        QVERIFY(decode());
+        QVERIFY(!offered.taken());
+    }
+    QCOMPARE(offers, 2);
+    QVERIFY(decode());
+    QCOMPARE(offers, 2);
+
+    // Offered on another thread: a decode on this one is not offered.
+    bool otherThreadTook = false;
+    std::thread other([&] {
+        HeifCodecs::PicturesOffered offered(
+            [&](const HeifCodecs::Planes &, const HeifCodecs::Colours &) { return otherThreadTook = true; });
+        std::thread([&] { decode(); }).join();
+    });
+    other.join();
+    QVERIFY(!otherThreadTook);
 }
 
 void TestHeifCodecs::avifHoldsNoLargerPictureThanItsBoxesSay()

@@ -1,9 +1,11 @@
+#include "CameraFormats.h"
 #include "Failure.h"
 #include "Fixtures.h"
 #include "HeifBoxes.h"
 #include "HeifLayout.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QTest>
 
 using HeifBoxes::Item;
@@ -23,6 +25,8 @@ private slots:
     void tellsTheSizesADecodeAllocates();
     void readsNoFurtherThanItsBounds_data();
     void readsNoFurtherThanItsBounds();
+    void tellsHowThePrimaryPictureIsTurnedAndMirrored_data();
+    void tellsHowThePrimaryPictureIsTurnedAndMirrored();
 };
 
 void TestHeifLayout::tellsTheSizesADecodeAllocates_data()
@@ -155,6 +159,68 @@ void TestHeifLayout::readsNoFurtherThanItsBounds()
     } catch (const Failure &failure) {
         QCOMPARE(failure.message(), OutOfBounds);
     }
+}
+
+void TestHeifLayout::tellsHowThePrimaryPictureIsTurnedAndMirrored_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("codedType");
+    QTest::addColumn<bool>("oneCodedPicture");
+    QTest::addColumn<int>("quarters"); // anticlockwise
+    QTest::addColumn<int>("mirror"); // -1: not, 0: top and bottom exchanged, 1: left and right
+
+    QImage photo(320, 240, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    const QByteArray hevc("hvc1");
+    QTest::newRow("one HEVC picture") << CameraFormats::heif(photo, false) << hevc << true << 0 << -1;
+    QTest::newRow("with its thumbnail and Exif")
+        << CameraFormats::heif(photo, false, 1, 32, CameraFormats::exifWithDate("2024:07:14 10:00:00"))
+        << hevc << true << 0 << -1;
+    QTest::newRow("one AV1 picture") << CameraFormats::heif(photo, true) << QByteArray("av01") << true << 0
+                                     << -1;
+    QTest::newRow("one AV1 picture, asked for HEVC")
+        << CameraFormats::heif(photo, true) << hevc << false << 0 << -1;
+    // Turned and mirrored by the properties libheif writes for the orientation (EXIF numbering).
+    QTest::newRow("mirrored left to right") << CameraFormats::heif(photo, false, 2) << hevc << true << 0 << 1;
+    QTest::newRow("upside down") << CameraFormats::heif(photo, false, 3) << hevc << true << 2 << -1;
+    QTest::newRow("mirrored top to bottom") << CameraFormats::heif(photo, false, 4) << hevc << true << 0 << 0;
+    QTest::newRow("turned and mirrored") << CameraFormats::heif(photo, false, 5) << hevc << true << 3 << 1;
+    QTest::newRow("turned a quarter") << CameraFormats::heif(photo, false, 6) << hevc << true << 3 << -1;
+    QTest::newRow("turned the other way") << CameraFormats::heif(photo, false, 8) << hevc << true << 1 << -1;
+    // Odd sides: libheif 1.15 writes a grid of one larger picture, its canvas the picture's size.
+    QTest::newRow("odd sides") << CameraFormats::heif(photo.copy(0, 0, 321, 241), false) << hevc << false << 0
+                               << -1;
+    QTest::newRow("a grid") << HeifBoxes::derivedHeic("grid", { 64, 48 }) << hevc << false << 0 << -1;
+    QTest::newRow("an overlay") << HeifBoxes::derivedHeic("iovl", { 64, 48 }) << hevc << false << 0 << -1;
+    QTest::newRow("an identity") << HeifBoxes::file(
+        { { 1, "hvc1", { 64, 48 } }, { 2, "iden", { 64, 48 }, { 1 } } }, 2)
+                                 << hevc << false << 0 << -1;
+    QTest::newRow("no meta box") << QByteArray("\0\0\0\x10"
+                                               "ftypheic\0\0\0\0",
+                                               16)
+                                 << hevc << false << 0 << -1;
+}
+
+void TestHeifLayout::tellsHowThePrimaryPictureIsTurnedAndMirrored()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, codedType);
+    QFETCH(bool, oneCodedPicture);
+    QFETCH(int, quarters);
+    QFETCH(int, mirror);
+    QVERIFY(!file.isEmpty());
+    QBuffer device(&file);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QVERIFY(device.seek(3));
+    const quint32 type = (quint32(uchar(codedType[0])) << 24) | (quint32(uchar(codedType[1])) << 16)
+        | (quint32(uchar(codedType[2])) << 8) | quint32(uchar(codedType[3]));
+    const std::optional<HeifLayout::Upright> upright = HeifLayout::primaryUpright(device, type);
+    QCOMPARE(upright.has_value(), oneCodedPicture);
+    if (upright) {
+        QCOMPARE(upright->quarters, quarters);
+        QCOMPARE(upright->mirror, mirror);
+    }
+    QCOMPARE(device.pos(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestHeifLayout)

@@ -35,6 +35,9 @@ struct Item
     QList<quint32> sources; // the pictures a grid, an overlay or an identity is made of
     QList<quint32> auxiliaries; // alpha, depth
     std::optional<QSize> ownSize;
+    // How its properties turn and mirror it, in their order; none once they crop it, or do what no file
+    // libheif writes does (turn it again, or turn it after mirroring it).
+    std::optional<Upright> upright = Upright {};
 };
 
 // A size of two sides as the file gives them; no picture has a side beyond an int.
@@ -45,6 +48,26 @@ std::optional<QSize> sizeOf(quint64 width, quint64 height)
     if (width == 0 || height == 0)
         return std::nullopt;
     return QSize(int(width), int(height));
+}
+
+// What a property does to the picture shown: turns it anticlockwise by quarters, mirrors it (0: top and
+// bottom exchanged, 1: left and right), or crops it.
+struct Transform
+{
+    enum Kind { None, Turn, Mirror, Crop } kind;
+    int value;
+};
+
+void applyTo(std::optional<Upright> &upright, const Transform &transform)
+{
+    if (!upright || transform.kind == Transform::None)
+        return;
+    if (transform.kind == Transform::Turn && upright->quarters == 0 && upright->mirror < 0)
+        upright->quarters = transform.value;
+    else if (transform.kind == Transform::Mirror && upright->mirror < 0)
+        upright->mirror = transform.value;
+    else
+        upright.reset();
 }
 
 class Layout
@@ -85,6 +108,14 @@ public:
         std::sort(m_sizes.begin(), m_sizes.end(), largerFirst);
         m_sizes.erase(std::unique(m_sizes.begin(), m_sizes.end()), m_sizes.end());
         return m_sizes;
+    }
+
+    std::optional<Upright> primaryUpright(quint32 codedType) const
+    {
+        const Item primary = m_items.value(m_primary);
+        if (m_primary == 0 || primary.type != codedType || !primary.sources.isEmpty())
+            return std::nullopt;
+        return primary.upright;
     }
 
 private:
@@ -174,13 +205,15 @@ private:
 
     void readProperties(QByteArrayView body)
     {
-        QList<std::optional<QSize>> extents; // by the property's index, from 1: an ispe box's size
-        bool hasExtents = false;
+        // By the property's index, from 1: an ispe box's size, and what it does to the picture shown.
+        QList<std::optional<QSize>> extents;
+        QList<Transform> transforms;
         for (const Box &box : boxesIn(body)) {
             if (box.type != fourcc("ipco"))
                 continue;
             for (const Box &property : boxesIn(box.body)) {
                 std::optional<QSize> size;
+                Transform transform { Transform::None, 0 };
                 if (property.type == fourcc("ispe")) {
                     Fields fields(property.body);
                     fields.next(4);
@@ -188,12 +221,19 @@ private:
                     const quint64 height = fields.next(4);
                     if (fields.ok())
                         size = sizeOf(width, height);
-                    hasExtents = true;
+                } else if (property.type == fourcc("irot") || property.type == fourcc("imir")) {
+                    Fields fields(property.body);
+                    const int value = int(fields.next(1));
+                    transform = { property.type == fourcc("irot") ? Transform::Turn : Transform::Mirror,
+                                  property.type == fourcc("irot") ? value & 3 : value & 1 };
+                } else if (property.type == fourcc("clap")) {
+                    transform = { Transform::Crop, 0 };
                 }
                 extents.append(size);
+                transforms.append(transform);
             }
         }
-        if (!hasExtents)
+        if (extents.isEmpty())
             return;
         for (const Box &box : boxesIn(body)) {
             if (box.type != fourcc("ipma"))
@@ -207,8 +247,11 @@ private:
                 const quint64 associations = fields.next(1);
                 for (quint64 a = 0; a < associations && fields.ok(); ++a) {
                     const quint64 index = fields.next(wideIndex ? 2 : 1) & (wideIndex ? 0x7fff : 0x7f);
-                    if (fields.ok() && index >= 1 && index <= quint64(extents.size()) && extents[index - 1])
+                    if (!fields.ok() || index < 1 || index > quint64(extents.size()))
+                        continue;
+                    if (extents[index - 1])
                         m_items[id].ownSize = extents[index - 1];
+                    applyTo(m_items[id].upright, transforms[index - 1]);
                 }
             }
         }
@@ -298,6 +341,17 @@ QList<QSize> decodedSizes(QIODevice &file, quint32 item)
         sizes = Layout(file, *meta).sizesOf(item);
     file.seek(position);
     return sizes;
+}
+
+std::optional<Upright> primaryUpright(QIODevice &file, quint32 codedType)
+{
+    const qint64 position = file.pos();
+    const std::optional<QByteArray> meta = metaBody(file);
+    std::optional<Upright> upright;
+    if (meta)
+        upright = Layout(file, *meta).primaryUpright(codedType);
+    file.seek(position);
+    return upright;
 }
 
 } // namespace HeifLayout

@@ -122,8 +122,9 @@ heif_error decodeAv1(void *decoder, heif_image **out)
     }
     const heif_error result = toHeifImage(planes, out);
     if (*out)
-        setColours(*out, frame->seq_hdr->pri, frame->seq_hdr->trc, frame->seq_hdr->mtrx,
-                   frame->seq_hdr->color_range != 0);
+        setColours(*out,
+                   { frame->seq_hdr->pri, frame->seq_hdr->trc, frame->seq_hdr->mtrx,
+                     frame->seq_hdr->color_range != 0 });
     return result;
 }
 

@@ -2,6 +2,8 @@
 
 // What the program's HEVC and AV1 decoders for libheif share: their answers, the planes they hand libheif,
 // the colours the stream gives. For HevcCodec.cpp and Av1Codec.cpp only.
+#include "HeifCodecs.h"
+
 #include <QtGlobal>
 
 #include <libheif/heif.h>
@@ -28,24 +30,9 @@ int cores();
 
 // The decoded planes, copied into a picture of libheif's, which then converts its colours, adds its alpha and
 // turns it as the file says, as it does for its own decoders' pictures.
-struct Planes
-{
-    int width = 0;
-    int height = 0;
-    heif_chroma chroma = heif_chroma_420;
-    int bits = 8;
-    struct Plane
-    {
-        const uint8_t *data = nullptr;
-        qsizetype stride = 0;
-        int width = 0;
-        int height = 0;
-    } planes[3];
-};
-
 heif_error toHeifImage(const Planes &decoded, heif_image **out);
 /// The colours the stream gives; a value libheif does not know leaves its default in place.
-void setColours(heif_image *image, int primaries, int transfer, int matrix, bool fullRange);
+void setColours(heif_image *image, const Colours &colours);
 /// Both decoders decode every stream the same way.
 void setStrictDecoding(void *, int);
 

@@ -58,18 +58,46 @@ heif_error toHeifImage(const Planes &decoded, heif_image **out)
     return success();
 }
 
-void setColours(heif_image *image, int primaries, int transfer, int matrix, bool fullRange)
+void setColours(heif_image *image, const Colours &colours)
 {
     heif_color_profile_nclx *nclx = heif_nclx_color_profile_alloc();
-    heif_nclx_color_profile_set_color_primaries(nclx, uint16_t(primaries));
-    heif_nclx_color_profile_set_transfer_characteristics(nclx, uint16_t(transfer));
-    heif_nclx_color_profile_set_matrix_coefficients(nclx, uint16_t(matrix));
-    nclx->full_range_flag = fullRange;
+    heif_nclx_color_profile_set_color_primaries(nclx, uint16_t(colours.primaries));
+    heif_nclx_color_profile_set_transfer_characteristics(nclx, uint16_t(colours.transfer));
+    heif_nclx_color_profile_set_matrix_coefficients(nclx, uint16_t(colours.matrix));
+    nclx->full_range_flag = colours.fullRange;
     heif_image_set_nclx_color_profile(image, nclx);
     heif_nclx_color_profile_free(nclx);
 }
 
 void setStrictDecoding(void *, int) { }
+
+namespace {
+
+// The one offered last on this thread, which takes the pictures until it goes.
+thread_local PicturesOffered *offeredOnThisThread = nullptr;
+
+} // namespace
+
+PicturesOffered::PicturesOffered(Taker taker)
+    : m_taker(std::move(taker))
+    , m_outer(offeredOnThisThread)
+{
+    offeredOnThisThread = this;
+}
+
+PicturesOffered::~PicturesOffered()
+{
+    offeredOnThisThread = m_outer;
+}
+
+bool PicturesOffered::offer(const Planes &planes, const Colours &colours)
+{
+    PicturesOffered *offered = offeredOnThisThread;
+    if (!offered || !offered->m_taker(planes, colours))
+        return false;
+    offered->m_taken = true;
+    return true;
+}
 
 void registerDecoders()
 {

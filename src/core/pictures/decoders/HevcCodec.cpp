@@ -104,14 +104,21 @@ heif_error decodeHevc(void *decoder, heif_image **out)
                 planes.planes[c].height = de265_get_image_height(picture, c);
                 sameDepth = sameDepth && de265_get_bits_per_pixel(picture, c) == planes.bits;
             }
+            const Colours colours { de265_get_image_colour_primaries(picture),
+                                    de265_get_image_transfer_characteristics(picture),
+                                    de265_get_image_matrix_coefficients(picture),
+                                    de265_get_image_full_range_flag(picture) != 0 };
+            // A picture taken from here is not copied for libheif, which would turn it into RGB.
+            if (sameDepth && PicturesOffered::offer(planes, colours)) {
+                result = failure();
+                de265_release_next_picture(context.get());
+                continue;
+            }
             result = sameDepth ? toHeifImage(planes, out)
                                : heif_error { heif_error_Unsupported_feature,
                                               heif_suberror_Unsupported_color_conversion, Failed };
             if (*out)
-                setColours(*out, de265_get_image_colour_primaries(picture),
-                           de265_get_image_transfer_characteristics(picture),
-                           de265_get_image_matrix_coefficients(picture),
-                           de265_get_image_full_range_flag(picture));
+                setColours(*out, colours);
             de265_release_next_picture(context.get());
             if (result.code != heif_error_Ok)
                 return result;
