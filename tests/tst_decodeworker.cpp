@@ -74,6 +74,7 @@ private slots:
     void theWholePhotoComesAfterThePhotosAheadAndGoesWithIt();
     void aRegionAskedForWhileThePhotoIsDecodedWholeComesFirst();
     void aRegionTheOneBeforeCoversIsCutFromItWhileThePhotoIsDecodedWhole();
+    void theNextStepInAtAFinerReductionIsDecodedAheadBeforeTheWholePhoto();
     void noRegionIsDecodedOnceTheWholePhotoIsDecoded();
     void aRegionAheadGoesOnWhenTheViewAsksForItAndIsCalledOffByAnother();
 
@@ -621,6 +622,48 @@ void TestDecodeWorker::aRegionTheOneBeforeCoversIsCutFromItWhileThePhotoIsDecode
         QCOMPARE(got.part, again.part);
         QCOMPARE(got.picture.image, again.picture.image);
     }
+}
+
+void TestDecodeWorker::theNextStepInAtAFinerReductionIsDecodedAheadBeforeTheWholePhoto()
+{
+    // Decoded whole and halved in a tenth of a second or more.
+    const QSize own(6000, 4000);
+    const QByteArray shown
+        = Fixtures::writeFile(m_folder->path(), "shown.jpg", Fixtures::encodedImage(own, Qt::blue, "jpeg"));
+    QList<QByteArray> decoded;
+    QList<PreviewZoom::Region> asked;
+    connect(m_worker.get(), &DecodeWorker::regionDecoded, this,
+            [&](const QByteArray &, const PreviewZoom::Region &region, const PictureLoader::DecodedRegion &) {
+                decoded.append("region");
+                asked.append(region);
+            });
+    std::optional<PictureLoader::DecodedRegion> whole;
+    connect(m_worker.get(), &DecodeWorker::wholeDecoded, this,
+            [&](const QByteArray &, const PictureLoader::DecodedRegion &got, const QList<QImage> &) {
+                decoded.append("whole");
+                whole = got;
+            });
+
+    // The first look closer puts the whole photo off; it is on its way again when the view, sharp, asks for
+    // the region of the next step in, which libjpeg reads at a half where the region before was read at a
+    // quarter: nothing can be cut for it.
+    const PreviewZoom::Region first { QRect(1200, 800, 3600, 2400), 0.15 };
+    const PreviewZoom::Region finer { QRect(2000, 1336, 2000, 1328), 0.3 };
+    pictureNow(shown, Preview);
+    m_worker->decodeWhole(shown, own);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    m_worker->decodeRegion(shown, first);
+    while (decoded.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCOMPARE(decoded, QList<QByteArray>({ "region" }));
+    m_worker->decodeRegionAhead(shown, finer);
+
+    // It goes before the whole photo, which comes after it, once.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_worker->busy(), 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(decoded, QList<QByteArray>({ "region", "region", "whole" }));
+    QCOMPARE(asked, QList<PreviewZoom::Region>({ first, finer }));
+    QCOMPARE(whole->picture.image.size(), own);
 }
 
 void TestDecodeWorker::noRegionIsDecodedOnceTheWholePhotoIsDecoded()

@@ -330,10 +330,24 @@ void DecodeWorker::decodeRegionAhead(const QByteArray &path, const PreviewZoom::
         const auto whole = [&](const Job &job) {
             return job.whole && job.path == path && !*job.cancelled;
         };
-        if ((m_current && whole(*m_current))
-            || std::any_of(m_results.begin(), m_results.end(),
-                           [&](const Result &result) { return whole(result.job); }))
+        if (std::any_of(m_results.begin(), m_results.end(),
+                        [&](const Result &result) { return whole(result.job); }))
             return;
+        if (m_current && whole(*m_current)) {
+            // Decoded again after a region took its place, the whole photo has only begun: the next step in,
+            // which no region read so far can be cut for, goes before it too. Once for each finer reduction
+            // (three at most), after which every step in is cut: the whole photo is still held as the user
+            // zooms, and no step waits for it.
+            const bool finer = m_regionRead && m_regionRead->picture.source == m_requestedFile->identity()
+                && PictureLoader::regionReduction(region) < m_regionRead->reduction;
+            if (!m_current->putOff || *m_current->halving || !finer)
+                return;
+            *m_current->cancelled = true;
+            Job again = *m_current;
+            again.cancelled = std::make_shared<std::atomic<bool>>(false);
+            again.halving = std::make_shared<std::atomic<bool>>(false);
+            m_queue.push_back(std::move(again));
+        }
         // After the photos to show and the region the view asked for.
         const auto after = std::find_if(m_queue.begin(), m_queue.end(), [](const Job &job) {
             return !job.wanted && !(job.region && !job.whole);

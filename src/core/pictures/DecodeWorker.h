@@ -64,7 +64,9 @@ public:
     /// Decodes a region of the photo on screen that the view is likely to ask for next, after the region
     /// asked for and before the photos ahead, in place of the one asked ahead before. Asked for with
     /// decodeRegion() meanwhile, it goes on; another region asked for calls it off. None while the whole
-    /// photo is being decoded, or is decoded: it serves every view; but one cut from the region before.
+    /// photo is being decoded, or is decoded: it serves every view; but one cut from the region before, or,
+    /// while the whole photo put off for a region is decoded again, one read at a finer reduction than that
+    /// region, which puts it off once more.
     void decodeRegionAhead(const QByteArray &path, const PreviewZoom::Region &region);
     /// Calls off the region asked for, if it has not come yet.
     void callOffRegion();

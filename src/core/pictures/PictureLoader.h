@@ -55,6 +55,8 @@ private:
 std::optional<DecodedRegion> cutRegion(const DecodedRegion &from, const PreviewZoom::Region &region);
 /// True when cutRegion() cuts the region from that one.
 bool canCutRegion(const DecodedRegion &from, const PreviewZoom::Region &region);
+/// The reduction (1, 2, 4 or 8) at which decodeRegion() has libjpeg read the region.
+int regionReduction(const PreviewZoom::Region &region);
 
 /// The small preview that the file at the path holds of its picture; see PictureFile::embeddedPreview.
 std::optional<Picture> embeddedPreview(const QByteArray &path);

@@ -247,6 +247,11 @@ DecodedRegion decodeRegionWithQt(const OpenedPicture &file, const PreviewZoom::R
     return decoded;
 }
 
+int regionReduction(const PreviewZoom::Region &region)
+{
+    return readReduction(region.scale);
+}
+
 bool canCutRegion(const DecodedRegion &from, const PreviewZoom::Region &region)
 {
     if (from.read.isNull() || region.isEmpty())
