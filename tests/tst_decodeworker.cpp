@@ -4,6 +4,7 @@
 #include "PictureCache.h"
 #include "PictureLoader.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTest>
 
@@ -51,6 +52,8 @@ private slots:
     void aRegionIsDecodedAloneWithoutThePhotoWhole();
     void theWholePhotoComesAfterThePhotosAheadAndGoesWithIt();
     void aRegionAskedForWhileThePhotoIsDecodedWholeComesFirst();
+    void aRegionTheOneBeforeCoversIsCutFromItWhileThePhotoIsDecodedWhole();
+    void theNextStepInAtAFinerReductionIsDecodedAheadBeforeTheWholePhoto();
     void noRegionIsDecodedOnceTheWholePhotoIsDecoded();
     void aRegionAheadGoesOnWhenTheViewAsksForItAndIsCalledOffByAnother();
 
@@ -544,6 +547,102 @@ void TestDecodeWorker::aRegionAskedForWhileThePhotoIsDecodedWholeComesFirst()
     QTRY_VERIFY_WITH_TIMEOUT(!m_worker->busy(), 60000);
     QCoreApplication::processEvents();
     QCOMPARE(decoded, QList<QByteArray>({ "region", "whole" }));
+}
+
+void TestDecodeWorker::aRegionTheOneBeforeCoversIsCutFromItWhileThePhotoIsDecodedWhole()
+{
+    // Decoded whole and halved in a tenth of a second or more; stripes, so that a region from the wrong place
+    // shows.
+    const QSize own(6000, 4000);
+    QImage stripes(own, QImage::Format_RGB32);
+    for (int y = 0; y < own.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(stripes.scanLine(y));
+        for (int x = 0; x < own.width(); ++x)
+            line[x] = (x / 16 + y / 24) % 2 ? qRgb(250, 240, 20) : qRgb(10, 30, 200);
+    }
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(stripes.save(&buffer, "jpeg"));
+    }
+    const QByteArray shown = Fixtures::writeFile(m_folder->path(), "shown.jpg", bytes);
+    QList<QByteArray> decoded;
+    QList<PictureLoader::DecodedRegion> regions;
+    connect(m_worker.get(), &DecodeWorker::regionDecoded, this,
+            [&](const QByteArray &, const PreviewZoom::Region &, const PictureLoader::DecodedRegion &got) {
+                decoded.append("region");
+                regions.append(got);
+            });
+    connect(m_worker.get(), &DecodeWorker::wholeDecoded, this, [&] { decoded.append("whole"); });
+
+    // The first look closer puts the whole photo off, once; it is on its way again when the user steps in.
+    const PreviewZoom::Region first { QRect(1200, 800, 3600, 2400), 0.15 };
+    pictureNow(shown, Preview);
+    m_worker->decodeWhole(shown, own);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    m_worker->decodeRegion(shown, first);
+    while (decoded.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCOMPARE(decoded, QList<QByteArray>({ "region" }));
+
+    // A step in, read at the same quarter: cut from the region before at once, and the region the step after
+    // it wants decoded ahead so too, without waiting for the whole photo.
+    const PreviewZoom::Region second { QRect(1600, 1064, 2800, 1872), 0.21 };
+    const PreviewZoom::Region ahead { QRect(2000, 1336, 2000, 1328), 0.24 };
+    m_worker->decodeRegion(shown, second);
+    m_worker->decodeRegionAhead(shown, ahead);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_worker->busy(), 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(decoded, QList<QByteArray>({ "region", "region", "region", "whole" }));
+    const PictureLoader::PictureFile file(shown);
+    for (const auto &[got, asked] : { std::pair(regions[1], second), std::pair(regions[2], ahead) }) {
+        const PictureLoader::DecodedRegion again = file.decodeRegion(asked);
+        QCOMPARE(got.part, again.part);
+        QCOMPARE(got.picture.image, again.picture.image);
+    }
+}
+
+void TestDecodeWorker::theNextStepInAtAFinerReductionIsDecodedAheadBeforeTheWholePhoto()
+{
+    // Decoded whole and halved in a tenth of a second or more.
+    const QSize own(6000, 4000);
+    const QByteArray shown
+        = Fixtures::writeFile(m_folder->path(), "shown.jpg", Fixtures::encodedImage(own, Qt::blue, "jpeg"));
+    QList<QByteArray> decoded;
+    QList<PreviewZoom::Region> asked;
+    connect(m_worker.get(), &DecodeWorker::regionDecoded, this,
+            [&](const QByteArray &, const PreviewZoom::Region &region, const PictureLoader::DecodedRegion &) {
+                decoded.append("region");
+                asked.append(region);
+            });
+    std::optional<PictureLoader::DecodedRegion> whole;
+    connect(m_worker.get(), &DecodeWorker::wholeDecoded, this,
+            [&](const QByteArray &, const PictureLoader::DecodedRegion &got, const QList<QImage> &) {
+                decoded.append("whole");
+                whole = got;
+            });
+
+    // The first look closer puts the whole photo off; it is on its way again when the view, sharp, asks for
+    // the region of the next step in, which libjpeg reads at a half where the region before was read at a
+    // quarter: nothing can be cut for it.
+    const PreviewZoom::Region first { QRect(1200, 800, 3600, 2400), 0.15 };
+    const PreviewZoom::Region finer { QRect(2000, 1336, 2000, 1328), 0.3 };
+    pictureNow(shown, Preview);
+    m_worker->decodeWhole(shown, own);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    m_worker->decodeRegion(shown, first);
+    while (decoded.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCOMPARE(decoded, QList<QByteArray>({ "region" }));
+    m_worker->decodeRegionAhead(shown, finer);
+
+    // It goes before the whole photo, which comes after it, once.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_worker->busy(), 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(decoded, QList<QByteArray>({ "region", "region", "whole" }));
+    QCOMPARE(asked, QList<PreviewZoom::Region>({ first, finer }));
+    QCOMPARE(whole->picture.image.size(), own);
 }
 
 void TestDecodeWorker::noRegionIsDecodedOnceTheWholePhotoIsDecoded()

@@ -70,6 +70,8 @@ private slots:
     void aJpegRegionIsDecodedAloneAtTheScaleAsked();
     void aJpegRegionHasThePixelsOfTheWholePictureReadAtItsScale_data();
     void aJpegRegionHasThePixelsOfTheWholePictureReadAtItsScale();
+    void aRegionCutFromOneReadBeforeHasThePixelsOfItsOwnRead_data();
+    void aRegionCutFromOneReadBeforeHasThePixelsOfItsOwnRead();
     void aRegionOfAJpegFileLargerThanAPictureMayTakeIsRefused();
     void otherFormatsAreDecodedWholeOnceForEveryView_data();
     void otherFormatsAreDecodedWholeOnceForEveryView();
@@ -401,6 +403,73 @@ void TestPreviewZoom::aJpegRegionHasThePixelsOfTheWholePictureReadAtItsScale()
     // The very pixels of the whole picture read at that scale.
     QCOMPARE(region.picture.image.convertToFormat(QImage::Format_RGB32),
              whole.copy(QRect(part.topLeft() / reduction, part.size() / reduction)));
+}
+
+void TestPreviewZoom::aRegionCutFromOneReadBeforeHasThePixelsOfItsOwnRead_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<PreviewZoom::Region>("before");
+    QTest::addColumn<PreviewZoom::Region>("region");
+    QTest::addColumn<bool>("cut");
+    // A step in from the view before: a smaller part, at a larger scale that libjpeg reads at the same
+    // reduction (a quarter up to 0.25, a half up to 0.5, the picture's own size above).
+    for (const int orientation : { 1, 3, 6, 8 }) {
+        QTest::addRow("orientation %d, a quarter", orientation)
+            << orientation << PreviewZoom::Region { QRect(0, 0, 2004, 1502), 0.133 }
+            << PreviewZoom::Region { QRect(248, 184, 1504, 1128), 0.1887 } << true;
+        QTest::addRow("orientation %d, a half, at the bottom right", orientation)
+            << orientation << PreviewZoom::Region { QRect(800, 600, 1204, 902), 0.27 }
+            << PreviewZoom::Region { QRect(1200, 904, 804, 598), 0.38 } << true;
+        QTest::addRow("orientation %d, own size", orientation)
+            << orientation << PreviewZoom::Region { QRect(600, 400, 800, 600), 0.53 }
+            << PreviewZoom::Region { QRect(704, 496, 560, 424), 0.75 } << true;
+    }
+    // Read at another reduction, or not covering it: read again.
+    QTest::newRow("a sharper reduction") << 1 << PreviewZoom::Region { QRect(0, 0, 2004, 1502), 0.133 }
+                                         << PreviewZoom::Region { QRect(600, 400, 800, 600), 0.27 } << false;
+    QTest::newRow("a coarser reduction") << 1 << PreviewZoom::Region { QRect(600, 400, 800, 600), 0.27 }
+                                         << PreviewZoom::Region { QRect(600, 400, 800, 600), 0.2 } << false;
+    QTest::newRow("beside it") << 1 << PreviewZoom::Region { QRect(600, 400, 800, 600), 0.27 }
+                               << PreviewZoom::Region { QRect(1000, 400, 800, 600), 0.3 } << false;
+}
+
+void TestPreviewZoom::aRegionCutFromOneReadBeforeHasThePixelsOfItsOwnRead()
+{
+    QFETCH(int, orientation);
+    QFETCH(PreviewZoom::Region, before);
+    QFETCH(PreviewZoom::Region, region);
+    QFETCH(bool, cut);
+    // As aJpegRegionIsDecodedAloneAtTheScaleAsked: off the block grid, stored turned, fine detail everywhere.
+    const QSize upright(2004, 1502);
+    const QImage stored = Exif::oriented(placesPattern(upright),
+                                         orientation == 6       ? 8
+                                             : orientation == 8 ? 6
+                                                                : orientation);
+    QImage thumbnail(16, 12, QImage::Format_RGB32);
+    thumbnail.fill(Qt::gray);
+    Fixtures::TemporaryFolder folder;
+    const QByteArray path = Fixtures::writeFile(
+        folder.path(), "photo.jpg", CameraFormats::jpegWithThumbnail(stored, thumbnail, orientation));
+    const PictureLoader::PictureFile file(path);
+
+    const PictureLoader::DecodedRegion first = file.decodeRegion(before);
+    QCOMPARE(PictureLoader::canCutRegion(first, region), cut);
+    const std::optional<PictureLoader::DecodedRegion> cutFrom = PictureLoader::cutRegion(first, region);
+    QCOMPARE(cutFrom.has_value(), cut);
+    if (!cut)
+        return;
+    // The very region, and the very pixels, that reading it again gives.
+    const PictureLoader::DecodedRegion again = file.decodeRegion(region);
+    QCOMPARE(cutFrom->part, again.part);
+    QCOMPARE(cutFrom->picture.size, upright);
+    QVERIFY(cutFrom->picture.source == again.picture.source);
+    QVERIFY(!cutFrom->sharpest);
+    QCOMPARE(cutFrom->picture.image.size(), again.picture.image.size());
+    QCOMPARE(cutFrom->picture.image.convertToFormat(QImage::Format_RGB32),
+             again.picture.image.convertToFormat(QImage::Format_RGB32));
+    // Cut again from the cut, as the next step in is.
+    QVERIFY(PictureLoader::canCutRegion(*cutFrom, region));
+    QCOMPARE(PictureLoader::cutRegion(*cutFrom, region)->picture.image, cutFrom->picture.image);
 }
 
 void TestPreviewZoom::aRegionOfAJpegFileLargerThanAPictureMayTakeIsRefused()

@@ -33,6 +33,7 @@ DecodeWorker::DecodeWorker(qint64 cacheBytes, QObject *parent)
     : QObject(parent)
     , m_cache(cacheBytes)
     , m_worker([this] { work(); })
+    , m_alongsideWorker([this] { workAlongside(); })
 {
 }
 
@@ -45,8 +46,13 @@ DecodeWorker::~DecodeWorker()
         // The decode under way stops reading its file: closing the window does not wait for it.
         if (m_current)
             *m_current->cancelled = true;
+        m_alongsideQueue.clear();
+        if (m_alongside)
+            *m_alongside->cancelled = true;
     }
     m_wakeWorker.notify_all();
+    m_wakeAlongside.notify_all();
+    m_alongsideWorker.join();
     m_worker.join();
 }
 
@@ -62,41 +68,71 @@ void DecodeWorker::work()
         m_queue.pop_front();
         m_current = job;
         lock.unlock();
-
-        Result result { job, std::nullopt, std::nullopt, {}, {}, {} };
-        result.job.file.reset(); // the result holds no file open
-        try {
-            // A photo to show comes with the file that request() opened; one decoded ahead is opened here.
-            const PictureLoader::PictureFile file
-                = job.file ? *job.file : PictureLoader::PictureFile(job.path);
-            if (job.region) {
-                result.region = file.decodeRegion(*job.region, job.cancelled.get());
-                if (job.whole) {
-                    *job.halving = true;
-                    result.halves = halvesOf(result.region->picture.image, *job.cancelled);
-                }
-            } else {
-                result.picture = file.decode(job.target, job.cancelled.get());
-            }
-        } catch (const Failure &failure) {
-            result.failure = failure.message();
-            result.failureDetails = failure.details();
-        } catch (const std::bad_alloc &) {
-            result.failure = Text::tr("Out of memory");
-        } catch (...) {
-            result.failure = Text::tr("Unknown error");
-        }
-
+        Result result = decoded(job);
         lock.lock();
         result.job.wanted = m_current->wanted; // may have been asked for meanwhile
         m_current.reset();
-        // A decode that was called off is dropped: nobody wants it, and its failure says nothing.
-        if (!*job.cancelled) {
-            m_results.push_back(std::move(result));
-            QMetaObject::invokeMethod(this, &DecodeWorker::collectResults, Qt::QueuedConnection);
-        }
-        m_jobFinished.notify_all();
+        handOver(std::move(result));
     }
+}
+
+void DecodeWorker::workAlongside()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wakeAlongside.wait(lock, [this] { return m_stopping || !m_alongsideQueue.empty(); });
+        if (m_stopping)
+            return;
+        const Job job = m_alongsideQueue.front();
+        m_alongsideQueue.pop_front();
+        m_alongside = job;
+        lock.unlock();
+        Result result = decoded(job);
+        lock.lock();
+        m_alongside.reset();
+        handOver(std::move(result));
+    }
+}
+
+DecodeWorker::Result DecodeWorker::decoded(const Job &job)
+{
+    Result result { job, std::nullopt, std::nullopt, {}, {}, {} };
+    result.job.file.reset(); // the result holds no file open
+    try {
+        if (job.from) {
+            result.region = PictureLoader::cutRegion(*job.from, *job.region);
+            return result;
+        }
+        // A photo to show comes with the file that request() opened; one decoded ahead is opened here.
+        const PictureLoader::PictureFile file = job.file ? *job.file : PictureLoader::PictureFile(job.path);
+        if (job.region) {
+            result.region = file.decodeRegion(*job.region, job.cancelled.get());
+            if (job.whole) {
+                *job.halving = true;
+                result.halves = halvesOf(result.region->picture.image, *job.cancelled);
+            }
+        } else {
+            result.picture = file.decode(job.target, job.cancelled.get());
+        }
+    } catch (const Failure &failure) {
+        result.failure = failure.message();
+        result.failureDetails = failure.details();
+    } catch (const std::bad_alloc &) {
+        result.failure = Text::tr("Out of memory");
+    } catch (...) {
+        result.failure = Text::tr("Unknown error");
+    }
+    return result;
+}
+
+void DecodeWorker::handOver(Result &&result)
+{
+    // A decode that was called off is dropped: nobody wants it, and its failure says nothing.
+    if (!*result.job.cancelled) {
+        m_results.push_back(std::move(result));
+        QMetaObject::invokeMethod(this, &DecodeWorker::collectResults, Qt::QueuedConnection);
+    }
+    m_jobFinished.notify_all();
 }
 
 void DecodeWorker::collectResults()
@@ -109,9 +145,14 @@ void DecodeWorker::collectResults()
     for (const Result &result : results) {
         // A region that fails leaves the picture enlarged: it is on screen already, and no sharper.
         if (result.job.whole) {
+            // The whole photo serves every view: no region is cut any more.
+            if (result.region && result.job.path == m_requestedPath)
+                m_regionRead.reset();
             if (result.region)
                 emit wholeDecoded(result.job.path, *result.region, result.halves);
         } else if (result.job.region) {
+            if (result.region && result.job.path == m_requestedPath && !result.region->read.isNull())
+                m_regionRead = result.region;
             if (result.region)
                 emit regionDecoded(result.job.path, *result.job.region, *result.region);
         } else if (result.picture) {
@@ -127,6 +168,7 @@ std::optional<Picture> DecodeWorker::request(const QByteArray &path, const Previ
                                              std::chrono::milliseconds grace)
 {
     m_requestedFile.reset();
+    m_regionRead.reset();
     const PictureLoader::PictureFile file(path);
     m_requestedPath = path;
     m_requestedFile = file;
@@ -212,11 +254,14 @@ void DecodeWorker::decodeRegion(const QByteArray &path, const PreviewZoom::Regio
         const std::lock_guard lock(m_mutex);
         callOffRegionsBut(path, region);
         const bool underWay = (m_current && m_current->sameRegion(path, region))
+            || (m_alongside && m_alongside->sameRegion(path, region))
+            || std::any_of(m_alongsideQueue.begin(), m_alongsideQueue.end(),
+                           [&](const Job &job) { return job.sameRegion(path, region); })
             || std::any_of(m_queue.begin(), m_queue.end(),
                            [&](const Job &job) { return job.sameRegion(path, region); })
             || std::any_of(m_results.begin(), m_results.end(),
                            [&](const Result &result) { return result.job.sameRegion(path, region); });
-        if (underWay)
+        if (underWay || cutAlongside(path, region, false))
             return;
         // Decoded already, the whole photo comes as soon as it is halved and handed over, sooner than the
         // region would, and serves it.
@@ -269,15 +314,40 @@ void DecodeWorker::decodeRegionAhead(const QByteArray &path, const PreviewZoom::
             *m_current->cancelled = true;
         std::erase_if(m_queue, otherAhead);
         std::erase_if(m_results, [&](const Result &result) { return otherAhead(result.job); });
-        const auto sameOrWhole = [&](const Job &job) {
-            return (job.sameRegion(path, region) || job.whole) && job.path == path && !*job.cancelled;
+        std::erase_if(m_alongsideQueue, otherAhead);
+        if (m_alongside && otherAhead(*m_alongside))
+            *m_alongside->cancelled = true;
+        const auto same = [&](const Job &job) {
+            return job.sameRegion(path, region) && !*job.cancelled;
         };
-        if ((m_current && sameOrWhole(*m_current))
+        if ((m_current && same(*m_current)) || (m_alongside && same(*m_alongside))
             || std::any_of(m_results.begin(), m_results.end(),
-                           [&](const Result &result) { return sameOrWhole(result.job); })
-            || std::any_of(m_queue.begin(), m_queue.end(),
-                           [&](const Job &job) { return job.sameRegion(path, region); }))
+                           [&](const Result &result) { return same(result.job); })
+            || std::any_of(m_queue.begin(), m_queue.end(), same)
+            || std::any_of(m_alongsideQueue.begin(), m_alongsideQueue.end(), same)
+            || cutAlongside(path, region, true))
             return;
+        const auto whole = [&](const Job &job) {
+            return job.whole && job.path == path && !*job.cancelled;
+        };
+        if (std::any_of(m_results.begin(), m_results.end(),
+                        [&](const Result &result) { return whole(result.job); }))
+            return;
+        if (m_current && whole(*m_current)) {
+            // Decoded again after a region took its place, the whole photo has only begun: the next step in,
+            // which no region read so far can be cut for, goes before it too. Once for each finer reduction
+            // (three at most), after which every step in is cut: the whole photo is still held as the user
+            // zooms, and no step waits for it.
+            const bool finer = m_regionRead && m_regionRead->picture.source == m_requestedFile->identity()
+                && PictureLoader::regionReduction(region) < m_regionRead->reduction;
+            if (!m_current->putOff || *m_current->halving || !finer)
+                return;
+            *m_current->cancelled = true;
+            Job again = *m_current;
+            again.cancelled = std::make_shared<std::atomic<bool>>(false);
+            again.halving = std::make_shared<std::atomic<bool>>(false);
+            m_queue.push_back(std::move(again));
+        }
         // After the photos to show and the region the view asked for.
         const auto after = std::find_if(m_queue.begin(), m_queue.end(), [](const Job &job) {
             return !job.wanted && !(job.region && !job.whole);
@@ -311,6 +381,22 @@ void DecodeWorker::decodeWhole(const QByteArray &path, QSize size)
     m_wakeWorker.notify_one();
 }
 
+bool DecodeWorker::cutAlongside(const QByteArray &path, const PreviewZoom::Region &region, bool ahead)
+{
+    // Cutting takes a few milliseconds where reading takes a tenth of a second or more: the whole photo
+    // decoded meanwhile is not held back, nor waited for.
+    if (!m_regionRead || path != m_requestedPath || !m_requestedFile
+        || !(m_regionRead->picture.source == m_requestedFile->identity())
+        || !PictureLoader::canCutRegion(*m_regionRead, region))
+        return false;
+    Job job { path, {}, false, std::nullopt, region };
+    job.ahead = ahead;
+    job.from = m_regionRead;
+    m_alongsideQueue.push_back(std::move(job));
+    m_wakeAlongside.notify_one();
+    return true;
+}
+
 void DecodeWorker::callOffRegion()
 {
     const std::lock_guard lock(m_mutex);
@@ -325,6 +411,9 @@ void DecodeWorker::callOffRegionsBut(const QByteArray &path, const std::optional
     if (m_current && calledOff(*m_current))
         *m_current->cancelled = true;
     std::erase_if(m_queue, calledOff);
+    if (m_alongside && calledOff(*m_alongside))
+        *m_alongside->cancelled = true;
+    std::erase_if(m_alongsideQueue, calledOff);
     // One decoded already and not yet handed over is no longer for the view on screen either.
     std::erase_if(m_results, [&](const Result &result) { return calledOff(result.job); });
 }
@@ -332,7 +421,8 @@ void DecodeWorker::callOffRegionsBut(const QByteArray &path, const std::optional
 bool DecodeWorker::busy()
 {
     const std::lock_guard lock(m_mutex);
-    return m_current.has_value() || !m_queue.empty() || !m_results.empty();
+    return m_current.has_value() || !m_queue.empty() || !m_results.empty() || m_alongside.has_value()
+        || !m_alongsideQueue.empty();
 }
 
 void DecodeWorker::callOffWholeBut(const QByteArray &path)

@@ -58,12 +58,15 @@ public:
     /// ahead, and without calling off the decode under way. It takes the place of the region asked for
     /// before, which is called off; asking for another photo to show calls it off too. It goes before the
     /// whole photo (decodeWhole()), whose decode under way starts again after it, once: none is asked for
-    /// while the whole photo put off so is on its way, or is decoded and being halved.
+    /// while the whole photo put off so is on its way, or is decoded and being halved. A region that the
+    /// one decoded before covers, read at the same reduction, is cut from it alongside whatever is decoded.
     void decodeRegion(const QByteArray &path, const PreviewZoom::Region &region);
     /// Decodes a region of the photo on screen that the view is likely to ask for next, after the region
     /// asked for and before the photos ahead, in place of the one asked ahead before. Asked for with
     /// decodeRegion() meanwhile, it goes on; another region asked for calls it off. None while the whole
-    /// photo is being decoded, or is decoded: it serves every view.
+    /// photo is being decoded, or is decoded: it serves every view; but one cut from the region before, or,
+    /// while the whole photo put off for a region is decoded again, one read at a finer reduction than that
+    /// region, which puts it off once more.
     void decodeRegionAhead(const QByteArray &path, const PreviewZoom::Region &region);
     /// Calls off the region asked for, if it has not come yet.
     void callOffRegion();
@@ -103,6 +106,8 @@ private:
         bool whole = false; // the region is the whole photo on screen, to be held while it is there
         bool ahead = false; // the region is the one the view is likely to ask for next
         bool putOff = false; // the whole photo, decoded again after a region asked for while it was decoded
+        // The region decoded before, which covers this one at the reduction it is read at: it is cut from it.
+        std::optional<PictureLoader::DecodedRegion> from = std::nullopt;
         std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
         // The whole photo is decoded and only its halves are being made.
         std::shared_ptr<std::atomic<bool>> halving = std::make_shared<std::atomic<bool>>(false);
@@ -126,6 +131,15 @@ private:
     };
 
     void work();
+    /// The second thread: cuts a region from the one decoded before, while the first decodes.
+    void workAlongside();
+    /// Cuts the region from the one decoded before, alongside what the worker decodes, when that one covers
+    /// it at the reduction it is read at; false when it does not. The mutex is held.
+    bool cutAlongside(const QByteArray &path, const PreviewZoom::Region &region, bool ahead);
+    /// Decodes the job on the thread that runs it, the mutex not held.
+    static Result decoded(const Job &job);
+    /// Hands the result over to the window's thread unless it was called off; the mutex is held.
+    void handOver(Result &&result);
     void collectResults();
     /// Calls off the regions asked for but the one given; the mutex is held.
     void callOffRegionsBut(const QByteArray &path, const std::optional<PreviewZoom::Region> &kept);
@@ -135,6 +149,8 @@ private:
     PictureCache m_cache;
     QByteArray m_requestedPath; // the photo asked for last with request(), and its file opened there
     std::optional<PictureLoader::PictureFile> m_requestedFile;
+    // The last region decoded of it, read by libjpeg: the next regions may be cut from it.
+    std::optional<PictureLoader::DecodedRegion> m_regionRead;
 
     std::mutex m_mutex;
     std::condition_variable m_wakeWorker;
@@ -142,6 +158,11 @@ private:
     std::deque<Job> m_queue;
     std::optional<Job> m_current;
     std::vector<Result> m_results;
+    // The regions to cut alongside what the worker decodes, and the one being cut.
+    std::deque<Job> m_alongsideQueue;
+    std::optional<Job> m_alongside;
+    std::condition_variable m_wakeAlongside;
     bool m_stopping = false;
-    std::thread m_worker; // started last, stopped first
+    std::thread m_worker; // the threads: started last, stopped first
+    std::thread m_alongsideWorker;
 };

@@ -31,6 +31,13 @@ struct DecodedRegion
     QRect part; // of the picture, in its own pixels upright: what the image covers
     Picture picture; // its image covers the part; its size is the whole picture's
     bool sharpest = false; // the whole picture, as sharp as its file gives: no other view needs a decode
+    // The pixels as libjpeg read them, before they were turned upright and scaled: a part of them read at
+    // the same reduction is cut from them with the same pixels as read again (cutRegion()). Null when
+    // libjpeg did not read the region alone.
+    QImage read;
+    QRect readPart; // of the picture as stored: what the pixels read cover
+    int reduction = 0; // by which libjpeg reduced them as it read
+    int turn = 0; // how Qt turns the picture stored upright (QImageIOHandler::Transformations)
 };
 
 } // namespace PictureLoader

@@ -63,7 +63,11 @@ DecodedRegion PictureFile::decodeRegion(const PreviewZoom::Region &region,
         // Their decoders read the whole picture whatever part is wanted: decoded once at its own size, it
         // serves every view of the photo.
         const Picture whole = decode({}, cancelled);
-        return { QRect(QPoint(0, 0), whole.size), whole, true };
+        DecodedRegion decoded;
+        decoded.part = QRect(QPoint(0, 0), whole.size);
+        decoded.picture = whole;
+        decoded.sharpest = true;
+        return decoded;
     }
     FileReader device(*m_file);
     if (!signatureMatches(m_format->signature, device.peek(16)))

@@ -50,6 +50,14 @@ private:
     const PictureFormats::PictureFormat *m_format = nullptr;
 };
 
+/// The region cut from one that decodeRegion() read from a JPEG, with the very pixels decodeRegion() would
+/// give it: none when that one was not read at the reduction this one asks for, or does not cover it.
+std::optional<DecodedRegion> cutRegion(const DecodedRegion &from, const PreviewZoom::Region &region);
+/// True when cutRegion() cuts the region from that one.
+bool canCutRegion(const DecodedRegion &from, const PreviewZoom::Region &region);
+/// The reduction (1, 2, 4 or 8) at which decodeRegion() has libjpeg read the region.
+int regionReduction(const PreviewZoom::Region &region);
+
 /// The small preview that the file at the path holds of its picture; see PictureFile::embeddedPreview.
 std::optional<Picture> embeddedPreview(const QByteArray &path);
 

@@ -93,6 +93,28 @@ int readReduction(double scale)
     return reduction;
 }
 
+// Where decodeRegionWithQt() reads a region: the part on the block grid, as stored, and what of it libjpeg
+// reads at the reduction.
+struct RegionRead
+{
+    QRect covered;
+    QRect read;
+    int reduction = 1;
+};
+
+RegionRead regionRead(const PreviewZoom::Region &region, QSize stored, QImageIOHandler::Transformations turn)
+{
+    const QSize upright = turn & QImageIOHandler::TransformationRotate90 ? stored.transposed() : stored;
+    RegionRead where;
+    where.covered = onBlockGrid(storedPart(region.part & QRect(QPoint(0, 0), upright), stored, turn), stored);
+    where.reduction = readReduction(region.scale);
+    where.read
+        = QRect(where.covered.topLeft(),
+                QSize(std::max(where.reduction, where.covered.width() / where.reduction * where.reduction),
+                      std::max(where.reduction, where.covered.height() / where.reduction * where.reduction)));
+    return where;
+}
+
 // A still WebP decoded by libwebp at the size asked, which is quicker than Qt's plugin; a null picture when
 // it cannot be decoded so (an animation, a broken file), for the plugin to read from the start.
 QImage stillWebp(QIODevice &device, qint64 size, QSize scaledTo)
@@ -183,14 +205,9 @@ DecodedRegion decodeRegionWithQt(const OpenedPicture &file, const PreviewZoom::R
     const bool turned = turn & QImageIOHandler::TransformationRotate90;
     const QSize upright = turned ? stored.transposed() : stored;
 
-    const QRect covered
-        = onBlockGrid(storedPart(region.part & QRect(QPoint(0, 0), upright), stored, turn), stored);
     // At the picture's right or bottom edge the part may end off the grid: it is read a few pixels short,
     // less than one pixel of what is read, and stretched over them.
-    const int reduction = readReduction(region.scale);
-    const QRect read(covered.topLeft(),
-                     QSize(std::max(reduction, covered.width() / reduction * reduction),
-                           std::max(reduction, covered.height() / reduction * reduction)));
+    const auto [covered, read, reduction] = regionRead(region, stored, turn);
     const QSize readSize = read.size() / reduction;
     const MemoryBudget budget(format, file.identity.size);
     budget.checkPicture(upright, readSize, progressive);
@@ -200,6 +217,7 @@ DecodedRegion decodeRegionWithQt(const OpenedPicture &file, const PreviewZoom::R
     budget.checkWholeFileFits();
     device.seek(0);
     QImage image = JpegPart::read(device, read, reduction).value_or(QImage());
+    const QImage readAlone = image;
     if (!image.isNull()) {
         image = turnedUpright(std::move(image), turn);
     } else {
@@ -217,7 +235,56 @@ DecodedRegion decodeRegionWithQt(const OpenedPicture &file, const PreviewZoom::R
     const QSize wanted = PreviewZoom::Region { part, region.scale }.decodedSize();
     if (image.size() != wanted)
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return { part, { image, upright, file.identity }, false };
+    DecodedRegion decoded;
+    decoded.part = part;
+    decoded.picture = { image, upright, file.identity };
+    if (!readAlone.isNull()) {
+        decoded.read = readAlone;
+        decoded.readPart = read;
+        decoded.reduction = reduction;
+        decoded.turn = int(turn);
+    }
+    return decoded;
+}
+
+int regionReduction(const PreviewZoom::Region &region)
+{
+    return readReduction(region.scale);
+}
+
+bool canCutRegion(const DecodedRegion &from, const PreviewZoom::Region &region)
+{
+    if (from.read.isNull() || region.isEmpty())
+        return false;
+    // libjpeg reads a part of the picture with the pixels it gives the same part within a larger one.
+    const auto turn = QImageIOHandler::Transformations(from.turn);
+    const QSize upright = from.picture.size;
+    const RegionRead where = regionRead(
+        region, turn & QImageIOHandler::TransformationRotate90 ? upright.transposed() : upright, turn);
+    return !where.covered.isEmpty() && where.reduction == from.reduction
+        && from.readPart.contains(where.read);
+}
+
+std::optional<DecodedRegion> cutRegion(const DecodedRegion &from, const PreviewZoom::Region &region)
+{
+    if (!canCutRegion(from, region))
+        return std::nullopt;
+    const auto turn = QImageIOHandler::Transformations(from.turn);
+    const QSize upright = from.picture.size;
+    const QSize stored = turn & QImageIOHandler::TransformationRotate90 ? upright.transposed() : upright;
+    const auto [covered, read, reduction] = regionRead(region, stored, turn);
+    QImage image = turnedUpright(from.read.copy(QRect((read.topLeft() - from.readPart.topLeft()) / reduction,
+                                                      read.size() / reduction)),
+                                 turn);
+    const QRect part = uprightPart(covered, stored, turn);
+    const QSize wanted = PreviewZoom::Region { part, region.scale }.decodedSize();
+    if (image.size() != wanted)
+        image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    DecodedRegion cut = from;
+    cut.part = part;
+    cut.picture.image = image;
+    cut.sharpest = false;
+    return cut;
 }
 
 } // namespace PictureLoader
