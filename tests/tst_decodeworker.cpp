@@ -73,14 +73,26 @@ private:
         return picture.value_or(Picture {});
     }
 
+    /// A photo of 12 megapixels, large enough that a region of it is decoded apart.
+    QByteArray largeJpeg(const QByteArray &name) const
+    {
+        return Fixtures::writeFile(m_folder->path(), name,
+                                   Fixtures::encodedImage({ 4000, 3000 }, Qt::blue, "jpeg"));
+    }
+
     std::unique_ptr<Fixtures::TemporaryFolder> m_folder;
     std::unique_ptr<DecodeWorker> m_worker;
+    QList<PreviewZoom::Region> m_regionsDecoded; // the regions the worker handed over, in order
 };
 
 void TestDecodeWorker::init()
 {
     m_folder = std::make_unique<Fixtures::TemporaryFolder>();
     m_worker = std::make_unique<DecodeWorker>();
+    m_regionsDecoded.clear();
+    connect(m_worker.get(), &DecodeWorker::regionDecoded, this,
+            [this](const QByteArray &, const PreviewZoom::Region &asked,
+                   const PictureLoader::DecodedRegion &) { m_regionsDecoded.append(asked); });
 }
 
 void TestDecodeWorker::cleanup()
@@ -351,8 +363,7 @@ void TestDecodeWorker::aPhotoShownIsReadFromTheFileOpenedForIt()
 
 void TestDecodeWorker::aRegionGoesBeforeThePhotosAheadAndCallsOffNoDecode()
 {
-    const QByteArray shown = Fixtures::writeFile(m_folder->path(), "shown.jpg",
-                                                 Fixtures::encodedImage({ 4000, 3000 }, Qt::blue, "jpeg"));
+    const QByteArray shown = largeJpeg("shown.jpg");
     const QByteArray slow = Fixtures::writeSlowPicture(m_folder->path(), "slow.png");
     const QByteArray red = photo("red.png", Qt::red);
     const QByteArray green = photo("green.png", Qt::green);
@@ -388,14 +399,8 @@ void TestDecodeWorker::aRegionGoesBeforeThePhotosAheadAndCallsOffNoDecode()
 
 void TestDecodeWorker::aRegionNoLongerWantedIsCalledOff()
 {
-    const QByteArray shown = Fixtures::writeFile(m_folder->path(), "shown.jpg",
-                                                 Fixtures::encodedImage({ 4000, 3000 }, Qt::blue, "jpeg"));
+    const QByteArray shown = largeJpeg("shown.jpg");
     const QByteArray next = photo("next.png", Qt::red);
-    QList<PreviewZoom::Region> regions;
-    connect(m_worker.get(), &DecodeWorker::regionDecoded, this,
-            [&](const QByteArray &, const PreviewZoom::Region &asked, const PictureLoader::DecodedRegion &) {
-                regions.append(asked);
-            });
     pictureNow(shown, Preview);
     const PreviewZoom::Region first { QRect(0, 0, 800, 600), 0.5 };
     const PreviewZoom::Region second { QRect(800, 600, 800, 600), 0.5 };
@@ -406,7 +411,7 @@ void TestDecodeWorker::aRegionNoLongerWantedIsCalledOff()
     m_worker->decodeRegion(shown, second);
     QTRY_VERIFY(!m_worker->busy());
     QCoreApplication::processEvents();
-    QCOMPARE(regions, QList<PreviewZoom::Region>({ second }));
+    QCOMPARE(m_regionsDecoded, QList<PreviewZoom::Region>({ second }));
 
     // Called off, fitted again: none comes. Another photo shown: neither.
     m_worker->decodeRegion(shown, third);
@@ -415,7 +420,7 @@ void TestDecodeWorker::aRegionNoLongerWantedIsCalledOff()
     QVERIFY(m_worker->request(next, Preview, std::chrono::seconds(60)));
     QTRY_VERIFY(!m_worker->busy());
     QCoreApplication::processEvents();
-    QCOMPARE(regions, QList<PreviewZoom::Region>({ second }));
+    QCOMPARE(m_regionsDecoded, QList<PreviewZoom::Region>({ second }));
 }
 
 void TestDecodeWorker::aRegionIsDecodedAloneWithoutThePhotoWhole()
@@ -666,14 +671,8 @@ void TestDecodeWorker::noRegionIsDecodedOnceTheWholePhotoIsDecoded()
 
 void TestDecodeWorker::aRegionAheadGoesOnWhenTheViewAsksForItAndIsCalledOffByAnother()
 {
-    const QByteArray shown = Fixtures::writeFile(m_folder->path(), "shown.jpg",
-                                                 Fixtures::encodedImage({ 4000, 3000 }, Qt::blue, "jpeg"));
+    const QByteArray shown = largeJpeg("shown.jpg");
     const QByteArray png = photo("other.png", Qt::red);
-    QList<PreviewZoom::Region> regions;
-    connect(m_worker.get(), &DecodeWorker::regionDecoded, this,
-            [&](const QByteArray &, const PreviewZoom::Region &asked, const PictureLoader::DecodedRegion &) {
-                regions.append(asked);
-            });
     const auto settle = [&] {
         QTRY_VERIFY(!m_worker->busy());
         QCoreApplication::processEvents();
@@ -686,30 +685,30 @@ void TestDecodeWorker::aRegionAheadGoesOnWhenTheViewAsksForItAndIsCalledOffByAno
     // Asked for ahead, it comes, for the view to keep.
     m_worker->decodeRegionAhead(shown, first);
     settle();
-    QCOMPARE(regions, QList<PreviewZoom::Region>({ first }));
+    QCOMPARE(m_regionsDecoded, QList<PreviewZoom::Region>({ first }));
     // Asked for by the view while it is under way: decoded once.
-    regions.clear();
+    m_regionsDecoded.clear();
     m_worker->decodeRegionAhead(shown, second);
     m_worker->decodeRegion(shown, second);
     settle();
-    QCOMPARE(regions, QList<PreviewZoom::Region>({ second }));
+    QCOMPARE(m_regionsDecoded, QList<PreviewZoom::Region>({ second }));
     // Another region asked for by the view calls it off, and so does another asked for ahead.
-    regions.clear();
+    m_regionsDecoded.clear();
     m_worker->decodeRegionAhead(shown, first);
     m_worker->decodeRegion(shown, third);
     settle();
-    QCOMPARE(regions, QList<PreviewZoom::Region>({ third }));
-    regions.clear();
+    QCOMPARE(m_regionsDecoded, QList<PreviewZoom::Region>({ third }));
+    m_regionsDecoded.clear();
     m_worker->decodeRegionAhead(shown, first);
     m_worker->decodeRegionAhead(shown, second);
     settle();
-    QCOMPARE(regions, QList<PreviewZoom::Region>({ second }));
+    QCOMPARE(m_regionsDecoded, QList<PreviewZoom::Region>({ second }));
     // A PNG's first region is the whole picture, which serves every view: nothing is decoded ahead of it.
-    regions.clear();
+    m_regionsDecoded.clear();
     pictureNow(png, Preview);
     m_worker->decodeRegionAhead(png, first);
     settle();
-    QVERIFY(regions.isEmpty());
+    QVERIFY(m_regionsDecoded.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDecodeWorker)

@@ -32,8 +32,8 @@ QList<QImage> halvesOf(const QImage &image, const std::atomic<bool> &cancelled)
 DecodeWorker::DecodeWorker(qint64 cacheBytes, QObject *parent)
     : QObject(parent)
     , m_cache(cacheBytes)
-    , m_worker([this] { work(); })
-    , m_alongsideWorker([this] { workAlongside(); })
+    , m_worker([this] { serve(m_queue, m_wakeWorker, m_current); })
+    , m_alongsideWorker([this] { serve(m_alongsideQueue, m_wakeAlongside, m_alongside); })
 {
 }
 
@@ -56,40 +56,23 @@ DecodeWorker::~DecodeWorker()
     m_worker.join();
 }
 
-// The worker thread: decodes one job at a time and hands the result back to the window's thread.
-void DecodeWorker::work()
+// A worker thread: takes one job at a time off its queue, decodes it with the mutex let go, and hands the
+// result back to the window's thread.
+void DecodeWorker::serve(std::deque<Job> &queue, std::condition_variable &wake, std::optional<Job> &current)
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_wakeWorker.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        wake.wait(lock, [&] { return m_stopping || !queue.empty(); });
         if (m_stopping)
             return;
-        const Job job = m_queue.front();
-        m_queue.pop_front();
-        m_current = job;
+        const Job job = queue.front();
+        queue.pop_front();
+        current = job;
         lock.unlock();
         Result result = decoded(job);
         lock.lock();
-        result.job.wanted = m_current->wanted; // may have been asked for meanwhile
-        m_current.reset();
-        handOver(std::move(result));
-    }
-}
-
-void DecodeWorker::workAlongside()
-{
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-        m_wakeAlongside.wait(lock, [this] { return m_stopping || !m_alongsideQueue.empty(); });
-        if (m_stopping)
-            return;
-        const Job job = m_alongsideQueue.front();
-        m_alongsideQueue.pop_front();
-        m_alongside = job;
-        lock.unlock();
-        Result result = decoded(job);
-        lock.lock();
-        m_alongside.reset();
+        result.job.wanted = current->wanted; // may have been asked for meanwhile
+        current.reset();
         handOver(std::move(result));
     }
 }

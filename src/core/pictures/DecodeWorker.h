@@ -130,9 +130,9 @@ private:
         QString failureDetails; // the library's own words
     };
 
-    void work();
-    /// The second thread: cuts a region from the one decoded before, while the first decodes.
-    void workAlongside();
+    /// Runs a worker thread over its queue: the first decodes, the second cuts a region from the one decoded
+    /// before while the first decodes.
+    void serve(std::deque<Job> &queue, std::condition_variable &wake, std::optional<Job> &current);
     /// Cuts the region from the one decoded before, alongside what the worker decodes, when that one covers
     /// it at the reduction it is read at; false when it does not. The mutex is held.
     bool cutAlongside(const QByteArray &path, const PreviewZoom::Region &region, bool ahead);
