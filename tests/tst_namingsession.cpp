@@ -684,6 +684,11 @@ void TestNamingSession::aBatchFoldsWhereARawMeetsItsJpeg_data()
     QTest::newRow("not a JPEG or HEIF")
         << QByteArrayList {} << -1 << QByteArrayList { "/p/A.CR2", "/p/A.png", "/p/A.tif" } << Rows {}
         << Rows {};
+    QTest::newRow("extensions that only begin or end like theirs")
+        << QByteArrayList {} << -1 << QByteArrayList { "/p/A.CR2x", "/p/A.jp", "/p/A.xjpg", "/p/A.JPG" }
+        << Rows {} << Rows {};
+    QTest::newRow("extensions in mixed letter case")
+        << QByteArrayList {} << -1 << QByteArrayList { "/p/A.cR2", "/p/A.JpEg" } << Rows { 0 } << Rows {};
     QTest::newRow("the RAW names nothing")
         << QByteArrayList {} << -1 << QByteArrayList { "/p/A.CR2?", "/p/A.JPG" } << Rows {} << Rows {};
     QTest::newRow("the JPEG names nothing")

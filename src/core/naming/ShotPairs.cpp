@@ -13,10 +13,27 @@ namespace {
 
 enum class Kind { Other, Raw, JpegOrHeif };
 
+// The longest extension looked at, and an extension's length and letters in lower case packed into a
+// number, so that every path coming in is compared with each known extension at once.
+constexpr qsizetype LongestExtension = 7;
+
+std::optional<quint64> keyOf(QByteArrayView extension)
+{
+    if (extension.isEmpty() || extension.size() > LongestExtension)
+        return std::nullopt;
+    quint64 key = quint64(extension.size()) << 56;
+    for (qsizetype at = 0; at < extension.size(); ++at) {
+        const char c = extension.at(at);
+        key |= quint64(uchar(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c)) << (8 * at);
+    }
+    return key;
+}
+
 struct KnownExtension
 {
     QByteArray extension; // lower case, without the dot
     Kind kind;
+    quint64 key;
 };
 
 // The RAW, JPEG and HEIF extensions, read once from the table of formats.
@@ -27,10 +44,10 @@ const std::vector<KnownExtension> &knownExtensions()
         for (const QByteArray &extension : PictureFormats::pictureExtensions()) {
             const PictureFormats::PictureFormat *format = PictureFormats::formatForExtension(extension);
             if (format->engine == PictureFormats::Engine::CameraRaw)
-                extensions.push_back({ extension, Kind::Raw });
+                extensions.push_back({ extension, Kind::Raw, keyOf(extension).value_or(0) });
             else if (format->engine == PictureFormats::Engine::Heif
                      || (format->qtFormat && std::strcmp(format->qtFormat, "jpeg") == 0))
-                extensions.push_back({ extension, Kind::JpegOrHeif });
+                extensions.push_back({ extension, Kind::JpegOrHeif, keyOf(extension).value_or(0) });
         }
         return extensions;
     }();
@@ -52,21 +69,14 @@ QByteArrayView extensionOf(QByteArrayView path)
 }
 
 // The known extension the path ends with, in any letter case; none for one of another kind. Every path
-// coming in is looked at: no copy, and a quick compare in lower case.
+// coming in is looked at: no copy, and one compare of numbers for each known extension.
 const KnownExtension *knownExtensionOf(QByteArrayView path)
 {
-    const QByteArrayView extension = extensionOf(path);
-    constexpr qsizetype Longest = 8;
-    if (extension.isEmpty() || extension.size() > Longest)
+    const std::optional<quint64> key = keyOf(extensionOf(path));
+    if (!key)
         return nullptr;
-    char lowered[Longest];
-    for (qsizetype at = 0; at < extension.size(); ++at) {
-        const char c = extension.at(at);
-        lowered[at] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-    }
-    const QByteArrayView lowerCase(lowered, extension.size());
     for (const KnownExtension &known : knownExtensions()) {
-        if (known.extension == lowerCase)
+        if (known.key == *key)
             return &known;
     }
     return nullptr;
