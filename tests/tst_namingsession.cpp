@@ -54,6 +54,7 @@ private slots:
     void aShotsRawAndJpegAreOneRowByEveryWayIn();
     void aRawThatWentAlongIsRenamedAndComesBackWithItsJpeg();
     void aLongListKnowsItsFilesAfterItsPairsFold();
+    void aLongListsPathsKeepTheirPlaces();
     void aJpegTakesTheRowOfItsRawInPlaceButNotOnScreen();
     void aGroupIsRenamedAllOrNothing();
     void aGroupThatFailsLateMovesEveryMemberBack_data();
@@ -882,6 +883,20 @@ void TestNamingSession::aLongListKnowsItsFilesAfterItsPairsFold()
     const Paths rows = m_queue->photos().items();
     QCOMPARE(rows.size(), 25021);
     QCOMPARE(rows.last(), folder() + "new.jpg");
+}
+
+void TestNamingSession::aLongListsPathsKeepTheirPlaces()
+{
+    // Copied in two halves at once for a long list, short and odd lengths alike.
+    for (const qsizetype count : { 0, 1, 99999, 100000, 250001 }) {
+        QList<FolderScan::TakenPath> taken;
+        Paths expected;
+        for (qsizetype at = 0; at < count; ++at) {
+            expected.append("/p/IMG_" + QByteArray::number(at) + ".JPG");
+            taken.append({ expected.last(), 0, 0 });
+        }
+        QCOMPARE(NamingSession::pathsOf(taken), expected);
+    }
 }
 
 void TestNamingSession::aRawThatWentAlongIsRenamedAndComesBackWithItsJpeg()

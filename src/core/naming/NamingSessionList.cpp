@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 
 #include <algorithm>
+#include <future>
 
 void NamingSession::addChosen(const QList<QByteArray> &paths)
 {
@@ -178,10 +179,21 @@ QList<FolderScan::TakenPath> NamingSession::readList(const QByteArray &path)
 
 QList<QByteArray> NamingSession::pathsOf(const QList<FolderScan::TakenPath> &taken)
 {
-    QList<QByteArray> paths;
-    paths.reserve(taken.size());
-    for (const FolderScan::TakenPath &one : taken)
-        paths.append(one.path);
+    // A long list's second half is copied on another thread meanwhile, into its own part of the list.
+    QList<QByteArray> paths(taken.size());
+    QByteArray *const into = paths.data();
+    const auto copy = [&](qsizetype from, qsizetype to) {
+        for (qsizetype at = from; at < to; ++at)
+            into[at] = taken.at(at).path;
+    };
+    constexpr qsizetype PathsCopiedOnOneThread = 100000;
+    if (taken.size() < PathsCopiedOnOneThread) {
+        copy(0, taken.size());
+        return paths;
+    }
+    auto secondHalf = std::async(std::launch::async, copy, taken.size() / 2, taken.size());
+    copy(0, taken.size() / 2);
+    secondHalf.get();
     return paths;
 }
 
