@@ -28,7 +28,11 @@ const QByteArray InfoEnding = ".trashinfo";
 
 QByteArray deletionDate()
 {
-    const std::time_t now = std::time(nullptr);
+    // The precise clock, as every other time of the program is read: time() reads a coarser one, which can
+    // still say the second before for a few milliseconds after a second begins.
+    timespec clock {};
+    ::clock_gettime(CLOCK_REALTIME, &clock);
+    const std::time_t now = clock.tv_sec;
     struct tm local
     {
     };
