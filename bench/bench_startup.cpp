@@ -2,7 +2,6 @@
 // bench_preview times it from the process's start.
 #include "ApplicationIcon.h"
 #include "MainWindow.h"
-#include "MainWindowLayout.h"
 #include "OlvoApplication.h"
 #include "ProgramInfo.h"
 #include "SystemDesktop.h"
@@ -42,7 +41,6 @@ int main(int argc, char *argv[])
     OlvoApplication application(argc, argv);
     OlvoApplication::setApplicationName(ProgramInfo::applicationName());
     OlvoApplication::setWindowIcon(applicationIcon());
-    MainWindowLayout::drawPlaceholderAhead();
     SystemDesktop desktop;
     MainWindow window(desktop);
     FirstPaint firstPaint;

@@ -70,11 +70,9 @@ int main(int argc, char *argv[])
         && ApplicationBus::handOverToRunningProgram(handedOver, platformData))
         return 0;
 
-    // The quick-start picture's text is the costliest part of the window's first paint: drawn on another
-    // core while the window is built; not at all where photos were handed over, the first to be shown.
-    if (handedOver.isEmpty())
-        MainWindowLayout::drawPlaceholderAhead();
-    else
+    // The quick-start picture's text is the costliest part of the window's first paint: not drawn where
+    // photos were handed over, the first of which replaces it at once.
+    if (!handedOver.isEmpty())
         MainWindowLayout::startBlankForPhotos();
     SystemDesktop desktop;
     MainWindow window(desktop);

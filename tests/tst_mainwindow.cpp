@@ -7,7 +7,6 @@
 #include "NamingSession.h"
 #include "PhotoList.h"
 #include "PhotoListView.h"
-#include "PlaceholderPicture.h"
 #include "PreviewLoader.h"
 #include "PreviewWidget.h"
 #include "platform/FileSystem.h"
@@ -35,7 +34,7 @@ private slots:
     void init() { m_fixture = std::make_unique<MainWindowFixture>(); }
     void cleanup() { m_fixture.reset(); }
     void startsWithItsDesignedLayout();
-    void theQuickStartPictureDrawnAheadIsTheOneDrawnInPlace();
+    void aStartGivenPhotosShowsTheQuickStartOnlyWhereNoneCame();
     void panelControlsKeepTheirPlaces_data();
     void panelControlsKeepTheirPlaces();
     void neverSmallerThanDesigned();
@@ -93,21 +92,10 @@ void TestMainWindow::startsWithItsDesignedLayout()
     QCOMPARE(m_fixture->child<PreviewWidget>("preview")->picture().size, QSize(1680, 1260));
 }
 
-void TestMainWindow::theQuickStartPictureDrawnAheadIsTheOneDrawnInPlace()
+void TestMainWindow::aStartGivenPhotosShowsTheQuickStartOnlyWhereNoneCame()
 {
-    // The start draws the picture on another thread while the window is built: the window shows the same
-    // pixels as one that drew it in place.
     const QImage inPlace = m_fixture->child<PreviewWidget>("preview")->picture().image;
     QVERIFY(!inPlace.isNull());
-    m_fixture.reset();
-    MainWindowLayout::drawPlaceholderAhead();
-    m_fixture = std::make_unique<MainWindowFixture>();
-    QCOMPARE(m_fixture->child<PreviewWidget>("preview")->picture().image, inPlace);
-
-    // One drawn ahead at another size is not shown: the size asked for is drawn.
-    PlaceholderPicture::renderAhead({ 40, 30 });
-    const QImage asked = PlaceholderPicture::render(inPlace.size());
-    QCOMPARE(asked, inPlace);
 
     // A start given photos leaves the preview blank for the first of them, and shows the quick-start
     // picture only where none of them could be listed.

@@ -6,7 +6,6 @@
 #include "PreviewWidget.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -14,8 +13,6 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <functional>
 
 namespace MainWindowLayout {
 
@@ -28,30 +25,6 @@ Picture placeholderAt(QSize pixels)
              PlaceholderPicture::Size,
              {} };
 }
-
-// Calls the function once, when the widget is first shown, and goes.
-class ShowWatcher : public QObject
-{
-public:
-    ShowWatcher(QWidget *widget, std::function<void()> shown)
-        : QObject(widget)
-        , m_shown(std::move(shown))
-    {
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            deleteLater();
-            m_shown();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_shown;
-};
 
 // The size the quick-start picture is first drawn at: as fitted into the preview at the start.
 QSize firstPlaceholderSize()
@@ -67,18 +40,10 @@ bool startBlank = false;
 // preview grows beyond that, a moment after it stops growing.
 void showPlaceholder(PreviewWidget *preview)
 {
-    if (std::exchange(startBlank, false)) {
-        // The photos handed over come first; showQuickStartIfBlank() shows it when none could be.
-    } else if (PlaceholderPicture::drawingAhead()) {
-        // Taken once the preview is shown, just before its first paint: the window is built meanwhile.
-        auto *taker = new ShowWatcher(preview, [preview] {
-            if (preview->picture().isEmpty())
-                preview->showPicture(placeholderAt(firstPlaceholderSize()));
-        });
-        preview->installEventFilter(taker);
-    } else {
+    // A start given photos shows the first of them instead: showQuickStartIfBlank() shows the picture when
+    // none could be.
+    if (!std::exchange(startBlank, false))
         preview->showPicture(placeholderAt(firstPlaceholderSize()));
-    }
     auto *redraw = new QTimer(preview);
     redraw->setSingleShot(true);
     redraw->setInterval(200);
@@ -167,11 +132,6 @@ int placeRows(std::initializer_list<std::initializer_list<Designed>> rows)
 }
 
 } // namespace
-
-void drawPlaceholderAhead()
-{
-    PlaceholderPicture::renderAhead(firstPlaceholderSize());
-}
 
 void startBlankForPhotos()
 {

@@ -56,9 +56,6 @@ struct Controls
     QPushButton *addImagesButton = nullptr;
 };
 
-/// Starts drawing the quick-start picture the window shows first on another thread, while the window is
-/// built; build() takes it. For the program's start, once the application is there.
-void drawPlaceholderAhead();
 /// For a start given photos: the next window built starts with its preview blank rather than drawing the
 /// quick-start picture the first photo would replace at once.
 void startBlankForPhotos();

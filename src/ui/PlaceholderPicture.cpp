@@ -9,8 +9,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <future>
-#include <optional>
 
 namespace PlaceholderPicture {
 
@@ -73,7 +71,9 @@ QImage iconOfAtLeast(int pixels)
     return {};
 }
 
-QImage draw(QSize size)
+} // namespace
+
+QImage render(QSize size)
 {
     QImage picture(size.expandedTo({ 1, 1 }), QImage::Format_RGB32);
     picture.fill(Qt::black);
@@ -129,39 +129,6 @@ QImage draw(QSize size)
     painter.setFont(fontOfPixels(26, false));
     painter.drawText(QRect(0, 1180, 1630, 50), Qt::AlignRight | Qt::AlignVCenter, ProgramInfo::makerNotice());
     return picture;
-}
-
-// The picture being drawn ahead, and at which size.
-struct Ahead
-{
-    QSize size;
-    std::future<QImage> picture;
-};
-std::optional<Ahead> ahead;
-
-} // namespace
-
-void renderAhead(QSize size)
-{
-    if (ahead)
-        ahead->picture.wait();
-    ahead = Ahead { size, std::async(std::launch::async, draw, size) };
-}
-
-bool drawingAhead()
-{
-    return ahead.has_value();
-}
-
-QImage render(QSize size)
-{
-    // A picture drawn ahead is always waited for: nothing may draw with the fonts after the application.
-    if (std::optional<Ahead> drawing = std::exchange(ahead, std::nullopt)) {
-        QImage picture = drawing->picture.get();
-        if (drawing->size == size)
-            return picture;
-    }
-    return draw(size);
 }
 
 } // namespace PlaceholderPicture
