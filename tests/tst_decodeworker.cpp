@@ -73,6 +73,15 @@ private:
         return picture.value_or(Picture {});
     }
 
+    /// Shows the photo, asks for it whole at its own size, and a moment later, while that decode runs, for
+    /// the region.
+    void askForARegionWhileDecodedWhole(const QByteArray &path, QSize own, const PreviewZoom::Region &region)
+    {
+        pictureNow(path, Preview);
+        m_worker->decodeWhole(path, own);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        m_worker->decodeRegion(path, region);
+    }
     /// A photo of 12 megapixels, large enough that a region of it is decoded apart.
     QByteArray largeJpeg(const QByteArray &name) const
     {
@@ -526,10 +535,7 @@ void TestDecodeWorker::aRegionAskedForWhileThePhotoIsDecodedWholeComesFirst()
 
     // As the window does once the photo is on screen, with nothing to decode ahead: the whole photo is under
     // way when the user looks closer.
-    pictureNow(shown, Preview);
-    m_worker->decodeWhole(shown, own);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    m_worker->decodeRegion(shown, { QRect(2400, 1600, 1200, 800), 0.25 });
+    askForARegionWhileDecodedWhole(shown, own, { QRect(2400, 1600, 1200, 800), 0.25 });
     QTRY_VERIFY_WITH_TIMEOUT(!m_worker->busy(), 60000);
     QCoreApplication::processEvents();
     QCOMPARE(decoded, QList<QByteArray>({ "region", "whole" }));
@@ -542,10 +548,7 @@ void TestDecodeWorker::aRegionAskedForWhileThePhotoIsDecodedWholeComesFirst()
     // Put off once, the whole photo is not put off again for a region asked for while it is decoded again:
     // the user looks closer still, and it serves every look.
     decoded.clear();
-    pictureNow(shown, Preview);
-    m_worker->decodeWhole(shown, own);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    m_worker->decodeRegion(shown, { QRect(2400, 1600, 1200, 800), 0.25 });
+    askForARegionWhileDecodedWhole(shown, own, { QRect(2400, 1600, 1200, 800), 0.25 });
     while (decoded.isEmpty())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     m_worker->decodeRegion(shown, { QRect(2800, 1800, 600, 400), 0.5 });
@@ -583,10 +586,7 @@ void TestDecodeWorker::aRegionTheOneBeforeCoversIsCutFromItWhileThePhotoIsDecode
 
     // The first look closer puts the whole photo off, once; it is on its way again when the user steps in.
     const PreviewZoom::Region first { QRect(1200, 800, 3600, 2400), 0.15 };
-    pictureNow(shown, Preview);
-    m_worker->decodeWhole(shown, own);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    m_worker->decodeRegion(shown, first);
+    askForARegionWhileDecodedWhole(shown, own, first);
     while (decoded.isEmpty())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCOMPARE(decoded, QList<QByteArray>({ "region" }));
@@ -633,10 +633,7 @@ void TestDecodeWorker::theNextStepInAtAFinerReductionIsDecodedAheadBeforeTheWhol
     // quarter: nothing can be cut for it.
     const PreviewZoom::Region first { QRect(1200, 800, 3600, 2400), 0.15 };
     const PreviewZoom::Region finer { QRect(2000, 1336, 2000, 1328), 0.3 };
-    pictureNow(shown, Preview);
-    m_worker->decodeWhole(shown, own);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    m_worker->decodeRegion(shown, first);
+    askForARegionWhileDecodedWhole(shown, own, first);
     while (decoded.isEmpty())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCOMPARE(decoded, QList<QByteArray>({ "region" }));
