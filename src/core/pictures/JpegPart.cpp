@@ -71,6 +71,7 @@ public:
 
 private:
     bool readRows(uchar *image, qsizetype bytesPerLine, int first, int end);
+    bool skipRows(int rows);
 
     const QByteArray &m_content;
     const QRect m_part;
@@ -122,7 +123,7 @@ bool Band::readRows(uchar *image, qsizetype bytesPerLine, int first, int end)
         = std::min<JDIMENSION>(m_info.output_width - blocksLeft, JDIMENSION(width) + neighbours + 16);
     jpeg_crop_scanline(&m_info, &blocksLeft, &blocksWidth);
     m_row.resize(size_t(blocksWidth) * 4);
-    if (top > 0 && jpeg_skip_scanlines(&m_info, JDIMENSION(top)) != JDIMENSION(top))
+    if (!skipRows(top))
         return false;
     const size_t skipped = size_t(left - blocksLeft) * 4;
     for (int y = first; y < end; ++y) {
@@ -135,6 +136,24 @@ bool Band::readRows(uchar *image, qsizetype bytesPerLine, int first, int end)
     }
     // The rows below the band are left unread.
     jpeg_abort_decompress(&m_info);
+    return true;
+}
+
+bool Band::skipRows(int rows)
+{
+    // Skipping still reads every code above the part, often most of the picture: a band called off meanwhile
+    // stops within a few of libjpeg's rows of blocks rather than after all of them. Whole rows of blocks at
+    // a time, as a skip that ends inside one turns that one into pixels.
+    const int blockRows = std::max(1, m_info.max_v_samp_factor * m_info.min_DCT_scaled_size);
+    const int stride = 8 * blockRows;
+    for (int skipped = 0; skipped < rows;) {
+        if (m_device.calledOff())
+            return false;
+        const int count = std::min(stride, rows - skipped);
+        if (jpeg_skip_scanlines(&m_info, JDIMENSION(count)) != JDIMENSION(count))
+            return false;
+        skipped += count;
+    }
     return true;
 }
 
