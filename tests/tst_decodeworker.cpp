@@ -700,6 +700,21 @@ void TestDecodeWorker::aRegionAheadGoesOnWhenTheViewAsksForItAndIsCalledOffByAno
     m_worker->decodeRegionAhead(shown, second);
     settle();
     QCOMPARE(m_regionsDecoded, QList<PreviewZoom::Region>({ second }));
+    // A region the one read before serves is cut alongside: the region read ahead for a step further in goes
+    // on meanwhile, where a region that must be read calls it off.
+    m_regionsDecoded.clear();
+    const PreviewZoom::Region quarter { QRect(0, 0, 4000, 3000), 0.25 };
+    m_worker->decodeRegion(shown, quarter);
+    settle();
+    m_regionsDecoded.clear();
+    const PreviewZoom::Region half { QRect(800, 600, 2400, 1800), 0.5 };
+    const PreviewZoom::Region cut { QRect(400, 296, 3200, 2400), 0.25 };
+    m_worker->decodeRegionAhead(shown, half);
+    m_worker->decodeRegion(shown, cut);
+    settle();
+    QCOMPARE(m_regionsDecoded.size(), 2);
+    QVERIFY(m_regionsDecoded.contains(cut));
+    QVERIFY(m_regionsDecoded.contains(half));
     // A PNG's first region is the whole picture, which serves every view: nothing is decoded ahead of it.
     m_regionsDecoded.clear();
     pictureNow(png, Preview);

@@ -309,10 +309,22 @@ void PreviewWidget::askForRegionAhead()
     if (next.size() == pictureRect().size())
         return;
     const QRectF shown = shownArea();
-    const PreviewZoom::Region wanted
-        = PreviewZoom::wantedRegion(next, m_picture.size, shown, devicePixelRatioF());
+    QRectF ahead = next;
+    PreviewZoom::Region wanted = PreviewZoom::wantedRegion(next, m_picture.size, shown, devicePixelRatioF());
+    // A step whose region is cut from the pixels read for this view takes a few milliseconds when it comes:
+    // the step after it, which needs a finer read, is read ahead instead, so that quick steps in find it.
+    if (PictureLoader::canCutRegion(m_sharp.region(), wanted)) {
+        const QRectF after = PreviewZoom::zoomedAround(next, (next & QRectF(rect())).center(),
+                                                       PreviewZoom::Step, fittedSize(), actualSize(), size());
+        const PreviewZoom::Region afterWanted
+            = PreviewZoom::wantedRegion(after, m_picture.size, shown, devicePixelRatioF());
+        if (after.size() != next.size() && !PictureLoader::canCutRegion(m_sharp.region(), afterWanted)) {
+            ahead = after;
+            wanted = afterWanted;
+        }
+    }
     if (const std::optional<PreviewZoom::Region> ask
-        = m_sharp.toAskAhead(wanted, PreviewZoom::visiblePart(next, m_picture.size, shown)))
+        = m_sharp.toAskAhead(wanted, PreviewZoom::visiblePart(ahead, m_picture.size, shown)))
         emit sharpRegionAhead(*ask);
 }
 

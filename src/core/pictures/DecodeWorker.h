@@ -141,8 +141,12 @@ private:
     /// Hands the result over to the window's thread unless it was called off; the mutex is held.
     void handOver(Result &&result);
     void collectResults();
-    /// Calls off the regions asked for but the one given; the mutex is held.
-    void callOffRegionsBut(const QByteArray &path, const std::optional<PreviewZoom::Region> &kept);
+    /// True when the region is cut from the one read before; the mutex is held.
+    bool canCut(const QByteArray &path, const PreviewZoom::Region &region) const;
+    /// Calls off the regions asked for but the one given, and but those asked for ahead when told; the
+    /// mutex is held.
+    void callOffRegionsBut(const QByteArray &path, const std::optional<PreviewZoom::Region> &kept,
+                           bool keepAhead = false);
     /// Calls off the decodes of a whole photo but the one of the path; the mutex is held.
     void callOffWholeBut(const QByteArray &path);
 

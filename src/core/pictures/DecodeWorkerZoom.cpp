@@ -9,7 +9,9 @@ void DecodeWorker::decodeRegion(const QByteArray &path, const PreviewZoom::Regio
 {
     {
         const std::lock_guard lock(m_mutex);
-        callOffRegionsBut(path, region);
+        // Cut from the region read before, it takes a few milliseconds alongside: the region read ahead for
+        // a step further in, which that one cannot serve, goes on.
+        callOffRegionsBut(path, region, canCut(path, region));
         const bool underWay = (m_current && m_current->sameRegion(path, region))
             || (m_alongside && m_alongside->sameRegion(path, region))
             || std::any_of(m_alongsideQueue.begin(), m_alongsideQueue.end(),
@@ -138,13 +140,18 @@ void DecodeWorker::decodeWhole(const QByteArray &path, QSize size)
     m_wakeWorker.notify_one();
 }
 
+bool DecodeWorker::canCut(const QByteArray &path, const PreviewZoom::Region &region) const
+{
+    return m_regionRead && path == m_requestedPath && m_requestedFile
+        && m_regionRead->picture.source == m_requestedFile->identity()
+        && PictureLoader::canCutRegion(*m_regionRead, region);
+}
+
 bool DecodeWorker::cutAlongside(const QByteArray &path, const PreviewZoom::Region &region, bool ahead)
 {
     // Cutting takes a few milliseconds where reading takes a tenth of a second or more: the whole photo
     // decoded meanwhile is not held back, nor waited for.
-    if (!m_regionRead || path != m_requestedPath || !m_requestedFile
-        || !(m_regionRead->picture.source == m_requestedFile->identity())
-        || !PictureLoader::canCutRegion(*m_regionRead, region))
+    if (!canCut(path, region))
         return false;
     Job job { path, {}, false, std::nullopt, region };
     job.ahead = ahead;
@@ -160,10 +167,12 @@ void DecodeWorker::callOffRegion()
     callOffRegionsBut({}, std::nullopt);
 }
 
-void DecodeWorker::callOffRegionsBut(const QByteArray &path, const std::optional<PreviewZoom::Region> &kept)
+void DecodeWorker::callOffRegionsBut(const QByteArray &path, const std::optional<PreviewZoom::Region> &kept,
+                                     bool keepAhead)
 {
     const auto calledOff = [&](const Job &job) {
-        return job.region && !job.whole && !(kept && job.sameRegion(path, *kept));
+        return job.region && !job.whole && !(kept && job.sameRegion(path, *kept))
+            && !(keepAhead && job.ahead);
     };
     if (m_current && calledOff(*m_current))
         *m_current->cancelled = true;
