@@ -43,21 +43,23 @@ bool isClean(const QByteArray &path)
         return true;
     if (path.endsWith('/'))
         return false;
-    for (qsizetype start = path.startsWith('/') ? 1 : 0; start <= path.size();) {
-        qsizetype end = path.indexOf('/', start);
-        if (end < 0)
-            end = path.size();
-        const qsizetype length = end - start;
-        if (length == 0 || (path[start] == '.' && (length == 1 || (length == 2 && path[start + 1] == '.'))))
+    // One pass over the bytes: a long list file's million paths are each looked at here.
+    const char *const end = path.constData() + path.size();
+    for (const char *start = path.constData() + (path.startsWith('/') ? 1 : 0); start <= end;) {
+        const char *partEnd = start;
+        while (partEnd < end && *partEnd != '/')
+            ++partEnd;
+        const qsizetype length = partEnd - start;
+        if (length == 0 || (*start == '.' && (length == 1 || (length == 2 && start[1] == '.'))))
             return false;
-        start = end + 1;
+        start = partEnd + 1;
     }
     return true;
 }
 
 } // namespace
 
-QByteArray cleanPath(const QByteArray &path, const std::function<bool(const QByteArray &)> &isPlainFolder)
+QByteArray cleanPath(QByteArray path, const std::function<bool(const QByteArray &)> &isPlainFolder)
 {
     // A long list file's million paths are taken in without a copy of each.
     if (path.isEmpty() || isClean(path))

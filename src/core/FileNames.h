@@ -30,7 +30,8 @@ bool naturallyBefore(const QByteArray &one, const QByteArray &other);
 /// The path as the file system reads it, spelled once: doubled "/", "." parts and a trailing "/" taken out,
 /// and a ".." taken back with the part before it only when isPlainFolder says that part is a folder and
 /// no symbolic link ("link/.." is the folder the link leads to, not the one it stands in).
-QByteArray cleanPath(const QByteArray &path, const std::function<bool(const QByteArray &)> &isPlainFolder);
+/// A path given to it to keep is moved into the result when it is spelled once already.
+QByteArray cleanPath(QByteArray path, const std::function<bool(const QByteArray &)> &isPlainFolder);
 
 /// The path as text to show: a path longer than any the system accepts is shown by its two ends, so
 /// that a list line of a gigabyte never becomes a gigabyte of text on screen.

@@ -28,15 +28,16 @@ TakenPath take(const QByteArray &path)
     return taken;
 }
 
-QList<TakenPath> take(const QList<QByteArray> &paths)
+QList<TakenPath> take(QList<QByteArray> paths)
 {
     // A long list's second half is taken on another thread meanwhile, each half looking its paths up
     // folder by folder.
-    const auto takeRange = [&paths](qsizetype from, qsizetype to, qsizetype room) {
+    QByteArray *const each = paths.data();
+    const auto takeRange = [each](qsizetype from, qsizetype to, qsizetype room) {
         QList<QByteArray> cleaned;
         cleaned.reserve(to - from);
         for (qsizetype at = from; at < to; ++at)
-            cleaned.append(FileNames::cleanPath(paths.at(at), FileSystem::isPlainFolder));
+            cleaned.append(FileNames::cleanPath(std::move(each[at]), FileSystem::isPlainFolder));
         const QList<std::optional<FileSystem::FileIdentity>> files = FileSystem::entryIdentities(cleaned);
         QList<TakenPath> taken;
         taken.reserve(room);

@@ -23,7 +23,8 @@ struct TakenPath
 
 /// The path cleaned, and the file it names now.
 TakenPath take(const QByteArray &path);
-QList<TakenPath> take(const QList<QByteArray> &paths);
+/// The paths are moved into what is taken: given to keep, a long list's are not copied one by one.
+QList<TakenPath> take(QList<QByteArray> paths);
 
 /// The paths, each file once, by the first path naming it; the paths that name nothing all stay. As the list
 /// takes a run of paths in where it holds none, so that a long run can be taken in at once.

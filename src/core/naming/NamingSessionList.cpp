@@ -174,7 +174,7 @@ QList<FolderScan::TakenPath> NamingSession::readList(const QByteArray &path)
             throw;
         items = ListFile::read(converted);
     }
-    return FolderScan::oncePerFile(FolderScan::take(items));
+    return FolderScan::oncePerFile(FolderScan::take(std::move(items)));
 }
 
 QList<QByteArray> NamingSession::pathsOf(const QList<FolderScan::TakenPath> &taken)

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 // What stands at a path: whether there is an entry, its identity, its kind, the files of a folder.
 namespace FileSystem {
@@ -43,16 +44,18 @@ QList<std::optional<FileIdentity>> entryIdentities(const QList<QByteArray> &path
     };
     for (qsizetype at = 0; at < paths.size(); ++at) {
         const QByteArray &path = paths.at(at);
-        const qsizetype separator = path.lastIndexOf('/');
+        const char *const bytes = path.constData();
+        const auto *const slash = static_cast<const char *>(memrchr(bytes, '/', size_t(path.size())));
+        const qsizetype separator = slash ? slash - bytes : -1;
         // Whatever a lookup by name could answer otherwise (a name with a slash at its end, one with no
         // folder before it, a NUL) is looked up whole.
-        if (separator < 0 || separator == path.size() - 1 || path.contains('\0')) {
+        if (separator < 0 || separator == path.size() - 1 || std::memchr(bytes, '\0', size_t(path.size()))) {
             identities[at] = entryIdentity(path);
             continue;
         }
-        const QByteArrayView parent
-            = separator == 0 ? QByteArrayView("/") : QByteArrayView(path).first(separator);
-        if (folderPath.isNull() || parent != folderPath) {
+        const QByteArrayView parent = separator == 0 ? QByteArrayView("/") : QByteArrayView(bytes, separator);
+        if (folderPath.isNull() || parent.size() != folderPath.size()
+            || std::memcmp(parent.data(), folderPath.constData(), size_t(parent.size())) != 0) {
             closeFolder();
             folderPath = parent.toByteArray();
             folder = ::open(folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
