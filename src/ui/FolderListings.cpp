@@ -15,6 +15,9 @@ constexpr qsizetype PathsPerSlice = 1000;
 constexpr qint64 HandBackNanoseconds = 20'000'000;
 // Up to this many paths are looked at on the window's thread: a stat each, a moment in all.
 constexpr qsizetype PathsTakenAtOnce = 500;
+// From this many paths on, a listing handed back is let go of on another thread: each path it holds is let
+// go of in turn, a good 20 ms for a million.
+constexpr qsizetype PathsLetGoOfElsewhere = 100000;
 
 } // namespace
 
@@ -35,6 +38,8 @@ FolderListings::~FolderListings()
     }
     for (const std::unique_ptr<QThread> &thread : m_dropped)
         thread->wait();
+    if (m_lettingGo.valid())
+        m_lettingGo.wait();
 }
 
 void FolderListings::list(const QList<QByteArray> &paths, bool leaveOutMissing, Handlers handlers)
@@ -132,7 +137,7 @@ void FolderListings::handBack()
         if (listing.thread)
             listing.thread->wait(); // it has done its work, and is only returning
         // A handler may drop every listing, this one included, or hand over more: each step looks again.
-        const std::shared_ptr<Listing::Result> result = listing.result;
+        std::shared_ptr<Listing::Result> result = listing.result;
         if (!result->failure && !std::exchange(listing.begun, true) && listing.handlers.begin) {
             listing.handlers.begin(result->listed);
             continue;
@@ -147,5 +152,18 @@ void FolderListings::handBack()
         if (m_listings.empty())
             emit busyChanged(false);
         done(result->listed, result->failure);
+        letGo(std::move(result));
     }
+}
+
+void FolderListings::letGo(std::shared_ptr<Listing::Result> result)
+{
+    qsizetype paths = 0;
+    for (const auto &run : result->listed.runs)
+        paths += run.first.size();
+    if (paths < PathsLetGoOfElsewhere || result.use_count() > 1)
+        return;
+    if (m_lettingGo.valid())
+        m_lettingGo.wait();
+    m_lettingGo = std::async(std::launch::async, [result = std::move(result)]() mutable { result.reset(); });
 }

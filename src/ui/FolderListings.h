@@ -11,6 +11,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
 
 class QTimer;
@@ -73,8 +74,11 @@ private:
     /// The next slice of the listing, and how many paths it holds.
     static FolderScan::Listed nextSlice(Listing &listing);
     void finishedEarlier(QThread *thread);
+    /// Lets go of a listing handed back whole: a long one on another thread.
+    void letGo(std::shared_ptr<Listing::Result> result);
 
     std::deque<Listing> m_listings; // first handed over first
     std::deque<std::unique_ptr<QThread>> m_dropped; // still running, their results no longer wanted
     QTimer *m_nextTurn;
+    std::future<void> m_lettingGo; // a long listing let go of on another thread
 };
