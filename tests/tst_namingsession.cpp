@@ -837,7 +837,7 @@ void TestNamingSession::aShotsRawAndJpegAreOneRowByEveryWayIn()
         // One list file holding every batch, taken in one step as a long one is.
         const QList<FolderScan::TakenPath> taken
             = NamingSession::readList(Fixtures::writeFile(m_folder->path(), "list.txt", listed.join('\n')));
-        m_queue->takeLoadedList(taken, NamingSession::pathsOf(taken));
+        m_queue->takeLoadedList(NamingSession::prepareLoadedList(taken, m_queue->options().renameCompanions));
     }
 
     Paths expected;
@@ -866,10 +866,15 @@ void TestNamingSession::aLongListKnowsItsFilesAfterItsPairsFold()
         QFile file(QFile::decodeName(listed.last()));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
+    // Long enough that its pairs are worked out alongside the copy of its paths: paths of files gone since.
+    for (int gone = 0; gone < 80000; ++gone)
+        listed.append(folder() + "gone/IMG_" + QByteArray::number(gone) + ".JPG");
     const QList<FolderScan::TakenPath> taken
         = NamingSession::readList(Fixtures::writeFile(m_folder->path(), "list.txt", listed.join('\n')));
-    m_queue->takeLoadedList(taken, NamingSession::pathsOf(taken));
-    QCOMPARE(m_queue->photos().count(), 25020);
+    m_queue->takeLoadedList(NamingSession::prepareLoadedList(taken, m_queue->options().renameCompanions));
+    QCOMPARE(m_queue->photos().count(), 105020);
+    QVERIFY(!m_queue->photos().items().contains(folder() + "IMG_7.CR2"));
+    QCOMPARE(m_queue->photos().at(14), folder() + "IMG_14.JPG");
 
     // Other names of listed files (hard links) stay out, wherever their row stands; a file the list does
     // not hold goes in.
@@ -881,21 +886,29 @@ void TestNamingSession::aLongListKnowsItsFilesAfterItsPairsFold()
     handed.append(Fixtures::writeFile(m_folder->path(), "new.jpg", "new"));
     m_queue->appendHandedOver(FolderScan::list(handed, true), NamingSession::HandOver::Dropped);
     const Paths rows = m_queue->photos().items();
-    QCOMPARE(rows.size(), 25021);
+    QCOMPARE(rows.size(), 105021);
     QCOMPARE(rows.last(), folder() + "new.jpg");
 }
 
 void TestNamingSession::aLongListsPathsKeepTheirPlaces()
 {
-    // Copied in two halves at once for a long list, short and odd lengths alike.
-    for (const qsizetype count : { 0, 1, 99999, 100000, 250001 }) {
-        QList<FolderScan::TakenPath> taken;
-        Paths expected;
-        for (qsizetype at = 0; at < count; ++at) {
-            expected.append("/p/IMG_" + QByteArray::number(at) + ".JPG");
-            taken.append({ expected.last(), 0, 0 });
+    // Copied while a long list's pairs are worked out alongside, short and odd lengths alike, whether
+    // companions are renamed along or not.
+    for (const bool renameCompanions : { false, true }) {
+        for (const qsizetype count : { 0, 1, 99999, 100000, 250001 }) {
+            QList<FolderScan::TakenPath> taken;
+            Paths expected;
+            QList<PhotoLookup::FileKey> files;
+            for (qsizetype at = 0; at < count; ++at) {
+                expected.append("/p/IMG_" + QByteArray::number(at) + ".JPG");
+                taken.append({ expected.last(), 0, 0 });
+                files.append({ 0, 0 });
+            }
+            const NamingSession::LoadedList loaded
+                = NamingSession::prepareLoadedList(taken, renameCompanions);
+            QCOMPARE(loaded.paths, expected);
+            QCOMPARE(loaded.files, files);
         }
-        QCOMPARE(NamingSession::pathsOf(taken), expected);
     }
 }
 

@@ -134,14 +134,14 @@ void PhotoIntake::loadList(const QByteArray &path)
     // a file that cannot be read leaves the list as it was.
     const FileSystem::ReadOnlyFile file(path);
     const bool small = file.identity().size <= SmallListFileBytes;
-    // Made by the work, and read once it is done.
-    auto paths = std::make_shared<QList<QByteArray>>();
+    // Made by the work, and read once it is done; the list is made as companions are renamed when the load
+    // began.
+    auto loaded = std::make_shared<NamingSession::LoadedList>();
+    const bool renameCompanions = m_naming.options().renameCompanions;
     FolderListings::Handlers handlers;
-    handlers.begin = guardedBy(m_reportFailure, [this, paths](const FolderScan::Listed &listed) {
+    handlers.begin = guardedBy(m_reportFailure, [this, loaded](const FolderScan::Listed &) {
         const QScopedValueRollback loading(m_startingLoadedList, true);
-        m_naming.takeLoadedList(listed.runs.isEmpty() ? QList<FolderScan::TakenPath>()
-                                                      : listed.runs.first().first,
-                                std::exchange(*paths, {}));
+        m_naming.takeLoadedList(std::exchange(*loaded, {}));
     });
     handlers.done
         = guardedBy(m_reportFailure, [this](const FolderScan::Listed &, std::exception_ptr failure) {
@@ -153,9 +153,10 @@ void PhotoIntake::loadList(const QByteArray &path)
               }
           });
     m_listings->take(
-        [path, paths] {
+        [path, loaded, renameCompanions] {
             const QList<FolderScan::TakenPath> taken = NamingSession::readList(path);
-            *paths = NamingSession::pathsOf(taken);
+            *loaded = NamingSession::prepareLoadedList(taken, renameCompanions);
+            // Handed back too, so that a long list's paths are let go of away from the window's thread.
             return FolderScan::Listed { { { taken, false } }, {} };
         },
         small, std::move(handlers));

@@ -2,6 +2,7 @@
 
 #include "FolderScan.h"
 #include "Options.h"
+#include "PhotoLookup.h"
 #include "RenamePlanner.h"
 #include "Renamer.h"
 #include "ShotPairs.h"
@@ -128,12 +129,19 @@ public:
     /// tried once more under its name in the locale's encoding. Throws Failure. Reads the file system only:
     /// safe on any thread.
     static QList<FolderScan::TakenPath> readList(const QByteArray &path);
-    /// The paths readList() gives, as the list holds them: for a long list, made on the thread that read it.
-    static QList<QByteArray> pathsOf(const QList<FolderScan::TakenPath> &taken);
-    /// Replaces the list with a list file's paths as readList() gives them (taken) and pathsOf() makes of
-    /// them, each file once, in one step: the lookup of a long list is worked out on other threads
-    /// meanwhile. A RAW whose JPEG the file lists too goes along with it. Can be undone.
-    void takeLoadedList(const QList<FolderScan::TakenPath> &taken, QList<QByteArray> paths);
+    /// A list file's paths as readList() gives them, made ready to take the list's place.
+    struct LoadedList
+    {
+        QList<QByteArray> paths; // as the list holds them
+        QList<PhotoLookup::FileKey> files; // the file each named as it was read
+        ShotPairs seen; // what the pairing of a RAW with its JPEG learns of them
+    };
+    /// Makes the paths readList() gives ready for the list, on the thread that read them: a RAW whose JPEG
+    /// they hold too goes along with it when companions are renamed along. Safe on any thread.
+    static LoadedList prepareLoadedList(const QList<FolderScan::TakenPath> &taken, bool renameCompanions);
+    /// Replaces the list with a list file's paths, each file once, in one step: the lookup of a long list is
+    /// worked out on other threads meanwhile. Can be undone.
+    void takeLoadedList(LoadedList loaded);
 
     /// The list change that Undo takes back first, until the list changes in any other way.
     using ListChange = UndoCommand::ListChange;

@@ -177,71 +177,69 @@ QList<FolderScan::TakenPath> NamingSession::readList(const QByteArray &path)
     return FolderScan::oncePerFile(FolderScan::take(std::move(items)));
 }
 
-QList<QByteArray> NamingSession::pathsOf(const QList<FolderScan::TakenPath> &taken)
+NamingSession::LoadedList NamingSession::prepareLoadedList(const QList<FolderScan::TakenPath> &taken,
+                                                           bool renameCompanions)
 {
-    // A long list's second half is copied on another thread meanwhile, into its own part of the list.
-    QList<QByteArray> paths(taken.size());
-    QByteArray *const into = paths.data();
-    const auto copy = [&](qsizetype from, qsizetype to) {
-        for (qsizetype at = from; at < to; ++at)
-            into[at] = taken.at(at).path;
-    };
-    constexpr qsizetype PathsCopiedOnOneThread = 100000;
-    if (taken.size() < PathsCopiedOnOneThread) {
-        copy(0, taken.size());
-        return paths;
-    }
-    auto secondHalf = std::async(std::launch::async, copy, taken.size() / 2, taken.size());
-    copy(0, taken.size() / 2);
-    secondHalf.get();
-    return paths;
-}
-
-void NamingSession::takeLoadedList(const QList<FolderScan::TakenPath> &taken, QList<QByteArray> paths)
-{
-    // The files the paths named as they were taken: the list's lookup need not look each up again.
-    QList<PhotoLookup::FileKey> files;
-    files.reserve(taken.size());
-    for (const FolderScan::TakenPath &one : taken)
-        files.append({ one.device, one.inode });
-    // A RAW and the JPEG or HEIF of its shot are one row here too; the list they replace holds neither.
-    if (m_options.renameCompanions) {
+    LoadedList loaded;
+    // The list they replace holds none of their partners: a RAW goes along only with a JPEG among them.
+    const auto fold = [&] {
+        if (!renameCompanions) {
+            loaded.seen.takeInUnfolded(taken);
+            return QList<qsizetype>();
+        }
         const ShotPairs::Listed none { [](const QByteArray &) { return QList<int>(); },
                                        [](int) {
                                            return QByteArray();
                                        } };
-        const QList<qsizetype> goingAlong = m_shotPairs.fold(taken, none, -1).goingAlong;
-        // Taken out in one pass: a list of a hundred thousand pairs would otherwise move its tail once for
-        // each.
-        if (!goingAlong.isEmpty()) {
-            QList<bool> leaving(paths.size(), false);
-            for (const qsizetype index : goingAlong)
-                leaving[index] = true;
-            qsizetype kept = 0;
-            for (qsizetype at = 0; at < paths.size(); ++at) {
-                if (leaving.at(at))
-                    continue;
-                if (kept != at) {
-                    paths[kept] = std::move(paths[at]);
-                    files[kept] = files.at(at);
-                }
-                ++kept;
-            }
-            paths.resize(kept);
-            files.resize(kept);
-        }
-    } else {
-        m_shotPairs.takeInUnfolded(taken);
+        return loaded.seen.fold(taken, none, -1).goingAlong;
+    };
+    // A long list's pairs are worked out on another thread while its paths and files are copied.
+    constexpr qsizetype FoldedAlongside = 100000;
+    std::future<QList<qsizetype>> folding;
+    if (taken.size() >= FoldedAlongside)
+        folding = std::async(std::launch::async, fold);
+    loaded.paths.resize(taken.size());
+    loaded.files.resize(taken.size());
+    QByteArray *const paths = loaded.paths.data();
+    PhotoLookup::FileKey *const files = loaded.files.data();
+    for (qsizetype at = 0; at < taken.size(); ++at) {
+        const FolderScan::TakenPath &one = taken.at(at);
+        paths[at] = one.path;
+        files[at] = { one.device, one.inode };
     }
+    const QList<qsizetype> goingAlong = folding.valid() ? folding.get() : fold();
+    // Taken out in one pass: a list of a hundred thousand pairs would otherwise move its tail once for each.
+    if (!goingAlong.isEmpty()) {
+        QList<bool> leaving(taken.size(), false);
+        for (const qsizetype index : goingAlong)
+            leaving[index] = true;
+        qsizetype kept = 0;
+        for (qsizetype at = 0; at < taken.size(); ++at) {
+            if (leaving.at(at))
+                continue;
+            if (kept != at) {
+                paths[kept] = std::move(paths[at]);
+                files[kept] = files[at];
+            }
+            ++kept;
+        }
+        loaded.paths.resize(kept);
+        loaded.files.resize(kept);
+    }
+    return loaded;
+}
+
+void NamingSession::takeLoadedList(LoadedList loaded)
+{
+    m_shotPairs.takeIn(std::move(loaded.seen));
     keepListBefore(ListChange::Loaded);
-    m_photos->replaceAll(paths, files);
+    m_photos->replaceAll(loaded.paths, loaded.files);
     emit undoChanged();
 }
 
 void NamingSession::loadList(const QByteArray &path)
 {
-    const QList<FolderScan::TakenPath> taken = readList(path);
-    takeLoadedList(taken, pathsOf(taken));
+    takeLoadedList(prepareLoadedList(readList(path), m_options.renameCompanions));
     if (m_photos->count() > 0)
         selectRow(0);
 }

@@ -164,6 +164,21 @@ void ShotPairs::takeInUnfolded(const QList<FolderScan::TakenPath> &batch)
     }
 }
 
+void ShotPairs::takeIn(ShotPairs &&other)
+{
+    for (const bool raw : { true, false }) {
+        QList<QByteArray> &extensions = raw ? m_rawExtensions : m_pictureExtensions;
+        for (const QByteArray &extension : raw ? other.m_rawExtensions : other.m_pictureExtensions) {
+            if (!extensions.contains(extension))
+                extensions.append(extension);
+        }
+    }
+    if (m_rawShots.isEmpty())
+        m_rawShots = std::move(other.m_rawShots);
+    else
+        m_rawShots.unite(other.m_rawShots);
+}
+
 void ShotPairs::remember(const QByteArray &path, const QByteArray &extension, bool raw)
 {
     QList<QByteArray> &extensions = raw ? m_rawExtensions : m_pictureExtensions;

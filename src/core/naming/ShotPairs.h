@@ -40,6 +40,8 @@ public:
     Fold fold(const QList<FolderScan::TakenPath> &batch, const Listed &list, int rowOnScreen);
     /// Remembers what the batch's paths are, which go into the list as they are.
     void takeInUnfolded(const QList<FolderScan::TakenPath> &batch);
+    /// Remembers what another has seen come in, as if it had come in here.
+    void takeIn(ShotPairs &&other);
 
     /// The row of the path's partner: the JPEG or HEIF that a RAW went along with, or the RAW that a JPEG
     /// or HEIF went along with. None when the list holds neither.
