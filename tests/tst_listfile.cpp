@@ -183,6 +183,14 @@ void TestListFile::refusesWhatIsNoList_data()
     QTest::newRow("NUL in UTF-16 text") << QByteArray("\xFF\xFE/\0\0\0", 6);
     QTest::newRow("UTF-16 cut in a character") << QByteArray("\xFF\xFE/\0a", 5);
     QTest::newRow("a line longer than any path") << "/a\n" + QByteArray(64 * 1024 + 1, 'x') + "\n/b\n";
+    // A list over a megabyte is read and split in two halves at once: a NUL in either refuses it whole.
+    for (const double at : { 0.25, 0.75 }) {
+        QByteArray content;
+        for (int line = 0; content.size() < 1100 * 1024; ++line)
+            content += "/Pictures/2016/IMG_" + QByteArray::number(line) + ".JPG\n";
+        content[qsizetype(content.size() * at)] = '\0';
+        QTest::addRow("a long list with a NUL at %d %%", int(at * 100)) << content;
+    }
     QTest::newRow("larger than a list") << QByteArray();
 }
 

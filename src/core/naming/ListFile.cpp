@@ -82,6 +82,31 @@ QList<QByteArray> linesOf(const char *begin, const char *end, bool hasReturns)
     return items;
 }
 
+// The lines from begin to end; none when a NUL stands among them, as in no path: such a file is something
+// else.
+std::optional<QList<QByteArray>> checkedLinesOf(const char *begin, const char *end)
+{
+    const auto size = size_t(end - begin);
+    if (std::memchr(begin, '\0', size))
+        return std::nullopt;
+    return linesOf(begin, end, std::memchr(begin, '\r', size) != nullptr);
+}
+
+// A long list file is read in two halves at once, most of the time going to the memory it is read into,
+// touched for the first time. False when the file is not as long as it said when it was opened.
+bool readInHalves(const FileSystem::ReadOnlyFile &file, qint64 size, QByteArray &content)
+{
+    content = QByteArray(size, Qt::Uninitialized);
+    char *const data = content.data();
+    const qint64 half = size / 2;
+    auto secondHalf = std::async(std::launch::async,
+                                 [&] { return file.read(half, data + half, size - half) == size - half; });
+    const bool first = file.read(0, data, half) == half;
+    const bool second = secondHalf.get();
+    char more = 0;
+    return first && second && file.read(size, &more, 1) == 0;
+}
+
 } // namespace
 
 std::optional<QList<QByteArray>> parse(const QByteArray &content)
@@ -100,25 +125,28 @@ std::optional<QList<QByteArray>> parse(const QByteArray &content)
 
 std::optional<QList<QByteArray>> lines(const QByteArray &content)
 {
-    // A NUL stands in no path: such a file is something else.
-    if (content.contains('\0'))
-        return std::nullopt;
     // One line with no line end keeps the content itself rather than a copy of it.
-    const bool hasReturns = content.contains('\r');
-    if (!content.isEmpty() && !hasReturns && !content.contains('\n'))
+    if (!content.isEmpty() && !content.contains('\n') && !content.contains('\r')) {
+        if (content.contains('\0'))
+            return std::nullopt;
         return QList<QByteArray> { content };
+    }
     const char *const begin = content.constData();
     const char *const end = begin + content.size();
-    // A long list is cut after the line feed nearest its middle, and the halves split on two threads.
+    // A long list is cut after the line feed nearest its middle, and the halves checked and split on two
+    // threads.
     const char *middle = nullptr;
     if (content.size() >= LinesSplitOnOneThread)
         middle = static_cast<const char *>(
             std::memchr(begin + content.size() / 2, '\n', end - begin - content.size() / 2));
     if (!middle)
-        return linesOf(begin, end, hasReturns);
-    auto secondHalf = std::async(std::launch::async, linesOf, middle + 1, end, hasReturns);
-    QList<QByteArray> items = linesOf(begin, middle + 1, hasReturns);
-    items += secondHalf.get();
+        return checkedLinesOf(begin, end);
+    auto secondHalf = std::async(std::launch::async, checkedLinesOf, middle + 1, end);
+    std::optional<QList<QByteArray>> items = checkedLinesOf(begin, middle + 1);
+    std::optional<QList<QByteArray>> second = secondHalf.get();
+    if (!items || !second)
+        return std::nullopt;
+    *items += std::move(*second);
     return items;
 }
 
@@ -130,17 +158,20 @@ QList<QByteArray> read(const QByteArray &path)
         throw cannotOpen(path);
     if (file.identity().size > LargestFile)
         throw notAList(path);
-    // The size the file says it has, and one byte more to see it grow. A file of the kernel's says it is
-    // empty and may never end: it is read on only until it is more than a list can hold.
-    QByteArray content = device.read(file.identity().size + 1);
-    while (device.error() == QFileDevice::NoError && content.size() <= LargestFile) {
-        const QByteArray more = device.read(qint64(1) << 20);
-        if (more.isEmpty())
-            break;
-        content += more;
+    QByteArray content;
+    if (file.identity().size < LinesSplitOnOneThread || !readInHalves(file, file.identity().size, content)) {
+        // The size the file says it has, and one byte more to see it grow. A file of the kernel's says it is
+        // empty and may never end: it is read on only until it is more than a list can hold.
+        content = device.read(file.identity().size + 1);
+        while (device.error() == QFileDevice::NoError && content.size() <= LargestFile) {
+            const QByteArray more = device.read(qint64(1) << 20);
+            if (more.isEmpty())
+                break;
+            content += more;
+        }
+        if (device.error() != QFileDevice::NoError)
+            throw Failure(Text::tr("Stream read error"));
     }
-    if (device.error() != QFileDevice::NoError)
-        throw Failure(Text::tr("Stream read error"));
     if (content.size() > LargestFile)
         throw notAList(path);
     std::optional<QList<QByteArray>> items = parse(content);
