@@ -234,41 +234,55 @@ int main(int argc, char *argv[])
 
     // Start-up: from the process's start to its window on the screen, empty and with a photo given on the
     // command line, until that photo's colours are on the screen.
-    QList<double> startups;
-    for (int run = 0; run < 7; ++run) {
-        Running running;
-        startups.append(start(running, {}));
-        stop(running);
-    }
     // The floor: a bare Qt Widgets window of the same size, started the same way; and with a part of Qt's
     // start left out through its environment, what that part costs.
     const QString bareWindow = QCoreApplication::applicationDirPath() + u"/bench_qtwindow"_qs;
+    const auto bareOnce = [&](const QString &variable, const QString &value) {
+        QProcess bare;
+        if (!variable.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(variable, value);
+            bare.setProcessEnvironment(environment);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        bare.start(bareWindow, {});
+        const double painted = untilPainted(timer);
+        bare.terminate();
+        bare.waitForFinished(5000);
+        return painted;
+    };
     const auto bareStart = [&](const QString &variable, const QString &value) {
         QList<double> floors;
-        for (int run = 0; run < 7; ++run) {
-            QProcess bare;
-            if (!variable.isEmpty()) {
-                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-                environment.insert(variable, value);
-                bare.setProcessEnvironment(environment);
-            }
-            QElapsedTimer timer;
-            timer.start();
-            bare.start(bareWindow, {});
-            floors.append(untilPainted(timer));
-            bare.terminate();
-            bare.waitForFinished(5000);
-        }
+        for (int run = 0; run < 7; ++run)
+            floors.append(bareOnce(variable, value));
         return Bench::median(floors);
     };
-    const double floor = bareStart({}, {});
+    // Each start of the program beside a start of the bare window right after it: a machine whose speed
+    // wanders from second to second moves both, and the median of their differences holds still where the
+    // difference of two medians taken apart does not.
+    constexpr int Pairs = 15;
+    QList<double> startups;
+    QList<double> floors;
+    QList<double> above;
+    for (int run = 0; run < Pairs; ++run) {
+        Running running;
+        startups.append(start(running, {}));
+        stop(running);
+        floors.append(bareOnce({}, {}));
+        above.append(startups.last() - floors.last());
+    }
+    const double floor = Bench::median(floors);
     const double startup = Bench::median(startups);
-    Bench::printRow(u"start-up to the first painted window, median of 7"_qs, Bench::milliseconds(startup),
-                    u"<= 40 ms"_qs, startup >= 0 && startup <= 40,
+    const double aboveFloor = Bench::median(above);
+    Bench::printRow(u"start-up to the first painted window, median of %1"_qs.arg(Pairs),
+                    Bench::milliseconds(startup), u"<= 40 ms"_qs, startup >= 0 && startup <= 40,
                     u"a bare Qt Widgets window: %1"_qs.arg(Bench::milliseconds(floor)));
-    Bench::printRow(u"start-up to the first painted window, above the bare Qt window"_qs,
-                    Bench::milliseconds(startup - floor), u"<= 10 ms"_qs, startup - floor <= 10,
-                    u"x %1"_qs.arg((startup - floor) / 10, 0, 'f', 2));
+    Bench::printRow(
+        u"start-up to the first painted window, above the bare Qt window"_qs, Bench::milliseconds(aboveFloor),
+        u"<= 10 ms"_qs, aboveFloor <= 10,
+        u"x %1; median of %2 differences, each start beside a bare one"_qs.arg(aboveFloor / 10, 0, 'f', 2)
+            .arg(Pairs));
     // Qt's own start, part by part, in the bare window: medians of 7.
     {
         QMap<QString, QList<double>> parts;
