@@ -73,6 +73,7 @@ private slots:
     void aRegionCutFromOneReadBeforeHasThePixelsOfItsOwnRead_data();
     void aRegionCutFromOneReadBeforeHasThePixelsOfItsOwnRead();
     void aRegionOfAJpegFileLargerThanAPictureMayTakeIsRefused();
+    void theNextRegionIsReadFromTheBytesHeldUntilTheyAreLetGo();
     void otherFormatsAreDecodedWholeOnceForEveryView_data();
     void otherFormatsAreDecodedWholeOnceForEveryView();
 };
@@ -487,6 +488,30 @@ void TestPreviewZoom::aRegionOfAJpegFileLargerThanAPictureMayTakeIsRefused()
     } catch (const Failure &failure) {
         QCOMPARE(failure.message(), u"This file is too large to show."_qs);
     }
+}
+
+void TestPreviewZoom::theNextRegionIsReadFromTheBytesHeldUntilTheyAreLetGo()
+{
+    Fixtures::TemporaryFolder folder;
+    const QByteArray path = Fixtures::writeFile(folder.path(), "photo.jpg",
+                                                Fixtures::encodedImage(placesPattern({ 1200, 900 }), "jpeg"));
+    const PictureLoader::PictureFile photo(path);
+    const PreviewZoom::Region whole { QRect(0, 0, 1200, 900), 1 };
+    const QImage first = photo.decodeRegion(whole).picture.image;
+    QVERIFY(!first.isNull());
+
+    // The pictures' codes changed on the disk under the opened file, its headers as they were: a region read
+    // again from the file would show the change.
+    {
+        QFile file(QFile::decodeName(path));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(file.size() * 2 / 3));
+        QVERIFY(file.write(QByteArray(256, '\x55')) == 256);
+    }
+    const PictureLoader::PictureFile copy = photo; // a copy of the file shares what it holds
+    QCOMPARE(copy.decodeRegion(whole).picture.image, first);
+    photo.letGoOfContent();
+    QVERIFY(copy.decodeRegion(whole).picture.image != first);
 }
 
 void TestPreviewZoom::otherFormatsAreDecodedWholeOnceForEveryView_data()

@@ -8,7 +8,10 @@
 #include <QIODevice>
 
 #include <atomic>
+#include <functional>
 #include <optional>
+
+class CancellableReader;
 
 // The roads from an opened, checked picture file to its picture: Qt's plugins, the libraries of the formats
 // Qt does not read, and the small preview a file holds. PictureFile chooses the road; each runs on any
@@ -29,9 +32,11 @@ Picture decodeWithQt(const OpenedPicture &file, const PreviewFit::DecodeTarget &
                      const std::atomic<bool> *cancelled);
 
 /// Decodes a region of a JPEG with Qt's plugin: the part, widened to the blocks that the file stores it in,
-/// at the region's scale, the file's orientation applied.
+/// at the region's scale, the file's orientation applied. The file's bytes, which libjpeg reads the part
+/// from, come from content, given the file's device at its start.
 DecodedRegion decodeRegionWithQt(const OpenedPicture &file, const PreviewZoom::Region &region,
-                                 const std::atomic<bool> *cancelled);
+                                 const std::atomic<bool> *cancelled,
+                                 const std::function<QByteArray(CancellableReader &)> &content);
 
 /// Decodes HEIF, JPEG XL and camera RAW files, and a frame of a video, with their own libraries.
 Picture decodeWithLibrary(const OpenedPicture &file, const PreviewFit::DecodeTarget &target,

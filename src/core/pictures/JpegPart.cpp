@@ -179,11 +179,10 @@ constexpr int LeastRowsForTwoBands = 256;
 
 } // namespace
 
-std::optional<QImage> read(CancellableReader &device, QRect part, int reduction)
+std::optional<QImage> read(const QByteArray &content, const CancellableReader &device, QRect part,
+                           int reduction)
 {
     // Held whole, so that two decoders can read it at once.
-    const QByteArray content = device.readAll();
-    device.throwIfCalledOff();
     Band first(content, part, reduction, device);
     const QSize whole = first.start();
     if (first.outcome() == Outcome::Cmyk)

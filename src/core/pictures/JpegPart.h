@@ -14,8 +14,10 @@ namespace JpegPart {
 
 /// The part, on the 8-pixel grid and within the stored picture, reduced by libjpeg as it reads by the
 /// factor (1, 2, 4 or 8), which divides its sides; RGB32, not turned upright. None when libjpeg does not
-/// turn the file's colours into RGB itself (CMYK). Throws Failure for a file libjpeg cannot read ("JPEG
-/// error"), and as soon as the reading is called off.
-std::optional<QImage> read(CancellableReader &device, QRect part, int reduction);
+/// turn the file's colours into RGB itself (CMYK). The file's bytes are given whole; the device tells when
+/// the reading is called off. Throws Failure for a file libjpeg cannot read ("JPEG error"), and as soon as
+/// the reading is called off.
+std::optional<QImage> read(const QByteArray &content, const CancellableReader &device, QRect part,
+                           int reduction);
 
 } // namespace JpegPart

@@ -1,5 +1,6 @@
 #include "PictureLoader.h"
 
+#include "CancellableReader.h"
 #include "DateTaken.h"
 #include "DecodePaths.h"
 #include "Failure.h"
@@ -72,7 +73,25 @@ DecodedRegion PictureFile::decodeRegion(const PreviewZoom::Region &region,
     FileReader device(*m_file);
     if (!signatureMatches(m_format->signature, device.peek(16)))
         throw Failure(Text::tr("Wrong image format"));
-    return decodeRegionWithQt({ device, *m_format, identity() }, region, cancelled);
+    // A second region of the photo does not read its file again: with the first region asked for as soon as
+    // the photo is on screen, reading its file took a twentieth of the time to the region.
+    const auto content = [this](CancellableReader &reader) {
+        const std::lock_guard lock(m_content->mutex);
+        if (!m_content->bytes.isNull())
+            return m_content->bytes;
+        QByteArray bytes = reader.readAll();
+        reader.throwIfCalledOff();
+        if (bytes.size() == identity().size)
+            m_content->bytes = bytes;
+        return bytes;
+    };
+    return decodeRegionWithQt({ device, *m_format, identity() }, region, cancelled, content);
+}
+
+void PictureFile::letGoOfContent() const
+{
+    const std::lock_guard lock(m_content->mutex);
+    m_content->bytes = QByteArray();
 }
 
 bool PictureFile::readsRegions() const

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 // The picture loader's entry: opens a picture file, checks it and hands it to the road that decodes its
@@ -44,10 +45,21 @@ public:
                                const std::atomic<bool> *cancelled = nullptr) const;
     /// True when decodeRegion() reads the part asked for alone (a JPEG), rather than the whole picture.
     bool readsRegions() const;
+    /// Lets go of the file's bytes that decodeRegion() holds for the next region, in this and every copy.
+    void letGoOfContent() const;
 
 private:
+    // The file's bytes, read whole for a region and held for the next one: every copy of the file shares
+    // them.
+    struct HeldContent
+    {
+        std::mutex mutex;
+        QByteArray bytes;
+    };
+
     std::shared_ptr<const FileSystem::ReadOnlyFile> m_file;
     const PictureFormats::PictureFormat *m_format = nullptr;
+    std::shared_ptr<HeldContent> m_content = std::make_shared<HeldContent>();
 };
 
 /// The region cut from one that decodeRegion() read from a JPEG, with the very pixels decodeRegion() would

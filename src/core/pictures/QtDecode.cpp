@@ -190,7 +190,8 @@ Picture decodeWithQt(const OpenedPicture &file, const PreviewFit::DecodeTarget &
 namespace PictureLoader {
 
 DecodedRegion decodeRegionWithQt(const OpenedPicture &file, const PreviewZoom::Region &region,
-                                 const std::atomic<bool> *cancelled)
+                                 const std::atomic<bool> *cancelled,
+                                 const std::function<QByteArray(CancellableReader &)> &content)
 {
     const PictureFormat &format = file.format;
     const bool progressive = HeaderProbes::isProgressiveJpeg(file.device.peek(65536));
@@ -216,7 +217,7 @@ DecodedRegion decodeRegionWithQt(const OpenedPicture &file, const PreviewZoom::R
     // held whole.
     budget.checkWholeFileFits();
     device.seek(0);
-    QImage image = JpegPart::read(device, read, reduction).value_or(QImage());
+    QImage image = JpegPart::read(content(device), device, read, reduction).value_or(QImage());
     const QImage readAlone = image;
     if (!image.isNull()) {
         image = turnedUpright(std::move(image), turn);
