@@ -81,7 +81,6 @@ private slots:
     void aCloserLookWhileThePhotoIsDecodedWholeIsShownSharpFromARegionFirst();
     void theNextStepInIsDecodedAheadAndShownSharpAtOnce_data();
     void theNextStepInIsDecodedAheadAndShownSharpAtOnce();
-    void theStepAfterOneCutFromTheRegionHeldIsReadAheadForQuickSteps();
 
 private:
     PreviewWidget *preview() const { return m_fixture->child<PreviewWidget>("preview"); }
@@ -389,14 +388,19 @@ void TestZoomWindow::aCloserLookWhileThePhotoIsDecodedWholeIsShownSharpFromARegi
 void TestZoomWindow::theNextStepInIsDecodedAheadAndShownSharpAtOnce_data()
 {
     QTest::addColumn<int>("steps"); // taken before, each waiting for its region
+    QTest::addColumn<int>("quick"); // then taken one right after another
     // From fitted (0.1625 of its own size): the second step, and the last before its own size.
-    QTest::newRow("after one step") << 1;
-    QTest::newRow("after four steps") << 4;
+    QTest::newRow("after one step") << 1 << 1;
+    QTest::newRow("after four steps") << 4 << 1;
+    // Two steps in, to 0.325, read at half size: the next step, 0.46, is cut from those pixels, so the one
+    // after it, 0.65, which needs the photo read at its own size, is the one read ahead.
+    QTest::newRow("two quick steps after two") << 2 << 2;
 }
 
 void TestZoomWindow::theNextStepInIsDecodedAheadAndShownSharpAtOnce()
 {
     QFETCH(int, steps);
+    QFETCH(int, quick);
     const QSize own(4000, 3000);
     m_fixture->addImages({ writePhoto("IMG_1.jpg", stripes(own)) });
     PreviewWidget *shown = preview();
@@ -405,12 +409,13 @@ void TestZoomWindow::theNextStepInIsDecodedAheadAndShownSharpAtOnce()
         QTest::keyClick(name, Qt::Key_Equal, Qt::ControlModifier);
         QTRY_VERIFY(!shown->sharpRegion().picture.image.isNull());
     }
-    // The region the next step wants is decoded meanwhile, while the user looks.
+    // The region a later step wants is decoded meanwhile, while the user looks.
     QTRY_VERIFY(!worker()->busy());
     QCoreApplication::processEvents();
 
     QSignalSpy wanted(shown, &PreviewWidget::sharpRegionWanted);
-    QTest::keyClick(name, Qt::Key_Equal, Qt::ControlModifier);
+    for (int step = 0; step < quick; ++step)
+        QTest::keyClick(name, Qt::Key_Equal, Qt::ControlModifier);
     // Shown sharp at once: the region held covers what is shown, at the scale drawn; no decode is asked for.
     const QRectF drawn = shown->pictureRect();
     const PictureLoader::DecodedRegion &region = shown->sharpRegion();
@@ -419,36 +424,6 @@ void TestZoomWindow::theNextStepInIsDecodedAheadAndShownSharpAtOnce()
     const double scale = std::min(1.0, PreviewZoom::scaleOf(drawn, own, shown->devicePixelRatioF()));
     QCOMPARE(region.picture.image.size(), PreviewZoom::Region({ region.part, scale }).decodedSize());
     QCOMPARE(wanted.count(), 0);
-}
-
-void TestZoomWindow::theStepAfterOneCutFromTheRegionHeldIsReadAheadForQuickSteps()
-{
-    const QSize own(4000, 3000);
-    m_fixture->addImages({ writePhoto("IMG_1.jpg", stripes(own)) });
-    PreviewWidget *shown = preview();
-    QLineEdit *name = nameBox();
-    // From fitted (0.1625 of its own size) two steps in, to 0.325, read at half size: the next step, 0.46,
-    // is cut from those pixels; the one after it, 0.65, needs the photo read at its own size.
-    for (int step = 0; step < 2; ++step) {
-        QTest::keyClick(name, Qt::Key_Equal, Qt::ControlModifier);
-        QTRY_VERIFY(!shown->sharpRegion().picture.image.isNull());
-    }
-    QTRY_VERIFY(!worker()->busy());
-    QCoreApplication::processEvents();
-
-    // Two quick steps: the first is cut in a moment, the second is shown sharp at once, read ahead before.
-    QSignalSpy wanted(shown, &PreviewWidget::sharpRegionWanted);
-    QTest::keyClick(name, Qt::Key_Equal, Qt::ControlModifier);
-    QTest::keyClick(name, Qt::Key_Equal, Qt::ControlModifier);
-    const QRectF drawn = shown->pictureRect();
-    QCOMPARE(PreviewZoom::scaleOf(drawn, own, shown->devicePixelRatioF()), 0.1625 * 4);
-    const PictureLoader::DecodedRegion &region = shown->sharpRegion();
-    QVERIFY(!region.picture.image.isNull());
-    QVERIFY(region.part.contains(PreviewZoom::visiblePart(drawn, own, shown->rect()).toAlignedRect()));
-    QCOMPARE(region.picture.image.size(), PreviewZoom::Region({ region.part, 0.1625 * 4 }).decodedSize());
-    // Only the step between was asked for, and then called off as the region read ahead served the view.
-    for (const QList<QVariant> &asked : std::as_const(wanted))
-        QVERIFY(asked.first().value<PreviewZoom::Region>().scale < 0.5);
 }
 
 QTEST_MAIN(TestZoomWindow)
