@@ -24,6 +24,7 @@ private slots:
     void loadThatFailsLeavesTheList();
     void loadedPhotoThatCannotBeShownKeepsTheList();
     void clearingAndLoadingCanBeUndone();
+    void companionsAreListedAsTheOptionStandsWhenTheListGoesIn();
 
 private:
     QByteArray listPath() const { return m_fixture->folder.bytes() + "/list.txt"; }
@@ -193,6 +194,32 @@ void TestListFiles::clearingAndLoadingCanBeUndone()
     m_fixture->addImages({ other });
     QVERIFY(!undo->isEnabled());
     QCOMPARE(undo->text().remove(u'&'), u"Undo rename"_qs);
+}
+
+void TestListFiles::companionsAreListedAsTheOptionStandsWhenTheListGoesIn()
+{
+    // A list file long enough to be read on a thread: a RAW and its JPEG, and the paths of photos gone since.
+    const QByteArray raw = Fixtures::writeFile(m_fixture->folder.path(), "IMG_0042.CR2", "raw");
+    const QByteArray jpeg = Fixtures::writeFile(m_fixture->folder.path(), "IMG_0042.JPG", "jpeg");
+    Paths listed { raw, jpeg };
+    for (int gone = 0; gone < 5000; ++gone)
+        listed.append(m_fixture->folder.bytes() + "/gone/IMG_" + QByteArray::number(gone) + ".JPG");
+    Fixtures::writeFile(m_fixture->folder.path(), "list.txt", listed.join('\n'));
+    QAction *companions = m_fixture->child<QAction>("renameCompanionsAction");
+    QVERIFY(companions->isChecked());
+
+    // Turned off while the file is read: the RAW is a row of its own, as it is renamed on its own now.
+    load(listPath());
+    companions->trigger();
+    QVERIFY(!companions->isChecked());
+    QTRY_COMPARE(m_fixture->items().size(), listed.size());
+    QCOMPARE(m_fixture->items().first(), raw);
+
+    // And on again while the file is read: the RAW goes along with its JPEG.
+    load(listPath());
+    companions->trigger();
+    QTRY_COMPARE(m_fixture->items().size(), listed.size() - 1);
+    QCOMPARE(m_fixture->items().first(), jpeg);
 }
 
 QTEST_MAIN(TestListFiles)

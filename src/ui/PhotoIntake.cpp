@@ -134,15 +134,19 @@ void PhotoIntake::loadList(const QByteArray &path)
     // a file that cannot be read leaves the list as it was.
     const FileSystem::ReadOnlyFile file(path);
     const bool small = file.identity().size <= SmallListFileBytes;
-    // Made by the work, and read once it is done; the list is made as companions are renamed when the load
-    // began.
+    // Made by the work, and read once it is done: made as companions were renamed when the load began, and
+    // made again here for the option as it stands when the list goes in, if the user changed it meanwhile.
     auto loaded = std::make_shared<NamingSession::LoadedList>();
     const bool renameCompanions = m_naming.options().renameCompanions;
     FolderListings::Handlers handlers;
-    handlers.begin = guardedBy(m_reportFailure, [this, loaded](const FolderScan::Listed &) {
-        const QScopedValueRollback loading(m_startingLoadedList, true);
-        m_naming.takeLoadedList(std::exchange(*loaded, {}));
-    });
+    handlers.begin
+        = guardedBy(m_reportFailure, [this, loaded, renameCompanions](const FolderScan::Listed &listed) {
+              const QScopedValueRollback loading(m_startingLoadedList, true);
+              if (m_naming.options().renameCompanions != renameCompanions && !listed.runs.isEmpty())
+                  *loaded = NamingSession::prepareLoadedList(listed.runs.first().first,
+                                                             m_naming.options().renameCompanions);
+              m_naming.takeLoadedList(std::exchange(*loaded, {}));
+          });
     handlers.done
         = guardedBy(m_reportFailure, [this](const FolderScan::Listed &, std::exception_ptr failure) {
               if (failure)
@@ -156,7 +160,8 @@ void PhotoIntake::loadList(const QByteArray &path)
         [path, loaded, renameCompanions] {
             const QList<FolderScan::TakenPath> taken = NamingSession::readList(path);
             *loaded = NamingSession::prepareLoadedList(taken, renameCompanions);
-            // Handed back too, so that a long list's paths are let go of away from the window's thread.
+            // Handed back too, for the option changed meanwhile, and so that a long list's paths are let go
+            // of away from the window's thread.
             return FolderScan::Listed { { { taken, false } }, {} };
         },
         small, std::move(handlers));
