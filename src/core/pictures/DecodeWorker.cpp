@@ -128,12 +128,12 @@ void DecodeWorker::collectResults()
     for (const Result &result : results) {
         // A region that fails leaves the picture enlarged: it is on screen already, and no sharper.
         if (result.job.whole) {
-            // The whole photo serves every view: no region is cut or read any more.
-            if (result.region && result.job.path == m_requestedPath) {
+            // The whole photo serves every view: no region is cut or read any more. Where it failed, the
+            // file's bytes held for the regions go all the same: a region after it reads them again.
+            if (result.job.path == m_requestedPath && m_requestedFile)
+                m_requestedFile->letGoOfContent();
+            if (result.region && result.job.path == m_requestedPath)
                 m_regionRead.reset();
-                if (m_requestedFile)
-                    m_requestedFile->letGoOfContent();
-            }
             if (result.region)
                 emit wholeDecoded(result.job.path, *result.region, result.halves);
         } else if (result.job.region) {

@@ -76,13 +76,18 @@ DecodedRegion PictureFile::decodeRegion(const PreviewZoom::Region &region,
     // A second region of the photo does not read its file again: with the first region asked for as soon as
     // the photo is on screen, reading its file took a twentieth of the time to the region.
     const auto content = [this](CancellableReader &reader) {
-        const std::lock_guard lock(m_content->mutex);
-        if (!m_content->bytes.isNull())
-            return m_content->bytes;
+        {
+            const std::lock_guard lock(m_content->mutex);
+            if (!m_content->bytes.isNull())
+                return m_content->bytes;
+        }
+        // Read without the lock: letting go of the bytes never waits for a slow disk.
         QByteArray bytes = reader.readAll();
         reader.throwIfCalledOff();
-        if (bytes.size() == identity().size)
+        if (bytes.size() == identity().size) {
+            const std::lock_guard lock(m_content->mutex);
             m_content->bytes = bytes;
+        }
         return bytes;
     };
     return decodeRegionWithQt({ device, *m_format, identity() }, region, cancelled, content);
