@@ -104,7 +104,10 @@ bool readInHalves(const FileSystem::ReadOnlyFile &file, qint64 size, QByteArray 
     const bool first = file.read(0, data, half) == half;
     const bool second = secondHalf.get();
     char more = 0;
-    return first && second && file.read(size, &more, 1) == 0;
+    if (first && second && file.read(size, &more, 1) == 0)
+        return true;
+    content = QByteArray(); // read again from its start, without this copy beside it
+    return false;
 }
 
 } // namespace
