@@ -44,15 +44,16 @@ bool isClean(const QByteArray &path)
     if (path.endsWith('/'))
         return false;
     // One pass over the bytes: a long list file's million paths are each looked at here.
-    const char *const end = path.constData() + path.size();
-    for (const char *start = path.constData() + (path.startsWith('/') ? 1 : 0); start <= end;) {
-        const char *partEnd = start;
-        while (partEnd < end && *partEnd != '/')
-            ++partEnd;
-        const qsizetype length = partEnd - start;
-        if (length == 0 || (*start == '.' && (length == 1 || (length == 2 && start[1] == '.'))))
+    const char *const bytes = path.constData();
+    const qsizetype size = path.size();
+    for (qsizetype start = path.startsWith('/') ? 1 : 0; start <= size;) {
+        qsizetype end = start;
+        while (end < size && bytes[end] != '/')
+            ++end;
+        const qsizetype length = end - start;
+        if (length == 0 || (bytes[start] == '.' && (length == 1 || (length == 2 && bytes[start + 1] == '.'))))
             return false;
-        start = partEnd + 1;
+        start = end + 1;
     }
     return true;
 }
