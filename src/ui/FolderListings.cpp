@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 
@@ -165,5 +166,10 @@ void FolderListings::letGo(std::shared_ptr<Listing::Result> result)
         return;
     if (m_lettingGo.valid())
         m_lettingGo.wait();
-    m_lettingGo = std::async(std::launch::async, [result = std::move(result)]() mutable { result.reset(); });
+    try {
+        m_lettingGo
+            = std::async(std::launch::async, [result = std::move(result)]() mutable { result.reset(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: let go of here, as a short one is, with the task that held it.
+    }
 }
