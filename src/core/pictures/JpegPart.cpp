@@ -142,10 +142,11 @@ bool Band::readRows(uchar *image, qsizetype bytesPerLine, int first, int end)
 bool Band::skipRows(int rows)
 {
     // Skipping still reads every code above the part, often most of the picture: a band called off meanwhile
-    // stops within a few of libjpeg's rows of blocks rather than after all of them. Whole rows of blocks at
-    // a time, as a skip that ends inside one turns that one into pixels.
+    // stops within sixteen of libjpeg's rows of blocks rather than after all of them. Sixteen at a time, not
+    // one: each skip turns the last row of blocks before where it stops into pixels, which the smoothing of
+    // the colours needs.
     const int blockRows = std::max(1, m_info.max_v_samp_factor * m_info.min_DCT_scaled_size);
-    const int stride = 8 * blockRows;
+    const int stride = 16 * blockRows;
     for (int skipped = 0; skipped < rows;) {
         if (m_device.calledOff())
             return false;
