@@ -258,29 +258,38 @@ int main(int argc, char *argv[])
             floors.append(bareOnce(variable, value));
         return Bench::median(floors);
     };
-    // Each start of the program beside a start of the bare window right after it: a machine whose speed
-    // wanders from second to second moves both, and the median of their differences holds still where the
-    // difference of two medians taken apart does not.
+    // Each start of the program beside a start of the bare window, one right after the other, which goes
+    // first taking turns: a machine whose speed wanders from second to second moves both, and the median of
+    // their differences holds still where the difference of two medians taken apart does not. A start that
+    // never painted (-1) spoils its pair, and the row.
     constexpr int Pairs = 15;
     QList<double> startups;
     QList<double> floors;
     QList<double> above;
+    bool allPainted = true;
     for (int run = 0; run < Pairs; ++run) {
-        Running running;
-        startups.append(start(running, {}));
-        stop(running);
+        const auto program = [&] {
+            Running running;
+            startups.append(start(running, {}));
+            stop(running);
+        };
+        if (run % 2 == 0)
+            program();
         floors.append(bareOnce({}, {}));
+        if (run % 2 == 1)
+            program();
+        allPainted = allPainted && startups.last() >= 0 && floors.last() >= 0;
         above.append(startups.last() - floors.last());
     }
     const double floor = Bench::median(floors);
     const double startup = Bench::median(startups);
-    const double aboveFloor = Bench::median(above);
+    const double aboveFloor = allPainted ? Bench::median(above) : -1;
     Bench::printRow(u"start-up to the first painted window, median of %1"_qs.arg(Pairs),
                     Bench::milliseconds(startup), u"<= 40 ms"_qs, startup >= 0 && startup <= 40,
                     u"a bare Qt Widgets window: %1"_qs.arg(Bench::milliseconds(floor)));
     Bench::printRow(
         u"start-up to the first painted window, above the bare Qt window"_qs, Bench::milliseconds(aboveFloor),
-        u"<= 10 ms"_qs, aboveFloor <= 10,
+        u"<= 10 ms"_qs, allPainted && aboveFloor <= 10,
         u"x %1; median of %2 differences, each start beside a bare one"_qs.arg(aboveFloor / 10, 0, 'f', 2)
             .arg(Pairs));
     // Qt's own start, part by part, in the bare window: medians of 7.
