@@ -1,12 +1,12 @@
 #include "FolderListings.h"
 
+#include "LetGoElsewhere.h"
 #include "platform/FileSystem.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
-#include <system_error>
 
 namespace {
 
@@ -164,12 +164,5 @@ void FolderListings::letGo(std::shared_ptr<Listing::Result> result)
         paths += run.first.size();
     if (paths < PathsLetGoOfElsewhere || result.use_count() > 1)
         return;
-    if (m_lettingGo.valid())
-        m_lettingGo.wait();
-    try {
-        m_lettingGo
-            = std::async(std::launch::async, [result = std::move(result)]() mutable { result.reset(); });
-    } catch (const std::system_error &) {
-        // No thread to be had: let go of here, as a short one is, with the task that held it.
-    }
+    letGoElsewhere(std::move(result), m_lettingGo);
 }

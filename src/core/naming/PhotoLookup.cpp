@@ -1,5 +1,6 @@
 #include "PhotoLookup.h"
 
+#include "LetGoElsewhere.h"
 #include "platform/FileSystem.h"
 
 #include <QObject>
@@ -126,13 +127,8 @@ void PhotoLookup::clear()
         discarded.building = std::move(m_pending->lookup);
         m_pending.reset();
     }
-    if (m_discarding.valid())
-        m_discarding.wait();
-    m_discarding = std::async(std::launch::async, [discarded = std::move(discarded)]() mutable {
-        if (discarded.building.valid())
-            discarded.building.wait();
-        discarded = {};
-    });
+    // The lookup being built is waited for as its future goes, first of the tables it came with.
+    letGoElsewhere(std::move(discarded), m_discarding);
 }
 
 void PhotoLookup::takePending() const
